@@ -1,0 +1,21 @@
+// State of the Alphabet lesson.
+#pragma once
+
+#include <cstdint>
+
+namespace bj {
+
+struct AlphabetState {
+  uint8_t DifficultyIndex = 0;
+  uint8_t previousSet = 0;
+  uint8_t previousFirstLetter = 0;
+  uint8_t letter = 0;
+  uint8_t position = 0;
+  uint8_t RoundMistakeFlag = 0;
+  uint8_t QuestionMistakeFlag = 0;
+  uint16_t column = 0;
+  uint8_t expectedKey = 'A';
+  uint8_t gap = 0;
+};
+
+}  // namespace bj

@@ -1,0 +1,37 @@
+#include "activities/dispatch.h"
+
+#include "activities/activities.h"
+#include "display/pages.h"
+#include "shell/program.h"
+
+namespace bj {
+
+const std::array<ActivityRoutine, 8> ActivityTable = {
+    RunDraw, RunNames, RunMatch, RunLetters, RunAlphabet, RunCount, RunSequence, RunAdd,
+};
+
+namespace {
+
+// Reports the end of an activity however it ends.
+struct ActivityScope {
+  Program& p;
+  int id;
+  ActivityScope(Program& program, int activity) : p(program), id(activity) {
+    p.pc.trace().Activity(id, true);
+  }
+  ~ActivityScope() { p.pc.trace().Activity(id, false); }
+  ActivityScope(const ActivityScope&) = delete;
+  ActivityScope& operator=(const ActivityScope&) = delete;
+};
+
+}  // namespace
+
+void DispatchActivity(Program& p) {
+  SetTarget(p, 1);
+  ShowPage(p, 1);
+  const int id = p.shell.SelectedItem <= 6 ? p.shell.SelectedItem : 7;
+  const ActivityScope scope(p, id);
+  ActivityTable[id](p);
+}
+
+}  // namespace bj

@@ -1,0 +1,18 @@
+// The one road to the data disk: ReadSectors with its retries and the
+// insert-disk prompt.
+#pragma once
+
+#include <string_view>
+
+namespace bj {
+
+struct Program;
+
+extern const std::string_view InsertDiskPrompt;
+
+// count = 1; the other fields are the loader's to fill.
+void SectorRequestDefaults(Program& p);
+// Performs p.request; returns only once the read has succeeded.
+void ReadSectors(Program& p);
+
+}  // namespace bj

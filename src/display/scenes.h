@@ -1,0 +1,16 @@
+// Backdrop scenes: read from track 36, two to a sector, decoded into the
+// SceneMap and drawn with glyph set A.
+#pragma once
+
+namespace bj {
+
+struct Program;
+
+// Reads, decodes and draws scene SceneNumber on the current target.
+void ShowScene(Program& p);
+// Draws the current SceneMap again, without the disk.
+void RedrawScene(Program& p);
+// ShowScene of the given scene.
+void ShowSceneNumber(Program& p, int scene);
+
+}  // namespace bj

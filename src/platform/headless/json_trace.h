@@ -1,0 +1,35 @@
+// The trace of a headless run as JSON Lines, each object stamped with the
+// machine time in seconds.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "platform/pc.h"
+#include "platform/trace.h"
+
+namespace bj::platform {
+
+class JsonTrace final : public Trace {
+ public:
+  // Writes to `out` (not owned); times are read from pc.
+  JsonTrace(FILE* out, const Pc& pc) : out_(out), pc_(pc) {}
+
+  void Key(uint8_t ch, uint8_t scan, bool demo) override;
+  void Show(int page) override;
+  void Tone(unsigned hz, unsigned divisor, unsigned units) override;
+  void Tune(int number) override;
+  void Read(int track, int sector, int count, bool ok) override;
+  void Prompt() override;
+  void Activity(int id, bool enter) override;
+  void Menu() override;
+  void Demo(bool on) override;
+  void Question(int id, std::string_view answer) override;
+
+ private:
+  void Line(const std::string& fields);
+  FILE* out_;
+  const Pc& pc_;
+};
+
+}  // namespace bj::platform

@@ -1,0 +1,155 @@
+// The emulated PC that the program runs on: display memory, keyboard
+// buffer, timer channels, speaker port, tick counter, text output, the
+// current drive and the disk. Everything here is shared by all backends;
+// what differs between them (how time relates to the wall clock, where keys
+// come from, where the screen and the sound go) sits behind Host.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "platform/machine_clock.h"
+#include "platform/trace.h"
+
+namespace bj::platform {
+
+inline constexpr std::size_t kVideoBytes = 16384;
+inline constexpr int kTypeAheadKeys = 15;
+
+// A key in the PC BIOS encoding: character code and scan code.
+struct Key {
+  uint8_t ch = 0;
+  uint8_t scan = 0;
+  friend bool operator==(const Key&, const Key&) = default;
+};
+
+// One change of what the speaker does, stamped with machine time.
+struct SpeakerEvent {
+  Cycles at = 0;
+  bool sounding = false;   // both bits of port 0x61 set
+  uint16_t divisor = 0;    // channel 2 divisor (0 counts as 65,536)
+};
+
+class Pc;
+
+// The raw sector source behind the BIOS disk service.
+class SectorSource {
+ public:
+  virtual ~SectorSource() = default;
+  // Reads count sectors of 512 bytes from (track, sector) on head 0 into
+  // buffer. Returns false when the read fails; buffer may then be partly
+  // written.
+  virtual bool Read(uint8_t drive, uint8_t head, uint8_t track, uint8_t sector, uint8_t count,
+                    uint8_t* buffer) = 0;
+};
+
+// A source that always fails: a drive with no disk in it.
+class EmptyDrive final : public SectorSource {
+ public:
+  bool Read(uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t*) override { return false; }
+};
+
+// What a backend provides. All calls come from the program's thread.
+class Host {
+ public:
+  virtual ~Host() = default;
+  // Machine time has moved on (or the program polled the keyboard). The
+  // host may deliver keys, present the screen, sleep to keep step with the
+  // wall clock, or throw QuitRequested to end the program.
+  virtual void OnTime(Pc& pc) = 0;
+  // The speaker changed state at event.at.
+  virtual void OnSpeaker(const SpeakerEvent& /*event*/) {}
+};
+
+// Thrown by a host to end the program from wherever it is (window closed,
+// end of a headless run, a signal).
+struct QuitRequested {};
+
+class Pc {
+ public:
+  Pc(Host& host, SectorSource& disk);
+  Pc(const Pc&) = delete;
+  Pc& operator=(const Pc&) = delete;
+
+  // --- Video ---------------------------------------------------------
+  uint8_t* Video() { return video_.data(); }
+  const uint8_t* Video() const { return video_.data(); }
+  // BIOS set mode 4: blanks the display and homes the text cursor.
+  void SetGraphicsMode4();
+  // BIOS set cursor position in the 40 x 25 text grid.
+  void SetCursor(uint8_t row, uint8_t column);
+  // DOS print string: characters up to "$" at the cursor, in the 8 x 8
+  // font, colour 3 on colour 0, wrapping at column 40.
+  void PrintDollarString(const char* text);
+  // Counts writes through PrintDollarString and SetGraphicsMode4, so that
+  // hosts can tell the screen may have changed without comparing it.
+  uint64_t VideoGeneration() const { return video_generation_; }
+
+  // --- Keyboard ------------------------------------------------------
+  bool KeyWaiting() const { return key_count_ > 0; }
+  // Takes the oldest waiting key; returns {0,0} when none is waiting.
+  Key TakeKey();
+  bool NumLock() const { return num_lock_; }
+  void ClearNumLock() { num_lock_ = false; }
+  // Host side: a key typed now. Returns false (key lost) when the
+  // type-ahead buffer already holds 15 keys.
+  bool PushKey(Key key);
+  void SetNumLock(bool on) { num_lock_ = on; }
+  void ToggleNumLock() { num_lock_ = !num_lock_; }
+  int KeysWaiting() const { return key_count_; }
+
+  // --- Clock and timer -----------------------------------------------
+  Cycles Now() const { return clock_.Now(); }
+  // Lets machine time pass (the cost of work the program does).
+  void Spend(Cycles cycles);
+  // The low byte of the BIOS tick counter.
+  uint8_t TickCounter() const { return clock_.Ticks() & 0xFF; }
+  // Jumps machine time to the next tick of timer channel 0.
+  void WaitTickChange();
+  // Timer channel 0 divisor as written to port 0x40 (0 means 65,536).
+  void SetChannel0Divisor(uint16_t divisor);
+  uint32_t Channel0Period() const { return clock_.Period(); }
+  // Timer channel 2 divisor as written to port 0x42 (0 means 65,536).
+  void SetChannel2Divisor(uint16_t divisor);
+  uint16_t Channel2Divisor() const { return channel2_divisor_; }
+  uint8_t ReadPort61() const { return port61_; }
+  void WritePort61(uint8_t value);
+
+  // --- DOS and disk --------------------------------------------------
+  uint8_t CurrentDrive() const { return current_drive_; }
+  void SetCurrentDrive(uint8_t drive) { current_drive_ = drive; }
+  bool ReadSectors(uint8_t drive, uint8_t head, uint8_t track, uint8_t sector, uint8_t count,
+                   uint8_t* buffer);
+  void SetDisk(SectorSource& disk) { disk_ = &disk; }
+
+  // --- Observation ---------------------------------------------------
+  Trace& trace() { return *trace_; }
+  void SetTrace(Trace* trace) { trace_ = trace ? trace : &null_trace_; }
+  Host& host() { return *host_; }
+
+ private:
+  void SpeakerChanged();
+  void Advance(Cycles cycles);
+
+  Host* host_;
+  SectorSource* disk_;
+  MachineClock clock_;
+  std::array<uint8_t, kVideoBytes> video_{};
+  uint64_t video_generation_ = 0;
+  std::array<Key, kTypeAheadKeys> keys_{};
+  int key_head_ = 0;
+  int key_count_ = 0;
+  bool num_lock_ = false;
+  uint16_t channel2_divisor_ = 0;
+  uint8_t port61_ = 0;
+  bool sounding_ = false;
+  uint8_t cursor_row_ = 0;
+  uint8_t cursor_column_ = 0;
+  uint8_t current_drive_ = 0;
+  Trace null_trace_;
+  Trace* trace_ = &null_trace_;
+};
+
+}  // namespace bj::platform

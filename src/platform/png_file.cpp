@@ -1,0 +1,83 @@
+#include "platform/png_file.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace bj::platform {
+namespace {
+
+struct FileCloser {
+  void operator()(FILE* f) const {
+    if (f) std::fclose(f);
+  }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+}  // namespace
+
+bool WritePng(const std::string& path, const IndexedImage& image) {
+  File file(std::fopen(path.c_str(), "wb"));
+  if (!file) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file.get());
+  png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color colours[4];
+  for (int i = 0; i < 4; ++i) colours[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b};
+  png_set_PLTE(png, info, colours, 4);
+  png_write_info(png, info);
+  for (int y = 0; y < image.height; ++y) {
+    png_write_row(png, image.pixels.data() + static_cast<std::size_t>(y) * image.width);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+PngResult ReadPalettePng(const std::string& path) {
+  PngResult result;
+  png_image img{};
+  img.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&img, path.c_str())) {
+    result.error = std::string("cannot read PNG: ") + img.message;
+    return result;
+  }
+  img.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(img));
+  if (!png_image_finish_read(&img, nullptr, rgba.data(), 0, nullptr)) {
+    result.error = std::string("cannot decode PNG: ") + img.message;
+    png_image_free(&img);
+    return result;
+  }
+  IndexedImage out;
+  out.width = static_cast<int>(img.width);
+  out.height = static_cast<int>(img.height);
+  out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
+  for (std::size_t i = 0; i < out.pixels.size(); ++i) {
+    const uint8_t* px = &rgba[4 * i];
+    int found = -1;
+    for (int c = 0; c < 4; ++c) {
+      if (px[0] == kPalette[c].r && px[1] == kPalette[c].g && px[2] == kPalette[c].b) found = c;
+    }
+    if (found < 0) {
+      char where[96];
+      std::snprintf(where, sizeof where, "pixel (%zu, %zu) is #%02X%02X%02X, not a palette colour",
+                    i % out.width, i / out.width, px[0], px[1], px[2]);
+      result.error = where;
+      return result;
+    }
+    out.pixels[i] = static_cast<uint8_t>(found);
+  }
+  result.image = std::move(out);
+  return result;
+}
+
+}  // namespace bj::platform

@@ -1,0 +1,30 @@
+// PNG files of palette pictures, through libpng.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/palette.h"
+
+namespace bj::platform {
+
+struct IndexedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;  // colour index per pixel, row by row
+};
+
+// Writes an image in the four palette colours. Returns false on failure.
+bool WritePng(const std::string& path, const IndexedImage& image);
+
+// Reads a PNG and maps each pixel to the nearest palette colour index;
+// fails (with a reason) when a pixel is none of the four colours.
+struct PngResult {
+  std::optional<IndexedImage> image;
+  std::string error;
+};
+PngResult ReadPalettePng(const std::string& path);
+
+}  // namespace bj::platform

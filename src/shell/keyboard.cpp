@@ -1,0 +1,50 @@
+#include "shell/keyboard.h"
+
+#include "shell/demo.h"
+#include "shell/program.h"
+
+namespace bj {
+
+bool PollKeyboard(Program& p) {
+  p.pc.Spend(platform::kKeyboardPollCost);
+  return p.pc.KeyWaiting();
+}
+
+Key ReadKey(Program& p) {
+  if (p.shell.DemoActive) {
+    const Key key = ReadScriptedKey(p);
+    p.pc.trace().Key(key.ch, key.scan, true);
+    return key;
+  }
+  p.shell.AttractCountdown = 0;
+  for (;;) {
+    ++p.input.RandomCursor;
+    if (!PollKeyboard(p)) continue;
+    if (p.pc.NumLock()) {
+      p.pc.ClearNumLock();
+      p.pc.TakeKey();
+      continue;
+    }
+    break;
+  }
+  Key key = p.pc.TakeKey();
+  if (key.ch != 0 && key.ch >= 0x60) key.ch = static_cast<uint8_t>(key.ch - 0x20);
+  p.pc.trace().Key(key.ch, key.scan, false);
+  return key;
+}
+
+void DecodeArrowKey(Program& p, Key key) {
+  ArrowMove& move = p.input.arrow;
+  move = {};
+  if (key.ch != 0) return;
+  switch (key.scan) {
+    case kScanLeft: move.dx = -1; break;
+    case kScanRight: move.dx = 1; break;
+    case kScanUp: move.dy = -1; break;
+    case kScanDown: move.dy = 1; break;
+    default: return;
+  }
+  move.moved = 1;
+}
+
+}  // namespace bj

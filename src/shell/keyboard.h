@@ -1,0 +1,32 @@
+// The key reader that every menu and activity uses, and the arrow decoder.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/pc.h"
+
+namespace bj {
+
+struct Program;
+using Key = platform::Key;
+
+inline constexpr uint8_t kReturn = 0x0D;
+inline constexpr uint8_t kBackspace = 0x08;
+inline constexpr uint8_t kSpace = 0x20;
+inline constexpr uint8_t kScanUp = 0x48;
+inline constexpr uint8_t kScanLeft = 0x4B;
+inline constexpr uint8_t kScanRight = 0x4D;
+inline constexpr uint8_t kScanDown = 0x50;
+
+// Asks the BIOS whether a key is waiting, as a loop that polls does: each
+// poll costs machine time.
+bool PollKeyboard(Program& p);
+
+// The next key: scripted while the demonstration runs, otherwise the next
+// real key, with the Num Lock swallow and letters turned into capitals.
+Key ReadKey(Program& p);
+
+// Fills p.input.arrow from the key.
+void DecodeArrowKey(Program& p, Key key);
+
+}  // namespace bj

@@ -1,0 +1,101 @@
+#include "activities/dispatch.h"
+#include "disk/loaders.h"
+#include "shell/demo.h"
+#include "shell/keyboard.h"
+#include "shell/menu.h"
+#include "shell/program.h"
+#include "shell/title.h"
+#include "display/pages.h"
+#include "sound/tones.h"
+
+namespace bj {
+namespace {
+
+constexpr uint16_t kTurnsPerBackdrop = 4096;
+
+void StartUp(Program& p) {
+  p.pc.SetGraphicsMode4();
+  const uint8_t drive = p.pc.CurrentDrive();
+  p.shell.BootDrive = drive <= 1 ? drive : 0;
+  ShowTitle(p);
+  LoadGlyphSets(p);
+  LoadPictureDirectory(p);
+  DrawMenu(p);
+  p.shell.AttractCountdown = 160;
+}
+
+void ToggleSound(Program& p) {
+  const uint8_t toggled = p.shell.SoundOff ^ 1;
+  p.shell.SoundOff = 0;
+  PlayNote(p, 7, 3);
+  p.shell.SoundOff = toggled;
+}
+
+void SelectItem(Program& p, uint8_t item) {
+  p.shell.PreviousItem = p.shell.SelectedItem;
+  p.shell.SelectedItem = item;
+  MoveHighlight(p);
+}
+
+// Activates the highlighted item. Returns true when an activity ran, so
+// that the menu must be rebuilt.
+bool Activate(Program& p) {
+  if (p.shell.SelectedItem == 8) {
+    p.shell.LevelIndex = static_cast<uint16_t>((p.shell.LevelIndex + 1) % 3);
+    RedrawLevelDigit(p);
+    PlayNote(p, static_cast<uint8_t>(2 * p.shell.LevelIndex), 2);
+    return false;
+  }
+  DispatchActivity(p);
+  return true;
+}
+
+// One turn's bookkeeping: the backdrop flip and the attract countdown.
+void CountIdleTurn(Program& p) {
+  if (++p.shell.IdleCounter != kTurnsPerBackdrop) return;
+  p.shell.IdleCounter = 0;
+  SetTarget(p, p.display.DrawTarget == 0 ? 1 : 0);
+  ShowPage(p, p.display.DrawTarget);
+  if (!p.shell.DemoActive && ++p.shell.AttractCountdown == 0) StartDemo(p);
+}
+
+// Steps 10 to 12 of the main loop, until an activity has run.
+void MenuLoop(Program& p) {
+  for (;;) {
+    CountIdleTurn(p);
+    if (!p.shell.DemoActive && !PollKeyboard(p)) continue;
+    const Key key = ReadKey(p);
+    DecodeArrowKey(p, key);
+    const ArrowMove& move = p.input.arrow;
+    if (move.dy > 0) {
+      if (p.shell.SelectedItem != 8) SelectItem(p, static_cast<uint8_t>(p.shell.SelectedItem + 1));
+    } else if (move.dy < 0) {
+      if (p.shell.SelectedItem != 0) SelectItem(p, static_cast<uint8_t>(p.shell.SelectedItem - 1));
+    } else if (key.ch == 'S') {
+      ToggleSound(p);
+    } else if (key.ch == kSpace) {
+      if (Activate(p)) return;
+    } else if (key.ch >= '1' && key.ch <= '9') {
+      SelectItem(p, static_cast<uint8_t>(key.ch - '1'));
+      if (Activate(p)) return;
+    }
+  }
+}
+
+}  // namespace
+
+void RunProgram(Program& p) {
+  StartUp(p);
+  bool rebuild = false;
+  for (;;) {
+    try {
+      if (rebuild) DrawMenu(p);
+      rebuild = true;
+      MenuLoop(p);
+    } catch (const DemoStopped&) {
+      rebuild = true;
+    }
+  }
+}
+
+}  // namespace bj

@@ -1,0 +1,77 @@
+#include "shell/menu.h"
+
+#include "display/glyphs.h"
+#include "display/pages.h"
+#include "display/scenes.h"
+#include "shell/program.h"
+#include "sound/tones.h"
+
+namespace bj {
+
+const std::array<std::string_view, 9> MenuTexts = {
+    "1 Draw", "2 Names", "3 Match", "4 Letters", "5 Alphabet",
+    "6 Count", "7 Sequence", "8 Add", "9 Level",
+};
+
+namespace {
+
+uint16_t ItemRow(int item) { return static_cast<uint16_t>(2 * item + 4); }
+
+void DrawMarker(Program& p, int item, int object) {
+  SetCell(p, 4, ItemRow(item));
+  DrawObject(p, static_cast<uint8_t>(object));
+}
+
+}  // namespace
+
+void DrawMenu(Program& p) {
+  SetTarget(p, 1);
+  ShowSceneNumber(p, 1);
+  DrawMenuItems(p);
+  SetTarget(p, 0);
+  ShowSceneNumber(p, 0);
+  DrawMenuItems(p);
+  ShowPage(p, 1);
+  p.pc.trace().Menu();
+}
+
+void DrawMenuItems(Program& p) {
+  for (int item = 8; item >= 0; --item) {
+    SetCell(p, 6, ItemRow(item));
+    DrawText(p, MenuTexts[item]);
+  }
+  DrawLevelDigit(p);
+  for (int item = 0; item <= 8; ++item) DrawMarker(p, item, kMarkerObject);
+  DrawMarker(p, p.shell.SelectedItem, kSelectedMarkerObject);
+}
+
+void DrawLevelDigit(Program& p) {
+  SetCell(p, 14, 20);
+  DrawBigChar(p, static_cast<uint8_t>('1' + p.shell.LevelIndex));
+}
+
+void RedrawLevelDigit(Program& p) {
+  const uint16_t saved = p.display.DrawTarget;
+  DrawLevelDigit(p);
+  SetTarget(p, saved == 0 ? 1 : 0);
+  DrawLevelDigit(p);
+  SetTarget(p, kTargetScreen);
+  DrawLevelDigit(p);
+  SetTarget(p, saved);
+}
+
+void MoveHighlight(Program& p) {
+  const uint16_t saved = p.display.DrawTarget;
+  for (const uint16_t target : {kTargetScreen, uint16_t{1}, uint16_t{0}}) {
+    SetTarget(p, target);
+    DrawMarker(p, p.shell.PreviousItem, kMarkerObject);
+  }
+  for (const uint16_t target : {uint16_t{0}, uint16_t{1}, kTargetScreen}) {
+    SetTarget(p, target);
+    DrawMarker(p, p.shell.SelectedItem, kSelectedMarkerObject);
+  }
+  SetTarget(p, saved);
+  PlayNote(p, static_cast<uint8_t>(p.shell.SelectedItem + 2), 2);
+}
+
+}  // namespace bj

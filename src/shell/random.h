@@ -1,0 +1,18 @@
+// The fixed random table and its wrapping cursor.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace bj {
+
+struct Program;
+
+extern const std::array<uint8_t, 256> RandomTable;
+
+// Reads the table at the cursor, then advances the cursor.
+uint8_t NextRandom(Program& p);
+// Advances the cursor, then reads the table there.
+uint8_t AdvanceRandom(Program& p);
+
+}  // namespace bj

@@ -1,0 +1,19 @@
+// Waits counted on the BIOS tick counter, and the processor-paced delay.
+#pragma once
+
+#include <cstdint>
+
+namespace bj {
+
+struct Program;
+
+// Waits until the tick counter has changed 2n + 1 times.
+void WaitTicks(Program& p, uint16_t n);
+// n times WaitTicks(2): the program's pause unit.
+void Pause(Program& p, uint16_t n);
+// Waits until the tick counter has changed twice.
+void WaitNextTick(Program& p);
+// n units of an empty counting loop, 1 ms of machine time each.
+void BusyDelay(Program& p, uint16_t n);
+
+}  // namespace bj

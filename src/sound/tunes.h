@@ -1,0 +1,25 @@
+// Tunes: the 26 melodies and the two answer jingles, played note by note.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace bj {
+
+struct Program;
+
+inline constexpr uint8_t kMelodyCount = 26;
+inline constexpr uint8_t kRightJingle = 26;
+inline constexpr uint8_t kWrongJingle = 27;
+
+// All tunes back to back: a leading 0xFF, then tunes 0..27, each a list of
+// (note index, duration index) pairs ended by 0xFF.
+std::span<const uint8_t> TuneData();
+
+// Plays tune LastTune; Space between notes stops it.
+void PlayTune(Program& p);
+void PlayRandomTune(Program& p);
+void PlayRightJingle(Program& p);
+void PlayWrongJingle(Program& p);
+
+}  // namespace bj
