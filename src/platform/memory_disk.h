@@ -1,0 +1,41 @@
+// A data disk held in memory, with reads that can be made to fail: for
+// tests and fuzzing.
+#pragma once
+
+#include <cstring>
+#include <vector>
+
+#include "disk/layout.h"
+#include "platform/pc.h"
+
+namespace bj::platform {
+
+class MemoryDisk final : public SectorSource {
+ public:
+  MemoryDisk() : image(disk::kImageBytes, 0) {}
+  explicit MemoryDisk(std::vector<uint8_t> bytes) : image(std::move(bytes)) {}
+
+  bool Read(uint8_t /*drive*/, uint8_t head, uint8_t track, uint8_t sector, uint8_t count,
+            uint8_t* buffer) override {
+    ++reads;
+    if (failures_left > 0) {
+      --failures_left;
+      return false;
+    }
+    if (head != 0 || track >= disk::kTracks || sector < 1 || count < 1 ||
+        sector + count - 1 > disk::kSectorsPerTrack) {
+      return false;
+    }
+    const std::size_t at = disk::ImageOffset(track, sector);
+    const std::size_t bytes = std::size_t{count} * disk::kSectorBytes;
+    if (at + bytes > image.size()) return false;
+    std::memcpy(buffer, image.data() + at, bytes);
+    return true;
+  }
+
+  std::vector<uint8_t> image;
+  int failures_left = 0;  // the next this many reads fail
+  int reads = 0;          // attempts so far
+};
+
+}  // namespace bj::platform

@@ -1,0 +1,44 @@
+#include "support/harness.h"
+
+#include <algorithm>
+
+#include "platform/keymap.h"
+
+namespace bj::testing {
+
+std::vector<uint8_t> BuiltImage() {
+  std::ifstream in(BRAMBLEJOY_TEST_IMAGE, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Machine::Machine(std::vector<uint8_t> image, std::vector<platform::ScriptedInput> inputs)
+    : disk(std::move(image)), host(platform::HeadlessConfig{std::move(inputs), {}, {}, false}),
+      pc(host, disk), trace(pc), program(std::make_unique<Program>(pc)) {
+  pc.SetTrace(&trace);
+  host.watch = [this](platform::Pc& machine) {
+    while (!pending_.empty() && pending_.front().at <= machine.Now()) {
+      machine.PushKey(pending_.front().key);
+      pending_.erase(pending_.begin());
+    }
+    if (machine.Now() >= limit) throw platform::QuitRequested{};
+  };
+}
+
+void Machine::RunProgramUntil(double seconds) {
+  RunUntil(seconds, [](Program& p) { RunProgram(p); });
+}
+
+void Machine::TypeAt(double seconds, platform::Key key) {
+  platform::ScriptedInput in;
+  in.at = pc.Now() + platform::CyclesFromSeconds(seconds);
+  in.key = key;
+  pending_.push_back(in);
+  std::stable_sort(pending_.begin(), pending_.end(),
+                   [](const auto& a, const auto& b) { return a.at < b.at; });
+}
+
+void Machine::TypeAt(double seconds, const std::string& name) {
+  TypeAt(seconds, *platform::KeyFromName(name));
+}
+
+}  // namespace bj::testing

@@ -1,0 +1,107 @@
+// A fresh program on the headless backend, for tests: its own emulated PC,
+// disk, trace recorder and program state.
+#pragma once
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_host.h"
+#include "platform/memory_disk.h"
+#include "platform/trace.h"
+#include "shell/program.h"
+
+namespace bj::testing {
+
+// The image that the build makes from assets/.
+std::vector<uint8_t> BuiltImage();
+
+// One recorded trace event: its name, machine time and fields.
+struct Event {
+  double t = 0;
+  std::string ev;
+  int a = 0, b = 0, c = 0;  // key: ch, scan, demo; show: page; tone: hz, divisor, units;
+                            // tune: n; read: track, sector, count; activity: id, enter;
+                            // demo: on; question: id
+  std::string text;         // question: the answer
+};
+
+class RecordingTrace final : public platform::Trace {
+ public:
+  explicit RecordingTrace(const platform::Pc& pc) : pc_(pc) {}
+  void Key(uint8_t ch, uint8_t scan, bool demo) override { Add("key", ch, scan, demo); }
+  void Show(int page) override { Add("show", page); }
+  void Tone(unsigned hz, unsigned divisor, unsigned units) override {
+    Add("tone", static_cast<int>(hz), static_cast<int>(divisor), static_cast<int>(units));
+  }
+  void Tune(int n) override { Add("tune", n); }
+  void Read(int track, int sector, int count, bool ok) override {
+    Add("read", track, sector, count);
+    events.back().text = ok ? "ok" : "failed";
+  }
+  void Prompt() override { Add("prompt"); }
+  void Activity(int id, bool enter) override { Add("activity", id, enter); }
+  void Menu() override { Add("menu"); }
+  void Demo(bool on) override { Add("demo", on); }
+  void Question(int id, std::string_view answer) override {
+    Add("question", id);
+    events.back().text = std::string(answer);
+  }
+
+  std::vector<Event> Named(const std::string& ev) const {
+    std::vector<Event> out;
+    for (const Event& e : events) {
+      if (e.ev == ev) out.push_back(e);
+    }
+    return out;
+  }
+
+  std::vector<Event> events;
+
+ private:
+  void Add(const char* ev, int a = 0, int b = 0, int c = 0) {
+    events.push_back({platform::SecondsFromCycles(pc_.Now()), ev, a, b, c, {}});
+  }
+  const platform::Pc& pc_;
+};
+
+struct Machine {
+  // A program on the built image (or the given one); keys from `inputs`.
+  explicit Machine(std::vector<uint8_t> image = BuiltImage(),
+                   std::vector<platform::ScriptedInput> inputs = {});
+
+  // Runs the whole program from start-up until machine time `seconds`.
+  void RunProgramUntil(double seconds);
+  // Runs fn(program) until it returns or machine time reaches `seconds`;
+  // returns true when fn returned by itself.
+  template <typename Fn>
+  bool RunUntil(double seconds, Fn&& fn) {
+    limit = platform::CyclesFromSeconds(seconds);
+    try {
+      fn(*program);
+    } catch (const platform::QuitRequested&) {
+      return false;
+    }
+    return true;
+  }
+
+  // Types a key now (as if pressed at this machine time).
+  void Type(platform::Key key) { pc.PushKey(key); }
+  // Types keys at later machine times (seconds from now).
+  void TypeAt(double seconds, platform::Key key);
+  void TypeAt(double seconds, const std::string& name);  // a key-script name
+
+  platform::MemoryDisk disk;
+  platform::HeadlessHost host;
+  platform::Pc pc;
+  RecordingTrace trace;
+  std::unique_ptr<Program> program;
+  platform::Cycles limit = ~platform::Cycles{0};
+
+ private:
+  std::vector<platform::ScriptedInput> pending_;
+};
+
+}  // namespace bj::testing
