@@ -1,6 +1,7 @@
 #include "activities/dispatch.h"
 
 #include "activities/activities.h"
+#include "activities/lesson.h"
 #include "display/pages.h"
 #include "shell/program.h"
 
@@ -31,7 +32,10 @@ void DispatchActivity(Program& p) {
   ShowPage(p, 1);
   const int id = p.shell.SelectedItem <= 6 ? p.shell.SelectedItem : 7;
   const ActivityScope scope(p, id);
-  ActivityTable[id](p);
+  try {
+    ActivityTable[id](p);
+  } catch (const ActivityLeft&) {
+  }
 }
 
 }  // namespace bj

@@ -1,0 +1,162 @@
+#include "activities/lesson.h"
+
+#include "display/glyphs.h"
+#include "display/pages.h"
+#include "display/pictures.h"
+#include "shell/program.h"
+#include "shell/random.h"
+#include "shell/timing.h"
+#include "sound/tunes.h"
+
+namespace bj {
+
+void LeaveActivity() {
+  throw ActivityLeft{};
+}
+
+uint8_t DrawRandom(Program& p, RandomOp op) {
+  return op == RandomOp::kNext ? NextRandom(p) : AdvanceRandom(p);
+}
+
+uint8_t ChooseNew(Program& p, RandomOp op, uint8_t mask, uint8_t limit, uint8_t& previous) {
+  previous = ChooseRandom(p, op, mask, [&](uint8_t v) { return v < limit && v != previous; });
+  return previous;
+}
+
+void ToTwoDigits(Program& p, uint8_t value) {
+  DigitPair& d = p.lesson.digits;
+  d.tens = '0';
+  d.units = '0';
+  int rest = value;
+  while (rest - 10 >= 0) {
+    rest -= 10;
+    ++d.tens;
+  }
+  while (rest - 1 >= 0) {
+    rest -= 1;
+    ++d.units;
+  }
+}
+
+uint8_t StartDifficulty(const Program& p, const std::array<uint8_t, 3>& starts) {
+  return starts[p.shell.LevelIndex % 3];
+}
+
+void RaiseDifficulty(uint8_t& difficulty, uint8_t cap) {
+  ++difficulty;
+  if (difficulty > cap) difficulty = cap;
+}
+
+void AnswerWrong(Program& p, MistakeFlags flags) {
+  if (flags.round) *flags.round = 1;
+  if (flags.question) *flags.question = 1;
+  PlayWrongJingle(p);
+}
+
+Key ReadAnswerKey(Program& p, uint8_t lo, uint8_t hi) {
+  for (;;) {
+    const Key key = ReadKey(p);
+    if (key.ch == kReturn) LeaveActivity();
+    if (key.ch >= lo && key.ch <= hi) return key;
+  }
+}
+
+void AwaitNumberAnswer(Program& p, uint8_t value, CellPlace first, CellPlace second,
+                       MistakeFlags flags) {
+  ToTwoDigits(p, value);
+  const DigitPair digits = p.lesson.digits;
+  const auto await_digit = [&](uint8_t digit, CellPlace place) {
+    for (;;) {
+      const Key key = ReadAnswerKey(p, '0', '9');
+      if (key.ch == digit) break;
+      AnswerWrong(p, flags);
+    }
+    SetCell(p, place.column, place.row);
+    DrawBigChar(p, digit);
+  };
+  if (value < 10) {
+    await_digit(digits.units, first);
+    return;
+  }
+  await_digit(digits.tens, first);
+  await_digit(digits.units, second);
+}
+
+void ReportQuestion(Program& p, int activity, const std::string& answer) {
+  p.pc.trace().Question(activity, answer);
+}
+
+std::string NumberAnswer(uint8_t value) {
+  return std::to_string(value);
+}
+
+void BeginPictureRound(Program& p, const RevealStyle& style, uint8_t& previousSet) {
+  const uint8_t k = ChooseNew(p, RandomOp::kNext, 31, style.setLimit, previousSet);
+  DisplayState& d = p.display;
+  d.PictureNumber = static_cast<uint16_t>(6 * k + 1);
+  d.PictureCount = 6;
+  LoadPictureSet(p);
+  d.PictureSetIndex = 0;
+  SetPicturePlace(p, style.columnCode, style.rowCode);
+  SetTarget(p, 0);
+  ClearPictureFrame(p);
+  ShowPage(p, 0);
+}
+
+void RevealStage(Program& p, const RevealStyle& style) {
+  SetPicturePlace(p, style.columnCode, style.rowCode);
+  SetTarget(p, kTargetScreen);
+  DrawPicture(p);
+  PlayRightJingle(p);
+  if (style.updatePageZero) {
+    SetTarget(p, 0);
+    CopyScreenToPage(p, 0);
+  }
+  ++p.display.PictureSetIndex;
+  Pause(p, 3);
+}
+
+void FinishPictureRound(Program& p, const RevealStyle& style) {
+  DisplayState& d = p.display;
+  SetPicturePlace(p, style.columnCode, style.rowCode);
+  SetTarget(p, kTargetScreen);
+  DrawPicture(p);
+  PlayRightJingle(p);
+  CopyScreenToPage(p, 0);
+  CopyPage(p, 0);
+  d.PictureSetIndex = 5;
+  SetTarget(p, static_cast<uint16_t>(style.flashPage));
+  DrawPicture(p);
+  SetTarget(p, 0);
+  if (style.flashPauseBefore) Pause(p, style.flashPauseBefore);
+  for (int i = 0; i < style.flashes; ++i) {
+    ShowPage(p, 0);
+    Pause(p, style.flashPause);
+    ShowPage(p, 1);
+    Pause(p, style.flashPause);
+  }
+  if (style.copyBack) {
+    CopyPage(p, 1);
+    ShowPage(p, 0);
+  }
+  PlayRandomTune(p);
+  d.PictureSetIndex = 0;
+}
+
+void DrawLevelNumber(Program& p, uint8_t difficulty, CellPlace place, bool blankAfter) {
+  ToTwoDigits(p, static_cast<uint8_t>(difficulty + 1));
+  const DigitPair digits = p.lesson.digits;
+  SetCell(p, place.column, place.row);
+  if (digits.tens == '0') {
+    DrawBigChar(p, digits.units);
+    if (!blankAfter) return;
+    SetCell(p, place.column + 1, place.row);
+    DrawBigChar(p, ' ');
+    return;
+  }
+  DrawBigChar(p, digits.tens);
+  SetCell(p, place.column + 1, place.row);
+  DrawBigChar(p, digits.units);
+}
+
+}  // namespace bj

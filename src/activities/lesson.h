@@ -1,0 +1,108 @@
+// What the six lessons share: random choices by rejection, the answer
+// loop with one- and two-digit answers, the picture reveal of a round,
+// the difficulty steps and ToTwoDigits.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "shell/keyboard.h"
+
+namespace bj {
+
+struct Program;
+
+// Thrown when Return ends an activity: DispatchActivity catches it and
+// control goes back to the main loop.
+struct ActivityLeft {};
+[[noreturn]] void LeaveActivity();
+
+// --- Random choices ------------------------------------------------
+enum class RandomOp { kNext, kAdvance };
+
+uint8_t DrawRandom(Program& p, RandomOp op);
+
+// Takes one byte per attempt with `op`, ANDs it with mask, and repeats
+// until accept(value) holds; every rejected attempt also moves the cursor.
+template <typename Accept>
+uint8_t ChooseRandom(Program& p, RandomOp op, uint8_t mask, Accept accept) {
+  for (;;) {
+    const uint8_t value = static_cast<uint8_t>(DrawRandom(p, op) & mask);
+    if (accept(value)) return value;
+  }
+}
+
+// A choice below `limit` that differs from `previous`, which becomes it.
+uint8_t ChooseNew(Program& p, RandomOp op, uint8_t mask, uint8_t limit, uint8_t& previous);
+
+// --- Numbers -------------------------------------------------------
+// Splits 0..99 into p.lesson.digits (ASCII tens and units).
+void ToTwoDigits(Program& p, uint8_t value);
+
+// The DifficultyIndex a lesson starts from at the current LevelIndex.
+uint8_t StartDifficulty(const Program& p, const std::array<uint8_t, 3>& starts);
+// One step up after a faultless round, not beyond the cap.
+void RaiseDifficulty(uint8_t& difficulty, uint8_t cap);
+
+// --- Answers -------------------------------------------------------
+// The lesson's flags that a wrong key sets (question may be null: Count).
+struct MistakeFlags {
+  uint8_t* round = nullptr;
+  uint8_t* question = nullptr;
+};
+
+// Sets the flags and plays the wrong-answer jingle.
+void AnswerWrong(Program& p, MistakeFlags flags);
+
+// Reads keys until one of the answer keys (lo..hi) comes; Return leaves
+// the activity, every other key is ignored without a sound.
+Key ReadAnswerKey(Program& p, uint8_t lo, uint8_t hi);
+
+struct CellPlace {
+  uint16_t column = 0;
+  uint16_t row = 0;
+};
+
+// Waits for `value` (0..99) typed digit by digit on the current target: a
+// number below 10 by its units digit at `first`; one of 10 or more by its
+// tens digit at `first`, then its units digit at `second`. A right digit
+// is drawn in its place and stays; a wrong digit is a mistake and the
+// child goes on from the digit still missing.
+void AwaitNumberAnswer(Program& p, uint8_t value, CellPlace first, CellPlace second,
+                       MistakeFlags flags);
+
+// The expected answer of a question as the keys a child types, reported
+// to the trace.
+void ReportQuestion(Program& p, int activity, const std::string& answer);
+std::string NumberAnswer(uint8_t value);
+
+// --- The picture reveal --------------------------------------------
+struct RevealStyle {
+  uint16_t columnCode = 0;  // the frame
+  uint16_t rowCode = 0;
+  uint8_t setLimit = 29;       // picture sets 0 .. setLimit - 1
+  bool updatePageZero = true;  // page 0 brought in line after each stage
+  int flashPage = 0;           // the page that gets picture 5
+  uint16_t flashPauseBefore = 0;
+  int flashes = 3;
+  uint16_t flashPause = 2;
+  bool copyBack = true;  // page 1 copied to page 0 and shown after the flash
+};
+
+// Chooses and loads the round's picture set (never the previous one),
+// clears the frame on page 0 and shows page 0.
+void BeginPictureRound(Program& p, const RevealStyle& style, uint8_t& previousSet);
+// Draws the next stage on the screen, plays the right-answer jingle, and
+// moves on to the next stage; ends with Pause 3.
+void RevealStage(Program& p, const RevealStyle& style);
+// The fifth counted answer: picture 4, the flash with picture 5, and the
+// random tune. Leaves DrawTarget on page 0 and PictureSetIndex at 0.
+void FinishPictureRound(Program& p, const RevealStyle& style);
+
+// Draws DifficultyIndex + 1 from `place` without a leading zero: a
+// one-digit number at `place` (followed by a space with blankAfter), a
+// two-digit one over `place` and the column after it.
+void DrawLevelNumber(Program& p, uint8_t difficulty, CellPlace place, bool blankAfter);
+
+}  // namespace bj
