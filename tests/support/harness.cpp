@@ -12,10 +12,17 @@ std::vector<uint8_t> BuiltImage() {
 }
 
 Machine::Machine(std::vector<uint8_t> image, std::vector<platform::ScriptedInput> inputs)
-    : disk(std::move(image)), host(platform::HeadlessConfig{std::move(inputs), {}, {}, false}),
-      pc(host, disk), trace(pc), program(std::make_unique<Program>(pc)) {
+    : disk(std::move(image)),
+      host(platform::HeadlessConfig{std::move(inputs), {}, {}, false}),
+      pc(host, disk),
+      trace(pc),
+      program(std::make_unique<Program>(pc)) {
   pc.SetTrace(&trace);
   host.watch = [this](platform::Pc& machine) {
+    if (!after_menu_.empty() && trace.menus > 0) {
+      for (const auto& [delay, key] : after_menu_) TypeAt(delay, key);
+      after_menu_.clear();
+    }
     while (!pending_.empty() && pending_.front().at <= machine.Now()) {
       machine.PushKey(pending_.front().key);
       pending_.erase(pending_.begin());
@@ -32,9 +39,17 @@ void Machine::TypeAt(double seconds, platform::Key key) {
   platform::ScriptedInput in;
   in.at = pc.Now() + platform::CyclesFromSeconds(seconds);
   in.key = key;
+  Schedule(in);
+}
+
+void Machine::Schedule(platform::ScriptedInput in) {
   pending_.push_back(in);
   std::stable_sort(pending_.begin(), pending_.end(),
                    [](const auto& a, const auto& b) { return a.at < b.at; });
+}
+
+void Machine::TypeAfterMenu(double seconds, const std::string& name) {
+  after_menu_.emplace_back(seconds, *platform::KeyFromName(name));
 }
 
 void Machine::TypeAt(double seconds, const std::string& name) {

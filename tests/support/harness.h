@@ -43,7 +43,10 @@ class RecordingTrace final : public platform::Trace {
   }
   void Prompt() override { Add("prompt"); }
   void Activity(int id, bool enter) override { Add("activity", id, enter); }
-  void Menu() override { Add("menu"); }
+  void Menu() override {
+    Add("menu");
+    ++menus;
+  }
   void Demo(bool on) override { Add("demo", on); }
   void Question(int id, std::string_view answer) override {
     Add("question", id);
@@ -59,6 +62,7 @@ class RecordingTrace final : public platform::Trace {
   }
 
   std::vector<Event> events;
+  int menus = 0;
 
  private:
   void Add(const char* ev, int a = 0, int b = 0, int c = 0) {
@@ -92,6 +96,8 @@ struct Machine {
   // Types keys at later machine times (seconds from now).
   void TypeAt(double seconds, platform::Key key);
   void TypeAt(double seconds, const std::string& name);  // a key-script name
+  // Types a key `seconds` after the menu is first drawn (start-up done).
+  void TypeAfterMenu(double seconds, const std::string& name);
 
   platform::MemoryDisk disk;
   platform::HeadlessHost host;
@@ -101,7 +107,9 @@ struct Machine {
   platform::Cycles limit = ~platform::Cycles{0};
 
  private:
+  void Schedule(platform::ScriptedInput in);
   std::vector<platform::ScriptedInput> pending_;
+  std::vector<std::pair<double, platform::Key>> after_menu_;
 };
 
 }  // namespace bj::testing
