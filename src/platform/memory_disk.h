@@ -18,7 +18,7 @@ class MemoryDisk final : public SectorSource {
   bool Read(uint8_t /*drive*/, uint8_t head, uint8_t track, uint8_t sector, uint8_t count,
             uint8_t* buffer) override {
     ++reads;
-    if (failures_left > 0) {
+    if (failures_left > 0 && (fail_only_track < 0 || fail_only_track == track)) {
       --failures_left;
       return false;
     }
@@ -35,6 +35,7 @@ class MemoryDisk final : public SectorSource {
 
   std::vector<uint8_t> image;
   int failures_left = 0;  // the next this many reads fail
+  int fail_only_track = -1;  // when set, only reads of this track fail
   int reads = 0;          // attempts so far
 };
 
