@@ -5,6 +5,11 @@
 namespace bj::disk {
 
 std::size_t DecodeScene(std::span<const uint8_t> coded, std::span<uint8_t, kSceneCells> map) {
+  return DecodeSceneCounted(coded, map).used;
+}
+
+SceneDecoding DecodeSceneCounted(std::span<const uint8_t> coded,
+                                 std::span<uint8_t, kSceneCells> map) {
   std::fill(map.begin(), map.end(), 0);
   std::size_t s = 0;
   int m = 0;
@@ -20,7 +25,7 @@ std::size_t DecodeScene(std::span<const uint8_t> coded, std::span<uint8_t, kScen
     for (int count = (b - 0x80) + 1; count > 0 && m < kSceneCells; --count) map[m++] = c;
     s += 2;
   }
-  return s;
+  return {s, m};
 }
 
 std::vector<uint8_t> EncodeScene(std::span<const uint8_t, kSceneCells> map) {

@@ -16,6 +16,15 @@ inline constexpr int kSceneCells = 480;
 // Returns the number of coded bytes used.
 std::size_t DecodeScene(std::span<const uint8_t> coded, std::span<uint8_t, kSceneCells> map);
 
+// The same, also telling how many cells the data gave (480 unless it ran
+// out first).
+struct SceneDecoding {
+  std::size_t used = 0;
+  int cells = 0;
+};
+SceneDecoding DecodeSceneCounted(std::span<const uint8_t> coded,
+                                 std::span<uint8_t, kSceneCells> map);
+
 // The shortest coding of a map.
 std::vector<uint8_t> EncodeScene(std::span<const uint8_t, kSceneCells> map);
 

@@ -18,6 +18,11 @@ using File = std::unique_ptr<FILE, FileCloser>;
 }  // namespace
 
 bool WritePng(const std::string& path, const IndexedImage& image) {
+  return WritePng(path, image, kPalette);
+}
+
+bool WritePng(const std::string& path, const IndexedImage& image, std::span<const Rgb> palette) {
+  if (palette.empty() || palette.size() > 256) return false;
   File file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -30,9 +35,11 @@ bool WritePng(const std::string& path, const IndexedImage& image) {
   png_init_io(png, file.get());
   png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_color colours[4];
-  for (int i = 0; i < 4; ++i) colours[i] = {kPalette[i].r, kPalette[i].g, kPalette[i].b};
-  png_set_PLTE(png, info, colours, 4);
+  png_color colours[256];
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    colours[i] = {palette[i].r, palette[i].g, palette[i].b};
+  }
+  png_set_PLTE(png, info, colours, static_cast<int>(palette.size()));
   png_write_info(png, info);
   for (int y = 0; y < image.height; ++y) {
     png_write_row(png, image.pixels.data() + static_cast<std::size_t>(y) * image.width);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct IndexedImage {
 
 // Writes an image in the four palette colours. Returns false on failure.
 bool WritePng(const std::string& path, const IndexedImage& image);
+// The same with a palette of its own (up to 256 colours), for pictures
+// that are not screen contents, such as contact sheets with grid lines.
+bool WritePng(const std::string& path, const IndexedImage& image, std::span<const Rgb> palette);
 
 // Reads a PNG and maps each pixel to the nearest palette colour index;
 // fails (with a reason) when a pixel is none of the four colours.

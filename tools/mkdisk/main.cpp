@@ -1,20 +1,65 @@
-// First version: writes an empty data disk.
+// mkdisk: builds the data disk image from the artwork sources, or writes an
+// image's contents back out as sources and contact sheets.
+//
+//   mkdisk --assets DIR --out IMAGE
+//   mkdisk --extract IMAGE --out DIR
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <string>
 
-#include "disk/layout.h"
+#include "assemble.h"
+#include "binary_file.h"
+#include "extract.h"
+#include "size_table.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: mkdisk --assets DIR --out IMAGE\n"
+               "       mkdisk --extract IMAGE --out DIR\n");
+  return 2;
+}
+
+int Assemble(const std::string& assets, const std::string& out) {
+  const mkdisk::Assembly assembly = mkdisk::AssembleDisk(assets);
+  for (const std::string& warning : assembly.report.warnings) {
+    std::fprintf(stderr, "mkdisk: warning: %s\n", warning.c_str());
+  }
+  if (!assembly.errors.empty()) {
+    for (const mkdisk::SourceError& error : assembly.errors) mkdisk::PrintError(error);
+    return 1;
+  }
+  if (!mkdisk::WriteBinaryFile(out, assembly.image)) {
+    mkdisk::PrintError({out, "cannot be written"});
+    return 1;
+  }
+  mkdisk::PrintSizeTable(assembly.report);
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  const char* out = nullptr;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--out") == 0) out = argv[i + 1];
+  std::string assets, extract, out;
+  for (int i = 1; i < argc; ++i) {
+    const bool hasValue = i + 1 < argc;
+    if (std::strcmp(argv[i], "--assets") == 0 && hasValue) {
+      assets = argv[++i];
+    } else if (std::strcmp(argv[i], "--extract") == 0 && hasValue) {
+      extract = argv[++i];
+    } else if (std::strcmp(argv[i], "--out") == 0 && hasValue) {
+      out = argv[++i];
+    } else {
+      return Usage();
+    }
   }
-  if (!out) return 2;
-  std::vector<unsigned char> image(bj::disk::kImageBytes, 0);
-  FILE* f = std::fopen(out, "wb");
-  if (!f) return 1;
-  std::fwrite(image.data(), 1, image.size(), f);
-  std::fclose(f);
-  return 0;
+  if (out.empty() || assets.empty() == extract.empty()) return Usage();
+  try {
+    if (!assets.empty()) return Assemble(assets, out);
+    return mkdisk::ExtractDisk(extract, out);
+  } catch (const mkdisk::SourceError& error) {
+    mkdisk::PrintError(error);
+    return 1;
+  }
 }
