@@ -1,0 +1,27 @@
+// The routines of the Draw activity beside its entry RunDraw. All canvas
+// work goes to the visible screen.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/keyboard.h"
+
+namespace bj {
+
+struct Program;
+
+// Puts page 0 (the clean backdrop) on the screen, fills the twelve palette
+// boxes without heeding the keyboard, and sets cursor, entry, pen and step
+// as at the start, with the marker above box 0.
+void StartDrawing(Program& p);
+// Acts on one key of the key loop; false when the key leaves Draw.
+bool ActOnDrawKey(Program& p, Key key);
+
+// Paints the two FatPixels of the cursor spot, (X, Y) and (X, Y + 1).
+void PaintCursorSpot(Program& p, uint8_t colour);
+// Shows the cursor spot inverted for a tick, then as it was for a tick.
+void BlinkCursor(Program& p);
+// Draws (colour 3) or wipes (colour 0) the triangle above the selected box.
+void DrawPaletteMarker(Program& p, uint8_t colour);
+
+}  // namespace bj
