@@ -1,0 +1,454 @@
+#!/usr/bin/python3
+"""Writes the sixteen scene maps (assets/scenes/sceneNN.txt).
+
+A scene is drawn here as 24 rows of 20 characters, one per cell, with a
+legend from character to a cell name of glyph set A (draw_set_a.py); larger
+drawings (the sun, clouds, the bush...) are then placed over it as blocks.
+Every screen keeps plain black wherever the program writes its white-on-black
+texts, digits and answers, and plain white where it clears or walks pictures
+and where the lessons put and erase their objects (object 31 is white).
+
+Each map is coded in the disk's run-length code and must fit 256 bytes; the
+coded sizes are printed.
+
+Run: /usr/bin/python3 tools/art/draw_scenes.py [--preview DIR]
+  --preview DIR  also writes DIR/sceneNN.png, each screen at its real shape
+                 with the activity's texts drawn in, for looking at.
+"""
+
+import os
+import sys
+
+import artlib
+import draw_set_a
+
+# Legend shared by every scene (a scene may add its own characters).
+COMMON = {
+    '.': 'black', ' ': 'cyan', 'M': 'magenta', 'W': 'white',
+    # the lesson boards' bramble border
+    '-': 'vine_t', '=': 'vine_t2', '_': 'vine_b', '(': 'vine_l', ')': 'vine_r',
+    '1': 'vine_tl', '2': 'vine_tr', '3': 'vine_bl', '4': 'vine_br',
+    # the mount around picture places and windows
+    'q': 'mount_tl', 't': 'mount_t', 'p': 'mount_tr', '[': 'mount_l', ']': 'mount_r',
+    'd': 'mount_bl', 'b': 'mount_b', 'y': 'mount_br',
+    # little drawings
+    '*': 'star', '+': 'twinkle', 'h': 'heart', 'o': 'berry', 'n': 'note',
+    # the garden
+    'g': 'grass', 'G': 'grass_top',
+}
+
+SCENES = {}
+
+
+class Scene:
+    def __init__(self, rows, legend=None, blocks=(), comment=''):
+        legend = dict(COMMON, **(legend or {}))
+        rows = [r for r in rows.split('\n') if r.strip('|')]
+        rows = [r.strip('|') for r in rows]
+        if len(rows) != 24 or any(len(r) != 20 for r in rows):
+            raise ValueError('a scene is 24 rows of 20 cells: %s' % [len(r) for r in rows])
+        self.names = [[legend[ch] for ch in r] for r in rows]
+        for name, col, row, cols, nrows in blocks:
+            for r in range(nrows):
+                for c in range(cols):
+                    self.names[row + r][col + c] = '%s_%d%d' % (name, c, r)
+        self.comment = comment
+
+    def cells(self, cell_numbers):
+        out = []
+        for r in self.names:
+            for name in r:
+                if isinstance(name, int):
+                    out.append(name)
+                else:
+                    out.append(cell_numbers[name])
+        return out
+
+
+def block(name, col, row, cols, rows):
+    return (name, col, row, cols, rows)
+
+
+def encode(cells):
+    """The disk's run-length code: a byte below 0x80 is one cell; 0x80 + k
+    and a cell number stand for k + 1 equal cells.  Cells from 0x80 up (set
+    B reached through set A) can only be written as runs."""
+    out = []
+    i = 0
+    while i < len(cells):
+        c = cells[i]
+        n = 1
+        while i + n < len(cells) and cells[i + n] == c and n < 128:
+            n += 1
+        if n == 1 and c < 0x80:
+            out.append(c)
+        else:
+            out += [0x80 + n - 1, c]
+        i += n
+    return bytes(out)
+
+
+def decode(data):
+    cells = []
+    s = 0
+    while len(cells) < 480:
+        b = data[s]
+        if b < 0x80:
+            cells.append(b)
+            s += 1
+        else:
+            cells += [data[s + 1]] * min(b - 0x7F, 480 - len(cells))
+            s += 2
+    return cells
+
+
+def scene_text(number, cells, comment):
+    lines = ['# Scene %d%s' % (number, (': ' + comment) if comment else ''),
+             '# written by tools/art/draw_scenes.py; change the drawing there']
+    for r in range(24):
+        lines.append(' '.join('%02X' % v for v in cells[20 * r:20 * r + 20]))
+    return '\n'.join(lines) + '\n'
+
+
+# ---------------------------------------------------------------------------
+# The main menu: a blackboard in a sunny garden.  Item texts go at columns
+# 6.. of rows 4..21, markers at columns 4-5, the level digit at column 14 of
+# row 20: the board inside the frame, columns 4..15 of rows 4..21, is black.
+# The two scenes differ in small things so that the idle menu moves: the
+# birds and butterflies beat their wings, the sun winks, the flowers sway.
+
+MENU_ROWS = """
+|                    |
+|                    |
+|                    |
+|   <TTTTTTTTTTTT>   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|   L............R   |
+|GGG{BBBBBBBBBBBB}GGG|
+|gggggggggggggggggggg|
+"""
+MENU_LEGEND = {'<': 'frame_tl', 'T': 'frame_t', '>': 'frame_tr', 'L': 'frame_l',
+               'R': 'frame_r', '{': 'frame_bl', 'B': 'frame_b', '}': 'frame_br'}
+
+
+def menu(frame):
+    """frame 0 or 1: the two versions the idle menu alternates."""
+    blocks = [block('sun', 17, 0, 2, 3), block('cloud', 1, 0, 3, 2),
+              block('cloud', 9, 1, 3, 2), block('bush', 0, 19, 3, 3),
+              block('hedgehog', 17, 20, 3, 2)]
+    s = Scene(MENU_ROWS, MENU_LEGEND, blocks,
+              'main menu, %s version' % ('first' if frame else 'second'))
+    up, down = ('bird_up', 'bird_down') if frame else ('bird_down', 'bird_up')
+    s.names[1][6] = up
+    s.names[0][14] = down
+    s.names[8][1] = 'butterfly_open' if frame else 'butterfly_shut'
+    s.names[12][18] = 'butterfly_shut' if frame else 'butterfly_open'
+    if not frame:
+        s.names[1][18] = 'sun_wink'
+    for i, (col, kind) in enumerate(((1, 'm'), (5, 'w'), (8, 'm'), (12, 'w'), (15, 'm'), (18, 'w'))):
+        s.names[23][col] = 'flower_%s_%s' % (kind, 'l' if (i + frame) % 2 else 'r')
+    return s
+
+
+SCENES[0] = menu(0)
+SCENES[1] = menu(1)
+
+
+
+def scene_with(rows, blocks=(), comment='', legend=None):
+    return Scene(rows, legend, blocks, comment)
+
+
+# ---------------------------------------------------------------------------
+# Draw: a white canvas (cursor range x 16..303, lines 24..183 = columns 1..18
+# of rows 3..22) closed by the bramble border, under the palette strip of
+# twelve boxes (rows 0..2, built by draw_set_a.py around the fill seeds).
+def draw_scene():
+    rows = ['.' * 20] * 3 + ['(' + 'W' * 18 + ')'] * 20 + ['3' + '_' * 18 + '4']
+    s = Scene('\n'.join(rows), comment='Draw: palette boxes and the canvas')
+    _, strip = draw_set_a.palette_cells()
+    for r in range(3):
+        s.names[r] = list(strip[r])
+    return s
+
+
+SCENES[2] = draw_scene()
+
+# Add: "Addition" at (6, 2), the sum line on row 6 (columns 4..16), the
+# object groups and the walking pictures on rows 9..18 (white, columns
+# 1..18), "Level" and its number on row 21.
+SCENES[3] = Scene("""
+|1------------------2|
+|(..................)|
+|(..................)|
+|(..................)|
+|(.*..............*.)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(tttttttttttttttttt)|
+|(WWWWWWWWWWWWWWWWWW)|
+|(WWWWWWWWWWWWWWWWWW)|
+|(WWWWWWWWWWWWWWWWWW)|
+|(WWWWWWWWWWWWWWWWWW)|
+|(WWWWWWWWWWWWWWWWWW)|
+|(WWWWWWWWWWWWWWWWWW)|
+|(WWWWWWWWWWWWWWWWWW)|
+|(WWWWWWWWWWWWWWWWWW)|
+|(WWWWWWWWWWWWWWWWWW)|
+|(WWWWWWWWWWWWWWWWWW)|
+|(bbbbbbbbbbbbbbbbbb)|
+|(..................)|
+|(..................)|
+|(..................)|
+|3_________________4|
+""".replace('3_________________4', '3__________________4'),
+    blocks=[block('balloon', 2, 1, 1, 2), block('balloon_m', 17, 1, 1, 2),
+            block('flower', 2, 20, 1, 2), block('flower', 17, 20, 1, 2)],
+    comment='Add: sum line, white band for the objects and the walk')
+
+# Match: "Match" at (3, 2), its number at (15, 3), the model row on row 6
+# (columns 2..9), labels at column 8 and answer rows at columns 10..17 of
+# rows 13..20; the picture place (x 16..111, lines 88..167) is white, in a
+# mount.  A window to the garden fills the free corner.
+SCENES[7] = Scene("""
+|1------------------2|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..........qttttp..)|
+|(..........[    ]..)|
+|(..........[    ]..)|
+|(..........[    ]..)|
+|(..........[GGGG]..)|
+|(ttttttp...dbbbby..)|
+|(WWWWWW]...........)|
+|(WWWWWW]...........)|
+|(WWWWWW]...........)|
+|(WWWWWW]...........)|
+|(WWWWWW]...........)|
+|(WWWWWW]...........)|
+|(WWWWWW]...........)|
+|(WWWWWW]...........)|
+|(WWWWWW]...........)|
+|(WWWWWW]...........)|
+|(bbbbbby...........)|
+|(.........h..h..h..)|
+|3__________________4|
+""", blocks=[block('sun', 15, 5, 2, 3), block('cloud', 11, 6, 3, 2)],
+    comment='Match: figures, answers, picture place')
+
+
+def fix_window(s, col, row):
+    """The sun in a window shows its top rows only where the window is."""
+    return s
+
+
+# Letters: two picture places on each side, one above the other (x 48..143
+# and 192..287, lines 32..159), white in mounts; the letters are drawn over
+# the pictures.
+SCENES[9] = Scene("""
+|--------------------|
+|...*....*...*....*..|
+|....................|
+|..qttttttp.qttttttp.|
+|..[WWWWWW]o[WWWWWW].|
+|..[WWWWWW].[WWWWWW].|
+|..[WWWWWW].[WWWWWW].|
+|..[WWWWWW]h[WWWWWW].|
+|..[WWWWWW].[WWWWWW].|
+|..[WWWWWW].[WWWWWW].|
+|..[WWWWWW]o[WWWWWW].|
+|..[WWWWWW].[WWWWWW].|
+|..[WWWWWW].[WWWWWW].|
+|..[WWWWWW]h[WWWWWW].|
+|..[WWWWWW].[WWWWWW].|
+|..[WWWWWW].[WWWWWW].|
+|..[WWWWWW]o[WWWWWW].|
+|..[WWWWWW].[WWWWWW].|
+|..[WWWWWW].[WWWWWW].|
+|..[WWWWWW]h[WWWWWW].|
+|..dbbbbbby.dbbbbbby.|
+|....................|
+|...h....o....o...h..|
+|____________________|
+""", comment='Letters: four picture places')
+
+# Alphabet: "Next Letter?" at (4, 3), the row of letters on row 7 (columns
+# 6..12), the picture place (x 128..223, lines 80..159) white in a mount.
+SCENES[10] = Scene("""
+|1------------------2|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(qttttp.qttttttp...)|
+|([    ].[WWWWWW]...)|
+|([    ].[WWWWWW].*.)|
+|([    ].[WWWWWW]...)|
+|([    ].[WWWWWW]...)|
+|([    ].[WWWWWW]...)|
+|([GGGG].[WWWWWW].h.)|
+|(dbbbby.[WWWWWW]...)|
+|(.......[WWWWWW]...)|
+|(.......[WWWWWW]...)|
+|(..*....[WWWWWW].*.)|
+|(.......dbbbbbby...)|
+|(..................)|
+|(..h..h..h..h..h...)|
+|3__________________4|
+""", blocks=[block('cloud', 1, 10, 3, 2), block('flower', 17, 17, 1, 2)],
+    comment='Alphabet: letters and picture place')
+
+# Count: "How Many?" at (5, 3), the answer at (9, 7) and (10, 7), the objects
+# on columns 3..16 of rows 11..20: a white table (object 31 is white).
+SCENES[11] = Scene("""
+|1------------------2|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(.qttp.........*...)|
+|(.[  ].............)|
+|(.[  ].........h...)|
+|(.dbby.............)|
+|(.qttttttttttttttp.)|
+|(.[WWWWWWWWWWWWWW].)|
+|(.[WWWWWWWWWWWWWW].)|
+|(.[WWWWWWWWWWWWWW].)|
+|(.[WWWWWWWWWWWWWW].)|
+|(.[WWWWWWWWWWWWWW].)|
+|(.[WWWWWWWWWWWWWW].)|
+|(.[WWWWWWWWWWWWWW].)|
+|(.[WWWWWWWWWWWWWW].)|
+|(.[WWWWWWWWWWWWWW].)|
+|(.[WWWWWWWWWWWWWW].)|
+|(.dbbbbbbbbbbbbbby.)|
+|(..................)|
+|3__________________4|
+""", blocks=[block('sun', 3, 7, 2, 3)], comment='Count: question, answer, object table')
+
+# Names: the show runs over columns 1..18 of rows 2..21, all black (set C
+# cell 29, the wipe, is black); balloons above and flowers below.
+SCENES[12] = Scene("""
+|                    |
+|                    |
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|                    |
+|                    |
+""", comment='Names: the show area')
+
+# Sequence: "Next Number?" at (4, 3), the number line on row 6 (columns
+# 5..16), the picture place (x 128..223, lines 72..151) white in a mount,
+# "Level" and its number on row 20.
+SCENES[13] = Scene("""
+|1------------------2|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(..................)|
+|(......qttttttp....)|
+|(......[WWWWWW]....)|
+|(.*....[WWWWWW]..*.)|
+|(......[WWWWWW]....)|
+|(......[WWWWWW]....)|
+|(..h...[WWWWWW]..h.)|
+|(......[WWWWWW]....)|
+|(......[WWWWWW]....)|
+|(.*....[WWWWWW]..*.)|
+|(......[WWWWWW]....)|
+|(......[WWWWWW]....)|
+|(......dbbbbbby....)|
+|(..................)|
+|(..................)|
+|(..................)|
+|3__________________4|
+""", comment='Sequence: numbers and picture place')
+
+
+def names_scene():
+    s = SCENES[12]
+    for c in range(20):
+        kind = ('balloon', 'balloon_m')[c % 2]
+        s.names[0][c] = '%s_00' % kind if c % 3 != 2 else 'black'
+        s.names[1][c] = '%s_01' % kind if c % 3 != 2 else 'black'
+        s.names[22][c] = 'flower_00' if c % 3 == 1 else ('heart' if c % 3 == 2 else 'black')
+        s.names[23][c] = 'flower_01' if c % 3 == 1 else 'black'
+    return s
+
+
+SCENES[12] = names_scene()
+
+def main(argv):
+    preview_dir = None
+    if len(argv) == 3 and argv[1] == '--preview':
+        preview_dir = argv[2]
+    elif len(argv) != 1:
+        raise SystemExit(__doc__)
+    sheet = draw_set_a.build()
+    numbers = sheet.names
+    sizes = {}
+    for n in range(16):
+        s = SCENES.get(n, SCENES[0])
+        cells = s.cells(numbers)
+        code = encode(cells)
+        assert decode(code) == cells
+        if len(code) > 256:
+            raise SystemExit('scene %d codes to %d bytes, more than 256' % (n, len(code)))
+        sizes[n] = len(code)
+        comment = s.comment if n in SCENES else 'not shown by any screen; a copy of scene 0'
+        with open(artlib.asset_path('scenes', 'scene%02d.txt' % n), 'w') as f:
+            f.write(scene_text(n, cells, comment))
+    print('coded sizes: ' + ', '.join('%d: %d' % (n, sizes[n]) for n in range(16)))
+    if preview_dir:
+        import mock_screens
+        os.makedirs(preview_dir, exist_ok=True)
+        mock_screens.write_all(preview_dir)
+
+
+if __name__ == '__main__':
+    main(sys.argv)
