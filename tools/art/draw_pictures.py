@@ -60,19 +60,28 @@ def main(args):
     os.makedirs(OUT, exist_ok=True)
     wanted = args or [str(k) for k in sorted(SETS)] + ["letters"]
     grand = 0
+    too_big = []
     for w in wanted:
         if w == "letters":
             pics = pictures_letters.letter_pictures()
             pictures_letters.check_letter_places(pics)
-            grand += report("letters", "helpers", pics)
+            total = report("letters", "helpers", pics)
+            grand += total
+            if total >= SET_LIMIT:
+                too_big.append("letters")
             write("letters.png", pics, "letters")
             pictures_letters.write_previews(pics, PREVIEW)
             continue
         k = int(w)
         name, walk, pics = lesson_set(k)
-        grand += report("set%02d" % k, name, pics)
+        total = report("set%02d" % k, name, pics)
+        grand += total
+        if total >= SET_LIMIT:
+            too_big.append("set%02d" % k)
         write("set%02d.png" % k, pics, "set %02d  %s  %s" % (k, name, walk or ""))
     print("all shown: %d bytes" % grand)
+    if too_big:
+        sys.exit("sets over %d bytes: %s" % (SET_LIMIT, ", ".join(too_big)))
 
 
 if __name__ == "__main__":

@@ -3,10 +3,11 @@
 from picture_kit import BLACK, CYAN, MAGENTA, WHITE, art, rect
 
 EYE = """
-.#.
-#w#
-###
-.#.
+.##.
+#w##
+####
+####
+.##.
 """
 
 EYE_BIG = """

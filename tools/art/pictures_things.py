@@ -212,17 +212,17 @@ def teddy(s):
             p.part(circle(x, 16, 2.3), WHITE, line=None)
     if s >= 1:
         p.part(circle(22, 27, 11), MAGENTA)
-        p.part(ellipse(22, 34, 5, 5), WHITE, thin=True)
+        p.part(ellipse(22, 34, 6.5, 6.5), WHITE, line=None)
     if s >= 4:
         if last:
-            p.stamp(15, 23, "#..#\n.##.")
+            p.stamp(14, 23, "#..#\n.##.")
         else:
-            ft.eye(p, 16, 21)
+            ft.eye(p, 14, 21)
         ft.eye(p, 26, 21)
-        p.stamp(20, 30, "#####\n.###.")
-        p.stamp(19, 34, "#..#..#\n.##.##.")
-        p.part(poly([(14, 40), (22, 44), (14, 48)]) | poly([(30, 40), (22, 44), (30, 48)]), CYAN)
-        p.part(circle(22, 44, 1.6), CYAN, thin=True)
+        p.stamp(20, 30, ".###.\n#####\n.###.")
+        p.stamp(19, 34, "#.....#\n.#####.")
+        p.part(poly([(13, 40), (22, 46), (13, 52)]) | poly([(31, 40), (22, 46), (31, 52)]), CYAN)
+        p.part(circle(22, 46, 2), CYAN, thin=True)
     return p
 
 

@@ -77,7 +77,7 @@ def duck(s):
         for x, dx in ((15, -2 if a else 1), (24, 2 if a else -1)):
             p.fill(rect(x, 60, x + 2, 69), BLACK)
             p.part(poly([(x - 2 + dx, 67), (x + 5 + dx, 67), (x + 6 + dx, 72), (x - 3 + dx, 72)]), MAGENTA)
-    body = ellipse(21, 52, 16, 11) | poly([(11, 50), (2, 35), (8, 36), (20, 44)])
+    body = ellipse(21, 52, 16, 11) | poly([(12, 53), (1, 37), (4, 34), (12, 40), (20, 44)])
     if s >= 1:
         body |= circle(31, 27, 8) | poly([(25, 32), (36, 32), (36, 46), (22, 46)])
     p.part(body, WHITE)
@@ -375,8 +375,8 @@ def pig(s):
         p.part(ellipse(39.5, 41, 3.5, 6), WHITE)
         p.fill(rect(39, 38, 40, 41) | rect(41, 38, 42, 41), BLACK)
     if s >= 3:
-        p.part(poly([(24, 31), (25, 21), (31, 26)]), MAGENTA)
-        p.part(poly([(31, 26), (37, 20), (37, 31)]), MAGENTA)
+        p.part(poly([(25, 31), (26, 22), (31, 28)]), MAGENTA)
+        p.part(poly([(29, 32), (31, 19), (38, 27), (35, 31)]), MAGENTA)
     if s >= 4:
         ft.eye(p, 32, 32)
         p.stamp(33, 45, "#...\n.###")
@@ -398,7 +398,7 @@ def rabbit(s):
         if a:
             p.part(ellipse(20, 67, 12, 5.5), WHITE)  # big back foot
         else:
-            p.part(oval(7, 63, 10, 5.5, 18), WHITE)
+            p.part(oval(9, 61, 10, 5.5, 18), WHITE)
     body = ellipse(18, 54 + y, 13, 12)
     if s >= 1:
         body |= circle(30, 37 + y, 8.5) | poly([(21, 46 + y), (31, 42 + y), (30, 54 + y), (20, 54 + y)])
@@ -407,7 +407,7 @@ def rabbit(s):
         if a:
             p.part(ellipse(30, 68, 3.5, 5), WHITE)  # front paw
         else:
-            p.part(oval(35, 60, 3.5, 5, -30), WHITE)
+            p.part(oval(33, 59, 3.5, 5, -30), WHITE)
     if s >= 4:
         ft.eye(p, 31, 31 + y)
         p.stamp(37, 37 + y, "mm\nmm")
@@ -444,26 +444,28 @@ def aeroplane(s):
     p = Pic()
     a = s != 5
     if s >= 2:
-        p.part(poly([(2, 36), (2, 16), (7, 16), (15, 36)]), MAGENTA)  # tail fin
-    body = ellipse(24, 40, 17, 10) | poly([(10, 32), (1, 32), (1, 40), (12, 48)])
+        p.part(poly([(2, 36), (2, 9), (8, 9), (17, 36)]), MAGENTA)  # tail fin
+    if s >= 3:
+        p.part(ellipse(28, 32, 6, 8) & rect(0, 0, 44, 34), CYAN)  # cockpit
+        p.part(circle(28, 30, 3.2), WHITE, thin=True)  # the pilot
+        p.stamp(27, 29, "#.#")
+        p.fill(rect(25, 26, 31, 28) & circle(28, 30, 3.2), BLACK)
+    body = ellipse(24, 42, 17, 11.5) | poly([(10, 33), (1, 31), (1, 42), (12, 52)])
     p.part(body, CYAN)
     if s >= 3:
-        p.part(poly([(30, 32), (33, 31), (39, 36), (30, 37)]), WHITE)  # windscreen
-        for x in (12, 17, 22):
-            p.part(circle(x, 39, 2), WHITE, thin=True)
-        p.part(circle(27, 33, 3) & rect(0, 0, 44, 38), WHITE, thin=True)  # the pilot
-        p.stamp(26, 32, "#.#")
+        p.part(poly([(32, 34), (36, 33), (40, 39), (32, 39)]), WHITE)  # windscreen
+        for x in (13, 19, 25):
+            p.part(circle(x, 41, 2.2), WHITE, thin=True)
     if s >= 1:
-        p.part(oval(21, 47, 11, 4, -5), MAGENTA)  # wing
-        p.part(poly([(3, 42), (12, 42), (10, 46), (2, 46)]), MAGENTA)  # tail plane
+        p.part(oval(22, 50, 12, 5, -5), MAGENTA)  # wing
+        p.part(poly([(2, 44), (13, 44), (11, 49), (1, 49)]), MAGENTA)  # tail plane
     if s >= 4:
         if a:
-            p.part(ellipse(42, 40, 1.6, 15), WHITE)
+            p.part(ellipse(42, 42, 1.6, 19), WHITE)
         else:
-            p.part(ellipse(42, 40, 1.6, 5), WHITE)
-            p.part(ellipse(42, 40, 1.2, 16), None, line=None)
-            p.fill(rect(41, 27, 43, 28) | rect(41, 52, 43, 53), BLACK)
-        p.part(circle(41, 40, 2), MAGENTA, thin=True)
+            p.part(ellipse(42, 42, 1.6, 6), WHITE)
+            p.fill(rect(41, 26, 43, 28) | rect(41, 56, 43, 58), BLACK)
+        p.part(circle(41, 42, 2.2), MAGENTA, thin=True)
     return p
 
 
