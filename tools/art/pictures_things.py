@@ -175,19 +175,19 @@ def rainbow(s):
         p.part(band, colour)
     if s >= 3:  # clouds hide the ends
         for x in (7, 37):
-            cl = circle(x - 4, 68, 4) | circle(x + 1, 62, 5.5) | circle(x + 5, 68, 4) | rect(x - 7, 68, x + 9, 75)
+            cl = circle(x - 4, 68, 4) | circle(x + 1, 63, 5.5) | circle(x + 5, 68, 4.5) | ellipse(x, 71, 9, 4)
             p.part(cl, WHITE)
     if s >= 4:  # a sun peeps over the rainbow
-        sx, sy = 35, 12
+        sx, sy = 33, 14
         for ang in range(0, 360, 45):
             a = math.radians(ang + (22.5 if last else 0))
             p.part(stroke([(sx + 7.5 * math.cos(a), sy + 12.5 * math.sin(a)),
                            (sx + 9.5 * math.cos(a), sy + 16 * math.sin(a))], 2.2), BLACK, line=None)
         p.part(circle(sx, sy, 6.5), WHITE)
-        p.stamp(32, 8, "#\n#")
-        p.stamp(37, 8, "#\n#")
-        p.stamp(32, 13, "#...#\n.###.")
-        p.fill(rect(30, 12, 32, 14) | rect(38, 12, 40, 14), MAGENTA)
+        p.stamp(30, 10, "#\n#")
+        p.stamp(35, 10, "#\n#")
+        p.stamp(30, 15, "#...#\n.###.")
+        p.fill(rect(28, 14, 30, 16) | rect(36, 14, 38, 16), MAGENTA)
     return p
 
 
@@ -231,17 +231,17 @@ def castle(s):
     last = s == 5
     ft.grass(p, 73)
     if s >= 4:  # flags on the towers, flapping the other way in the last frame
-        for x in (6, 38):
+        for x in (6, 37):
             p.fill(rect(x, 2, x + 1, 18), BLACK)
             if last:
                 p.part(poly([(x + 1, 2), (x + 1, 10), (x - 6, 6)]), MAGENTA, thin=True)
             else:
                 p.part(poly([(x + 1, 2), (x + 1, 10), (x + 8, 6)]), MAGENTA, thin=True)
     if s >= 1:
-        for x0 in (1, 33):
+        for x0 in (1, 32):
             p.part(rect(x0, 26, x0 + 11, 74), CYAN)
     if s >= 2:
-        for x0 in (1, 33):
+        for x0 in (1, 32):
             p.part(poly([(x0 - 1, 28), (x0 + 5.5, 12), (x0 + 12, 28)]), MAGENTA)
     p.part(rect(10, 38, 35, 74), CYAN)
     if s >= 2:
@@ -329,10 +329,10 @@ def clown(s):
         p.part(circle(22, 72, 2.5), MAGENTA)
     p.part(circle(22, 42, 14), WHITE)
     if s >= 2:
-        p.part(poly([(10, 26), (22, 2), (34, 26)]), CYAN)
-        p.fill(poly([(14, 18), (22, 14), (30, 18), (31, 21), (13, 21)]) & poly([(10, 26), (22, 2), (34, 26)]),
+        p.part(poly([(10, 26), (22, 5), (34, 26)]), CYAN)
+        p.fill(poly([(14, 18), (22, 14), (30, 18), (31, 21), (13, 21)]) & poly([(10, 26), (22, 5), (34, 26)]),
                MAGENTA)
-        p.part(circle(22, 4, 3) if not last else circle(25, 5, 3), WHITE)
+        p.part(circle(22, 6, 3) if not last else circle(25, 7, 3), WHITE)
         p.part(rect(8, 24, 36, 29), MAGENTA)
     if s >= 3:
         p.part(circle(22, 44, 4), MAGENTA)

@@ -345,7 +345,7 @@ def bird(s):
     p = Pic()
     a = s != 5
     if s >= 1:
-        p.part(poly([(10, 44), (0, 34), (2, 46), (0, 56)]), MAGENTA)  # tail
+        p.part(poly([(10, 44), (1, 33), (3, 46), (1, 57)]), MAGENTA)  # tail
     p.part(ellipse(20, 46, 13, 11) | circle(30, 37, 8), CYAN)
     if s >= 2:
         p.part(poly([(37, 34), (43, 38), (37, 42)]), MAGENTA)  # beak
