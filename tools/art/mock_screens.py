@@ -46,8 +46,9 @@ def write_all(out_dir):
     a = screen.Assets()
     for n, f in SCREENS.items():
         s = f(a, n)
-        path = os.path.join(out_dir, 'scene%02d.png' % n)
-        s.save(path, os.path.join(out_dir, 'scene%02d_view.png' % n))
+        name = 'scene%02d' % n if isinstance(n, int) else n
+        path = os.path.join(out_dir, name + '.png')
+        s.save(path, os.path.join(out_dir, name + '_view.png'))
 
 
 # --- Draw: the palette boxes filled as the program fills them ------------
@@ -196,3 +197,36 @@ def sequence(a, n):
 
 SCREENS.update({2: draw, 3: add, 7: match, 9: letters, 10: alphabet, 11: count, 12: names,
                 13: sequence})
+
+
+# --- Names: the shapes around a letter, each of the eight ----------------
+SHAPES = [
+    [(0, 0, -2), (1, 0, -1), (2, 0, 2), (3, 0, 3)],
+    [(0, 0, -2), (1, 0, -1), (2, 0, 2), (4, 0, 3)],
+    [(5, 0, 2), (6, 0, 3)],
+    [(7, 0, 2), (8, 0, 3)],
+    [(9, 0, -2), (10, 0, -1), (11, 0, 2), (12, 0, 3)],
+    [(13, 0, -2), (14, 0, -1), (15, 0, 2), (16, 0, 3)],
+    [(17, -1, 0), (18, -1, 1), (19, 0, -1), (20, 1, 0), (21, 1, 1), (22, 0, 2)],
+    [(23, -1, 0), (24, -1, 1), (25, 0, -1), (26, 1, 0), (27, 1, 1), (28, 0, 2)],
+]
+
+
+def draw_shape(s, k, col, row):
+    for cell, dc, dr in SHAPES[k]:
+        s.set_c(cell, col + dc, row + dr)
+
+
+def names_shapes(a, n):
+    s = screen.Screen(a)
+    s.scene(scene_cells(12))
+    for k, col in enumerate((2, 4, 6, 8, 10, 12, 14, 17)):
+        draw_shape(s, k, col, 8)
+        s.big_char('BRAMBLEJ'[k], col, 8)
+    for i, ch in enumerate('JOY'):
+        draw_shape(s, 4 + i % 2, 6 + i, 15)
+        s.big_char(ch, 6 + i, 15)
+    return s
+
+
+SCREENS['names_shapes'] = names_shapes
