@@ -1,17 +1,101 @@
-// The Alphabet activity (first version: its backdrop, left with Return).
+// Alphabet: type the letter missing from a row of consecutive capitals.
+// Each counted answer adds a stage to the round's picture.
 #include "activities/activities.h"
+#include "activities/alphabet_row.h"
+#include "activities/lesson.h"
+#include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/scenes.h"
-#include "shell/keyboard.h"
 #include "shell/program.h"
+#include "shell/timing.h"
+#include "sound/tunes.h"
 
 namespace bj {
+namespace {
+
+constexpr int kAlphabetId = 4;
+constexpr int kAlphabetScene = 10;
+constexpr std::array<uint8_t, 3> kStartDifficulty = {0, 4, 9};
+constexpr uint8_t kDifficultyCap = 14;
+constexpr std::string_view kRowEraser = "       ";
+
+constexpr RevealStyle kAlphabetReveal = {
+    .columnCode = 12,
+    .rowCode = 19,
+    .setLimit = 26,
+    .updatePageZero = true,
+    .flashPage = 0,
+    .flashPauseBefore = 2,
+    .flashes = 3,
+    .flashPause = 2,
+    .copyBack = false,
+};
+
+void EraseRow(Program& p) {
+  SetCell(p, 6, kAlphabetRow);
+  DrawText(p, kRowEraser);
+}
+
+void EnterAlphabet(Program& p) {
+  AlphabetState& a = p.alphabet;
+  SetTarget(p, 0);
+  ShowSceneNumber(p, kAlphabetScene);
+  a.DifficultyIndex = StartDifficulty(p, kStartDifficulty);
+  a.previousSet = 0;
+  a.previousFirstLetter = 0;
+  SetCell(p, 4, 3);
+  DrawText(p, "Next Letter?");
+  ShowPage(p, 0);
+}
+
+// Composes the next row on page 0, shows it and waits for the missing
+// letter, which is then drawn over the "?" on the screen. Returns true
+// when it came without a wrong key before it.
+bool AskAlphabetQuestion(Program& p) {
+  AlphabetState& a = p.alphabet;
+  EraseRow(p);
+  MakeAlphabetRow(p);
+  ShowPage(p, 0);
+  SetTarget(p, kTargetScreen);
+  ReportQuestion(p, kAlphabetId, std::string(1, static_cast<char>(a.expectedKey)));
+  while (ReadAnswerKey(p, 'A', 'Z').ch != a.expectedKey) {
+    AnswerWrong(p, {&a.RoundMistakeFlag, &a.QuestionMistakeFlag});
+  }
+  SetCell(p, a.column, kAlphabetRow);
+  DrawBigChar(p, a.expectedKey);
+  PlayRightJingle(p);
+  return a.QuestionMistakeFlag == 0;
+}
+
+void PlayAlphabetRound(Program& p) {
+  AlphabetState& a = p.alphabet;
+  EraseRow(p);
+  a.RoundMistakeFlag = 0;
+  BeginPictureRound(p, kAlphabetReveal, a.previousSet);
+  for (;;) {
+    if (!AskAlphabetQuestion(p)) {
+      Pause(p, 2);
+      SetTarget(p, 0);
+      continue;
+    }
+    if (p.display.PictureSetIndex < 4) {
+      RevealStage(p, kAlphabetReveal);
+      continue;
+    }
+    FinishPictureRound(p, kAlphabetReveal);
+    return;
+  }
+}
+
+}  // namespace
 
 void RunAlphabet(Program& p) {
-  SetTarget(p, 0);
-  ShowSceneNumber(p, 10);
-  ShowPage(p, 0);
-  while (ReadKey(p).ch != kReturn) {
+  AlphabetState& a = p.alphabet;
+  EnterAlphabet(p);
+  for (;;) {
+    PlayAlphabetRound(p);
+    if (a.RoundMistakeFlag == 0) RaiseDifficulty(a.DifficultyIndex, kDifficultyCap);
+    Pause(p, 1);
   }
 }
 

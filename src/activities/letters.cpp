@@ -1,17 +1,137 @@
-// The Letters activity (first version: its backdrop, left with Return).
+// Letters: a small letter is shown; the child presses its key. Wrong keys
+// bring up the capital as a hint; every fifth right answer plays a reward.
 #include "activities/activities.h"
+#include "activities/lesson.h"
+#include "activities/letters_screen.h"
 #include "display/pages.h"
+#include "display/pictures.h"
 #include "display/scenes.h"
-#include "shell/keyboard.h"
 #include "shell/program.h"
+#include "shell/timing.h"
+#include "sound/tunes.h"
 
 namespace bj {
+namespace {
+
+constexpr int kLettersId = 3;
+constexpr int kLettersScene = 9;
+constexpr uint8_t kAlphabetLetters = 26;
+constexpr uint8_t kAnswersPerReward = 5;
+constexpr int kHintBlinks = 4;
+
+void ClearUsedRecord(LettersState& s) {
+  s.usedFlags.fill(0);
+  s.usedCount = 0;
+}
+
+void EnterLetters(Program& p) {
+  SetTarget(p, 0);
+  ShowSceneNumber(p, kLettersScene);
+  ShowPage(p, 0);
+  p.display.PictureNumber = kLettersFirstPicture;
+  p.display.PictureCount = kLettersPictureCount;
+  LoadPictureSet(p);
+  ClearUsedRecord(p.letters);
+  p.letters.rightAnswers = 0;
+  DrawLettersPicture(p, 3, LettersPlace::kUpperLeft);
+  DrawLettersPicture(p, 2, LettersPlace::kLowerLeft);
+  DrawLettersPicture(p, 0, LettersPlace::kLowerRight);
+  ShowPage(p, 0);
+}
+
+// A letter not asked since the record was last cleared; the record is
+// cleared as soon as all 26 have been asked.
+void ChooseLetter(Program& p) {
+  LettersState& s = p.letters;
+  const uint8_t letter = ChooseRandom(p, RandomOp::kAdvance, 31, [&](uint8_t v) {
+    return v < kAlphabetLetters && s.usedFlags[v] == 0;
+  });
+  s.usedFlags[letter] = 1;
+  s.currentLetter = letter;
+  ++s.usedCount;
+  if (s.usedCount >= kAlphabetLetters) ClearUsedRecord(s);
+}
+
+void ShowNewLetter(Program& p) {
+  ChooseLetter(p);
+  DrawLettersLetter(p, LettersLetter::kLeft1);
+  DrawLettersLetter(p, LettersLetter::kLeft2);
+  ShowPage(p, 0);
+  p.letters.wrongTries = 0;
+  ReportQuestion(p, kLettersId, std::string(1, static_cast<char>('A' + p.letters.currentLetter)));
+}
+
+// The capital flashes four times straight on the screen; showing page 0
+// afterwards takes it away again.
+void BlinkCapital(Program& p) {
+  Pause(p, 2);
+  SetTarget(p, kTargetScreen);
+  for (int i = 0; i < kHintBlinks; ++i) {
+    DrawLettersLetter(p, LettersLetter::kRight2);
+    Pause(p, 2);
+    BlankRightLetter2(p);
+    Pause(p, 1);
+  }
+  SetTarget(p, 0);
+  DrawLettersPicture(p, 0, LettersPlace::kLowerRight);
+  ShowPage(p, 0);
+}
+
+void AnswerLetterWrong(Program& p) {
+  LettersState& s = p.letters;
+  DrawLettersPicture(p, 1, LettersPlace::kLowerRight);
+  ShowPage(p, 0);
+  PlayWrongJingle(p);
+  ++s.wrongTries;
+  if (s.wrongTries == 1) {
+    Pause(p, 3);
+    DrawLettersPicture(p, 0, LettersPlace::kLowerRight);
+    ShowPage(p, 0);
+  } else if (s.wrongTries == 2) {
+    BlinkCapital(p);
+  } else {
+    // From the third wrong key on the capital stays in view.
+    s.wrongTries = 2;
+    Pause(p, 3);
+    DrawLettersPicture(p, 0, LettersPlace::kLowerRight);
+    DrawLettersLetter(p, LettersLetter::kRight2);
+    ShowPage(p, 0);
+  }
+}
+
+void AnswerLetterRight(Program& p) {
+  LettersState& s = p.letters;
+  DrawLettersPicture(p, 5, LettersPlace::kUpperRight);
+  DrawLettersPicture(p, 2, LettersPlace::kLowerRight);
+  DrawLettersLetter(p, LettersLetter::kRight1);
+  DrawLettersLetter(p, LettersLetter::kRight2);
+  ShowPage(p, 0);
+  PlayRightJingle(p);
+  ++s.rightAnswers;
+  if (s.rightAnswers < kAnswersPerReward) {
+    Pause(p, 3);
+    ClearLettersPlace(p, LettersPlace::kUpperRight);
+    DrawLettersPicture(p, 0, LettersPlace::kLowerRight);
+    ShowPage(p, 0);
+    return;
+  }
+  Pause(p, 2);
+  PlayLettersReward(p);
+  s.rightAnswers = 0;
+}
+
+}  // namespace
 
 void RunLetters(Program& p) {
-  SetTarget(p, 0);
-  ShowSceneNumber(p, 9);
-  ShowPage(p, 0);
-  while (ReadKey(p).ch != kReturn) {
+  EnterLetters(p);
+  for (;;) {
+    ShowNewLetter(p);
+    for (;;) {
+      const Key key = ReadAnswerKey(p, 'A', 'Z');
+      if (key.ch - 'A' == p.letters.currentLetter) break;
+      AnswerLetterWrong(p);
+    }
+    AnswerLetterRight(p);
   }
 }
 

@@ -1,17 +1,102 @@
-// The Match activity (first version: its backdrop, left with Return).
+// Match: press the number of the answer row that equals the model row.
+// Each counted answer adds a stage to the round's picture.
 #include "activities/activities.h"
+#include "activities/lesson.h"
+#include "activities/match_question.h"
+#include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/scenes.h"
-#include "shell/keyboard.h"
 #include "shell/program.h"
+#include "shell/timing.h"
+#include "sound/tunes.h"
 
 namespace bj {
+namespace {
+
+constexpr int kMatchId = 2;
+constexpr int kMatchScene = 7;
+constexpr std::array<uint8_t, 3> kStartDifficulty = {0, 9, 19};
+constexpr uint8_t kDifficultyCap = 29;
+constexpr uint16_t kLabelColumn = 8;
+constexpr std::array<uint16_t, 3> kLabelRows = {13, 16, 19};
+
+constexpr RevealStyle kMatchReveal = {
+    .columnCode = 6,
+    .rowCode = 20,
+    .setLimit = 29,
+    .updatePageZero = true,
+    .flashPage = 0,
+    .flashPauseBefore = 0,
+    .flashes = 3,
+    .flashPause = 2,
+    .copyBack = true,
+};
+
+void EnterMatch(Program& p) {
+  MatchState& m = p.match;
+  SetTarget(p, 0);
+  ShowSceneNumber(p, kMatchScene);
+  SetCell(p, 3, 2);
+  DrawText(p, "Match");
+  m.PreviousMatchSet = 0;
+  m.DifficultyIndex = StartDifficulty(p, kStartDifficulty);
+  ShowMatchNumber(p);
+  for (int i = 2; i >= 0; --i) {
+    SetCell(p, kLabelColumn, kLabelRows[i]);
+    DrawBigChar(p, static_cast<uint8_t>('1' + i));
+  }
+  ShowPage(p, 0);
+}
+
+// Makes the next question, shows it and waits for the right key. Returns
+// true when it came without a wrong key before it.
+bool AskMatchQuestion(Program& p) {
+  MatchState& m = p.match;
+  MakeMatchQuestion(p);
+  DrawFigures(p);
+  ShowPage(p, 0);
+  const uint8_t right = static_cast<uint8_t>('1' + m.MatchAnswer);
+  ReportQuestion(p, kMatchId, std::string(1, static_cast<char>(right)));
+  m.QuestionMistakeFlag = 0;
+  while (ReadAnswerKey(p, '1', '3').ch != right) {
+    AnswerWrong(p, {&m.RoundMistakeFlag, &m.QuestionMistakeFlag});
+  }
+  return m.QuestionMistakeFlag == 0;
+}
+
+// Five counted answers, each a stage of the picture, then the flash and
+// the tune.
+void PlayMatchRound(Program& p) {
+  MatchState& m = p.match;
+  BeginPictureRound(p, kMatchReveal, m.PreviousMatchSet);
+  m.RoundMistakeFlag = 0;
+  for (;;) {
+    if (!AskMatchQuestion(p)) {
+      PlayRightJingle(p);
+      Pause(p, 2);
+      continue;
+    }
+    if (p.display.PictureSetIndex < 4) {
+      RevealStage(p, kMatchReveal);
+      continue;
+    }
+    FinishPictureRound(p, kMatchReveal);
+    return;
+  }
+}
+
+}  // namespace
 
 void RunMatch(Program& p) {
-  SetTarget(p, 0);
-  ShowSceneNumber(p, 7);
-  ShowPage(p, 0);
-  while (ReadKey(p).ch != kReturn) {
+  MatchState& m = p.match;
+  EnterMatch(p);
+  for (;;) {
+    PlayMatchRound(p);
+    if (m.RoundMistakeFlag == 0) {
+      Pause(p, 1);
+      RaiseDifficulty(m.DifficultyIndex, kDifficultyCap);
+      ShowMatchNumber(p);
+    }
   }
 }
 

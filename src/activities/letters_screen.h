@@ -1,0 +1,42 @@
+// The Letters screen: its four picture places, its letters and the frames
+// of the reward animation.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace bj {
+
+struct Program;
+
+enum class LettersPlace : uint8_t { kUpperLeft, kLowerLeft, kUpperRight, kLowerRight };
+
+enum class LettersLetter : uint8_t { kLeft1, kLeft2, kRight1, kRight2 };
+
+// The pictures of the Letters set: picture numbers 175 to 181.
+inline constexpr uint16_t kLettersFirstPicture = 175;
+inline constexpr uint8_t kLettersPictureCount = 7;
+
+// One step of the reward: frame code and scale degree.
+struct RewardStep {
+  uint8_t frame = 0;
+  uint8_t degree = 0;
+};
+extern const std::array<RewardStep, 17> LettersRewardScript;
+
+// Draws picture `index` of the loaded set at `place`, on the current target.
+void DrawLettersPicture(Program& p, uint8_t index, LettersPlace place);
+// Paints the picture frame at `place` over.
+void ClearLettersPlace(Program& p, LettersPlace place);
+// Draws the current letter (lower case on the left, capital on the right)
+// in half-column mode, which is left clear again.
+void DrawLettersLetter(Program& p, LettersLetter which);
+// A space where right letter 2 stands.
+void BlankRightLetter2(Program& p);
+
+// Draws the reward frame of `code` on the current target.
+void DrawRewardFrame(Program& p, uint8_t code);
+// All steps of the reward script: frame on page 0, shown, then its note.
+void PlayLettersReward(Program& p);
+
+}  // namespace bj

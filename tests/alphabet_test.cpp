@@ -1,0 +1,216 @@
+// Alphabet: the rows (length, columns, gap, letters), the first letter
+// that never repeats, the stages and jingles of a round, its flash, and
+// the difficulty steps.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "activities/alphabet_row.h"
+#include "lesson_child.h"
+#include "shell/demo.h"
+
+namespace bj {
+namespace {
+
+using testing::Event;
+using testing::K;
+using testing::Keys;
+using testing::LessonRun;
+
+constexpr int kAlphabet = 4;
+
+// Many rows at each DifficultyIndex, drawn on page 0: the letters at their
+// columns with "?" at the gap, the gap where the index puts it, no "Z",
+// and never the same first letter twice in a row.
+TEST(AlphabetRow, LettersColumnsAndGapsAtEveryDifficulty) {
+  struct Case {
+    uint8_t difficulty;
+    int letters;
+    int first_column;
+    std::set<int> gaps;
+  };
+  const Case cases[] = {
+      {0, 4, 6, {3}},          {1, 4, 6, {2}},          {2, 4, 6, {1}},        {3, 4, 6, {0}},
+      {4, 4, 6, {0, 1, 2, 3}}, {5, 4, 6, {0, 1, 2, 3}}, {6, 3, 7, {2}},        {7, 3, 7, {1}},
+      {8, 3, 7, {0}},          {9, 3, 7, {0, 1, 2}},    {10, 3, 7, {0, 1, 2}}, {11, 2, 8, {1}},
+      {12, 2, 8, {0}},         {13, 2, 8, {0, 1}},      {14, 2, 8, {0, 1}},
+  };
+  LessonRun run;
+  Program& p = run.p();
+  std::map<uint8_t, std::vector<uint8_t>> glyphs;
+  for (uint8_t ch = 'A'; ch <= 'Z'; ++ch) glyphs[ch] = testing::CharPixels(p, ch);
+  glyphs['?'] = testing::CharPixels(p, '?');
+  const uint8_t* page = p.display.ScreenPage[0].data();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "difficulty " << int(c.difficulty));
+    std::set<int> gaps;
+    p.alphabet.DifficultyIndex = c.difficulty;
+    for (int start = 0; start < 256; start += 5) {
+      p.input.RandomCursor = static_cast<uint8_t>(start);
+      for (int n = 0; n < 3; ++n) {
+        const uint8_t previous = p.alphabet.previousFirstLetter;
+        SetTarget(p, 0);
+        MakeAlphabetRow(p);
+        const int gap = p.alphabet.gap;
+        gaps.insert(gap);
+        ASSERT_LT(gap, c.letters);
+        const int first = p.alphabet.expectedKey - 'A' - gap;
+        EXPECT_NE(first, previous);
+        EXPECT_LE(first + c.letters - 1, 'Y' - 'A');
+        EXPECT_EQ(p.alphabet.column, c.first_column + 2 * gap);
+        for (int i = 0; i < c.letters; ++i) {
+          const uint8_t ch = i == gap ? '?' : static_cast<uint8_t>('A' + first + i);
+          EXPECT_EQ(testing::CharAt(page, c.first_column + 2 * i, kAlphabetRow), glyphs[ch])
+              << "place " << i;
+        }
+      }
+    }
+    EXPECT_EQ(gaps, c.gaps);
+  }
+}
+
+// First letter of the row asked by question `index`, seen at the time.
+int FirstLetter(const Program& p) {
+  return p.alphabet.expectedKey - 'A' - p.alphabet.gap;
+}
+
+TEST(AlphabetRow, TheFirstLetterNeverRepeatsAcrossQuestionsAndRounds) {
+  LessonRun run;
+  std::vector<int> firsts;
+  run.observe = [&](int, Program& p) { firsts.push_back(FirstLetter(p)); };
+  run.policy = testing::AnswersRight(200);  // 40 rounds
+  ASSERT_TRUE(run.Visit(kAlphabet));
+  ASSERT_EQ(firsts.size(), 201u);
+  for (size_t i = 1; i < firsts.size(); ++i) EXPECT_NE(firsts[i], firsts[i - 1]) << i;
+}
+
+// Whatever the previous visit left, a new visit's first picture set is
+// not set 0 and its first row does not start with "A".
+TEST(AlphabetEntry, TheFirstSetIsNeverZeroAndTheFirstRowNeverStartsWithA) {
+  LessonRun run;
+  Program& p = run.p();
+  std::set<int> first_sets, first_letters;
+  run.observe = [&](int, Program& q) {
+    first_sets.insert((q.display.PictureNumber - 1) / 6);
+    first_letters.insert(FirstLetter(q));
+  };
+  run.policy = testing::AnswersRight(0);
+  for (int start = 0; start < 256; ++start) {
+    p.alphabet.previousSet = 7;
+    p.alphabet.previousFirstLetter = 9;
+    p.input.RandomCursor = static_cast<uint8_t>(start);
+    ASSERT_TRUE(run.Visit(kAlphabet));
+  }
+  EXPECT_FALSE(first_sets.count(0));
+  EXPECT_FALSE(first_letters.count(0));
+  EXPECT_TRUE(first_sets.count(7));  // the previous visit's choice does not count
+  EXPECT_TRUE(first_letters.count(9));
+  EXPECT_LT(*first_sets.rbegin(), 26);
+}
+
+struct Asked {
+  int difficulty;
+  int stage;
+};
+bool operator==(const Asked& a, const Asked& b) {
+  return a.difficulty == b.difficulty && a.stage == b.stage;
+}
+std::ostream& operator<<(std::ostream& os, const Asked& a) {
+  return os << "{" << a.difficulty << "," << a.stage << "}";
+}
+
+std::vector<Asked> FaultlessRounds(int first, int rounds, int cap) {
+  std::vector<Asked> out;
+  for (int r = 0; r < rounds; ++r) {
+    for (int stage = 0; stage < 5; ++stage) out.push_back({std::min(first + r, cap), stage});
+  }
+  return out;
+}
+
+std::vector<Asked> Then(std::vector<Asked> a, const std::vector<Asked>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(AlphabetRounds, StagesGrowOnlyForFirstTryAnswersAndFaultlessRoundsRaiseTheDifficulty) {
+  struct Case {
+    const char* name;
+    uint16_t level;
+    int questions;
+    bool wrong_first;  // a wrong letter before the right one on question 0
+    std::vector<Asked> asked;
+  };
+  const Case cases[] = {
+      {"faultless", 0, 11, false, Then(FaultlessRounds(0, 2, 14), {{2, 0}})},
+      {"wrong then right on the first question", 0, 12, true,
+       Then(Then({{0, 0}}, FaultlessRounds(0, 1, 14)), Then(FaultlessRounds(0, 1, 14), {{1, 0}}))},
+      {"level 2", 1, 6, false, Then(FaultlessRounds(4, 1, 14), {{5, 0}})},
+      {"level 3 up to the cap", 2, 36, false, Then(FaultlessRounds(9, 7, 14), {{14, 0}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LessonRun run;
+    run.p().shell.LevelIndex = c.level;
+    std::vector<Asked> asked;
+    run.observe = [&](int, Program& p) {
+      asked.push_back({p.alphabet.DifficultyIndex, p.display.PictureSetIndex});
+    };
+    run.policy = [&](int index, const std::string& answer) {
+      if (index >= c.questions - 1) return Keys{};
+      Keys keys;
+      if (index == 0 && c.wrong_first) keys.push_back({K(answer[0] == 'Q' ? 'W' : 'Q')});
+      keys.push_back({K(answer[0] + 0x20)});  // small letters are capitals
+      return keys;
+    };
+    ASSERT_TRUE(run.Visit(kAlphabet));
+    EXPECT_EQ(asked, c.asked);
+  }
+}
+
+std::vector<int> Numbers(const std::vector<Event>& events) {
+  std::vector<int> out;
+  for (const Event& e : events) out.push_back(e.a);
+  return out;
+}
+
+// A counted answer: one jingle for the key and one for the stage; a late
+// answer only the first; the fifth ends with the flash of pictures 5 and
+// 4 left on page 1, a tune and the next round.
+TEST(AlphabetRounds, JinglesPerAnswerAndTheFlashThatEndsOnPageOne) {
+  LessonRun run;
+  run.policy = [](int index, const std::string& answer) {
+    if (index >= 6) return Keys{};
+    if (index == 1) return Keys{{K(answer[0] == 'Q' ? 'W' : 'Q')}, {K(answer[0])}};
+    return Keys{{K(answer[0])}};
+  };
+  ASSERT_TRUE(run.Visit(kAlphabet));
+  ASSERT_EQ(run.answers.size(), 7u);
+  EXPECT_EQ(Numbers(run.Between(0, 1, "tune")), (std::vector<int>{26, 26}));
+  EXPECT_EQ(Numbers(run.Between(1, 2, "tune")), (std::vector<int>{27, 26}));
+  const std::vector<int> last = Numbers(run.Between(5, 6, "tune"));
+  ASSERT_EQ(last.size(), 3u);
+  EXPECT_EQ(last[0], 26);
+  EXPECT_EQ(last[1], 26);
+  EXPECT_LT(last[2], 26);
+  // The flash, then the next round's frame and the next row, both on page 0.
+  EXPECT_EQ(Numbers(run.Between(5, 6, "show")), (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 0}));
+}
+
+// The demonstration reaches Alphabet with the cursor where Letters left it
+// (195).
+TEST(AlphabetDemonstration, TheScriptedAnswersFitTheQuestions) {
+  LessonRun run(/*sound=*/true);
+  Program& p = run.p();
+  p.shell.DemoActive = true;
+  p.input.DemoPointer = static_cast<uint16_t>(DemoScript().find("...V...K"));
+  p.input.RandomCursor = 195;
+  ASSERT_TRUE(run.Visit(kAlphabet));
+  ASSERT_GE(run.answers.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(run.answers.begin(), run.answers.begin() + 5),
+            (std::vector<std::string>{"V", "K", "J", "Y", "J"}));
+  EXPECT_EQ(run.m.trace.Named("tune").front().a, 26);
+}
+
+}  // namespace
+}  // namespace bj
