@@ -128,11 +128,13 @@ void DrawPicture(Program& p) {
   if (start < d.PictureBuffer.size()) data = std::span(d.PictureBuffer).subspan(start);
   FrameSink sink = MakeSink(p);
   disk::DecodePictureStream(data, sink);
+  p.pc.Spend(platform::kPictureDrawCost);
 }
 
 void ClearPictureFrame(Program& p) {
   FrameSink sink = MakeSink(p);
   disk::DecodePictureStream(std::span<const uint8_t>(kClearFrameStream), sink);
+  p.pc.Spend(platform::kPictureDrawCost);
 }
 
 }  // namespace bj

@@ -24,6 +24,8 @@ constexpr Cycles CyclesFromSeconds(double seconds) {
 inline constexpr Cycles kKeyboardPollCost = CyclesFromMicros(250);  // one poll of the BIOS
 inline constexpr Cycles kBusyDelayUnitCost = CyclesFromMicros(1000);
 inline constexpr Cycles kPageCopyCost = kTimerHz / 60;  // a whole-page block move
+// Decoding one picture frame (880 bytes, pixel by pixel) or clearing one.
+inline constexpr Cycles kPictureDrawCost = kTimerHz / 120;
 
 class MachineClock {
  public:
