@@ -137,6 +137,20 @@ TEST_F(FirstDemo, MatchAsksForThreeTwoOneOneOne) {
 }
 
 TEST_F(FirstDemo, EndsAtLevelThreeOnDrawAndComesBackEightWrapsLater) {
+  double stopped_at = -1;
+  for (const Event& e : machine_->trace.events) {
+    if (e.ev == "demo" && !e.a) {
+      stopped_at = e.t;
+      break;
+    }
+  }
+  ASSERT_GT(stopped_at, 0);
+  Machine again;
+  again.RunProgramUntil(stopped_at + 1);
+  EXPECT_EQ(again.program->shell.LevelIndex, 2);
+  EXPECT_EQ(again.program->shell.SelectedItem, 0);
+  EXPECT_EQ(again.program->shell.AttractCountdown, 248);
+
   int demo_events = 0;
   int wraps_between = 0;
   bool counting = false;
