@@ -15,13 +15,16 @@ void PlayTune(Program& p) {
     return;
   }
   const std::span<const uint8_t> data = TuneData();
+  // Tune n starts after the (n + 1)-th end byte. A number past the last
+  // tune finds the end of the stream and plays nothing.
   std::size_t position = 0;
-  for (int count = p.sound.LastTune; count >= 0; --count) {
-    while (data[position] != 0xFF) ++position;
+  for (int count = p.sound.LastTune; count >= 0 && position < data.size(); --count) {
+    while (position < data.size() && data[position] != 0xFF) ++position;
     ++position;
   }
   p.sound.TunePosition = static_cast<uint16_t>(position);
   for (;;) {
+    if (p.sound.TunePosition + 1u >= data.size()) return;
     const uint8_t note = data[p.sound.TunePosition];
     if (note == 0xFF) return;
     p.sound.NoteFrequency = FrequencyTable[note % FrequencyTable.size()];
