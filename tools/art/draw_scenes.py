@@ -150,8 +150,8 @@ MENU_LEGEND = {'<': 'frame_tl', 'T': 'frame_t', '>': 'frame_tr', 'L': 'frame_l',
 def menu(frame):
     """frame 0 or 1: the two versions the idle menu alternates."""
     blocks = [block('sun', 17, 0, 2, 3), block('cloud', 1, 0, 3, 2),
-              block('cloud', 9, 1, 3, 2), block('bush', 0, 19, 3, 3),
-              block('hedgehog', 17, 20, 3, 2)]
+              block('cloud', 9, 1, 3, 2), block('bush', 0, 20, 3, 3), block('tree', 0, 13, 3, 3),
+              block('hedgehog', 17, 20, 3, 3)]
     s = Scene(MENU_ROWS, MENU_LEGEND, blocks,
               'main menu, %s version' % ('first' if frame else 'second'))
     up, down = ('bird_up', 'bird_down') if frame else ('bird_down', 'bird_up')
@@ -161,6 +161,9 @@ def menu(frame):
     s.names[12][18] = 'butterfly_shut' if frame else 'butterfly_open'
     if not frame:
         s.names[1][18] = 'sun_wink'
+    s.names[5][18], s.names[6][18], s.names[7][18] = 'kite_00', 'kite_01', 'kite_tail'
+    for r in range(16, 20):
+        s.names[r][1] = 'trunk'
     for i, (col, kind) in enumerate(((1, 'm'), (5, 'w'), (8, 'm'), (12, 'w'), (15, 'm'), (18, 'w'))):
         s.names[23][col] = 'flower_%s_%s' % (kind, 'l' if (i + frame) % 2 else 'r')
     return s
@@ -233,12 +236,12 @@ SCENES[7] = Scene("""
 |(..................)|
 |(..................)|
 |(..................)|
-|(..........qttttp..)|
-|(..........[    ]..)|
-|(..........[    ]..)|
-|(..........[    ]..)|
-|(..........[GGGG]..)|
-|(ttttttp...dbbbby..)|
+|(..........qtttttp.)|
+|(..........[     ].)|
+|(..........[     ].)|
+|(..........[     ].)|
+|(..........[GGGGG].)|
+|(ttttttp...dbbbbby.)|
 |(WWWWWW]...........)|
 |(WWWWWW]...........)|
 |(WWWWWW]...........)|
@@ -252,13 +255,8 @@ SCENES[7] = Scene("""
 |(bbbbbby...........)|
 |(.........h..h..h..)|
 |3__________________4|
-""", blocks=[block('sun', 15, 5, 2, 3), block('cloud', 11, 6, 3, 2)],
+""", blocks=[block('sun', 15, 6, 2, 3), block('cloud', 12, 6, 3, 2)],
     comment='Match: figures, answers, picture place')
-
-
-def fix_window(s, col, row):
-    """The sun in a window shows its top rows only where the window is."""
-    return s
 
 
 # Letters: two picture places on each side, one above the other (x 48..143
@@ -318,7 +316,8 @@ SCENES[10] = Scene("""
 |(..................)|
 |(..h..h..h..h..h...)|
 |3__________________4|
-""", blocks=[block('cloud', 1, 10, 3, 2), block('flower', 17, 17, 1, 2)],
+""", blocks=[block('cloud', 2, 10, 3, 2), block('hedgehog', 2, 13, 3, 3),
+            block('flower', 17, 17, 1, 2)],
     comment='Alphabet: letters and picture place')
 
 # Count: "How Many?" at (5, 3), the answer at (9, 7) and (10, 7), the objects
@@ -329,11 +328,11 @@ SCENES[11] = Scene("""
 |(..................)|
 |(..................)|
 |(..................)|
-|(..................)|
-|(.qttp.........*...)|
-|(.[  ].............)|
-|(.[  ].........h...)|
-|(.dbby.............)|
+|(qttp..........*...)|
+|([  ]..............)|
+|([  ]..........h...)|
+|([  ]..............)|
+|(dbby..............)|
 |(.qttttttttttttttp.)|
 |(.[WWWWWWWWWWWWWW].)|
 |(.[WWWWWWWWWWWWWW].)|
@@ -348,7 +347,7 @@ SCENES[11] = Scene("""
 |(.dbbbbbbbbbbbbbby.)|
 |(..................)|
 |3__________________4|
-""", blocks=[block('sun', 3, 7, 2, 3)], comment='Count: question, answer, object table')
+""", blocks=[block('sun', 2, 6, 2, 3)], comment='Count: question, answer, object table')
 
 # Names: the show runs over columns 1..18 of rows 2..21, all black (set C
 # cell 29, the wipe, is black); balloons above and flowers below.
