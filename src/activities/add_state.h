@@ -1,5 +1,6 @@
 // State of the Add lesson. The first addend is also the previous first
-// addend and lives for the whole run of the program.
+// addend and lives for the whole run of the program. The counted answers
+// of a round are kept in PictureSetIndex.
 #pragma once
 
 #include <cstdint>
@@ -11,16 +12,14 @@ struct AddState {
   uint8_t DifficultyIndex = 0;
   uint8_t RoundMistakeFlag = 0;
   uint8_t QuestionMistakeFlag = 0;
-  uint8_t twoDigit = 0;
-  uint8_t tensTyped = 0;
-  uint8_t firstAddend = 0;
+  uint8_t firstAddend = 0;  // 1..9, never twice in a row
   uint8_t secondAddend = 0;
   uint8_t sum = 0;
-  uint8_t objectKind = 0;
-  int16_t walkStep = 1;
-  uint16_t walkEnd = 23;
-  uint16_t walkPrevious = 10;
-  bool signsExchanged = false;
+  uint8_t objectKind = 0;       // 0..5, one per question shown with objects
+  int16_t walkStep = 1;         // column codes per walk step
+  uint16_t walkEnd = 23;        // the column code at which the walk stops
+  uint16_t walkPrevious = 10;   // the walking picture's previous place
+  bool signsExchanged = false;  // "Y" and "Z" draw the plus and equals signs
 };
 
 }  // namespace bj

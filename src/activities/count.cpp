@@ -1,18 +1,167 @@
-// The Count activity (first version: its backdrop, left with Return).
+// The Count lesson: objects appear one by one with a note each and the
+// child types how many there are. Every right answer counts; the fifth ends
+// the round with the end objects and a random tune.
 #include "activities/activities.h"
+#include "activities/count_lesson.h"
+#include "activities/lesson.h"
+#include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/scenes.h"
-#include "shell/keyboard.h"
 #include "shell/program.h"
+#include "shell/timing.h"
+#include "sound/tones.h"
+#include "sound/tunes.h"
 
 namespace bj {
+namespace {
+
+constexpr int kCountActivity = 5;
+constexpr int kCountScene = 11;
+constexpr std::array<uint8_t, 3> kStartIndex = {0, 4, 9};
+constexpr uint8_t kCap = 19;
+constexpr uint8_t kAnswersPerRound = 5;
+constexpr CellPlace kAnswerOne = {9, 7};
+constexpr CellPlace kAnswerTwo = {10, 7};
+constexpr uint8_t kEraserObject = 31;
+
+// The object counted, the one shown in the flash and the one at the end of
+// the round, by object kind.
+struct ObjectKind {
+  uint8_t counted;
+  uint8_t flash;
+  uint8_t end;
+};
+constexpr std::array<ObjectKind, 6> kObjectKinds = {{
+    {8, 16, 1},
+    {16, 8, 1},
+    {10, 18, 17},
+    {18, 10, 17},
+    {13, 21, 29},
+    {21, 13, 29},
+}};
+
+// Columns of five from the bottom row up, a wider gap after every second.
+constexpr std::array<uint8_t, 6> kColumnOffsets = {0, 2, 5, 7, 10, 12};
+
+uint8_t BaseColumn(uint8_t count) {
+  if (count <= 10) return 8;
+  if (count <= 20) return 5;
+  return 3;
+}
+
+void SetObjectPlace(Program& p, uint8_t i) {
+  SetCell(p, static_cast<uint16_t>(p.count.baseColumn + kColumnOffsets[(i / 5) % 6]),
+          static_cast<uint16_t>(19 - 2 * (i % 5)));
+}
+
+// Numbers n with lower <= n < upper, by DifficultyIndex.
+constexpr std::array<uint8_t, 20> kLower = {1, 1, 3, 1,  4,  1, 5,  1,  6,  1,
+                                            7, 1, 1, 10, 10, 1, 20, 20, 10, 1};
+constexpr std::array<uint8_t, 20> kUpper = {4,  5,  6,  6,  7,  7,  8,  8,  9,  9,
+                                            10, 10, 10, 16, 20, 20, 26, 30, 30, 30};
+
+void ClearAnswerPlaces(Program& p) {
+  SetCell(p, kAnswerOne.column, kAnswerOne.row);
+  DrawText(p, "  ");
+}
+
+uint8_t ChooseCount(Program& p) {
+  CountState& c = p.count;
+  const uint8_t index = c.DifficultyIndex;
+  return ChooseRandom(p, RandomOp::kNext, 31, [&](uint8_t v) {
+    return v >= kLower[index] && v < kUpper[index] && v != c.previousCount;
+  });
+}
+
+void DrawAllObjects(Program& p, uint8_t object) {
+  for (uint8_t i = 0; i < p.count.count; ++i) {
+    SetObjectPlace(p, i);
+    DrawObject(p, object);
+  }
+}
+
+// Both pages get the screen, page 0 the flash objects; the two alternate.
+void Flash(Program& p) {
+  CopyScreenToPage(p, 0);
+  CopyPage(p, 0);
+  SetTarget(p, 0);
+  DrawAllObjects(p, kObjectKinds[p.count.objectKind].flash);
+  for (int i = 0; i < 2; ++i) {
+    ShowPage(p, 0);
+    BusyDelay(p, 200);
+    ShowPage(p, 1);
+    BusyDelay(p, 200);
+  }
+  Pause(p, 3);
+  SetTarget(p, kTargetScreen);
+}
+
+// The objects vanish one by one in reverse order of drawing.
+void EraseObjects(Program& p) {
+  for (int i = p.count.count - 1; i >= 0; --i) {
+    SetObjectPlace(p, static_cast<uint8_t>(i));
+    DrawObject(p, kEraserObject);
+    BusyDelay(p, 50);
+  }
+}
+
+}  // namespace
+
+void AskCountQuestion(Program& p) {
+  CountState& c = p.count;
+  ClearAnswerPlaces(p);
+  c.count = ChooseCount(p);
+  c.previousCount = c.count;
+  SetCell(p, kAnswerOne.column, kAnswerOne.row);
+  DrawBigChar(p, '?');
+  if (c.count >= 10) {
+    SetCell(p, kAnswerTwo.column, kAnswerTwo.row);
+    DrawBigChar(p, '?');
+  }
+  c.baseColumn = BaseColumn(c.count);
+  const uint8_t object = kObjectKinds[c.objectKind].counted;
+  for (uint8_t i = 0; i < c.count; ++i) {
+    SetObjectPlace(p, i);
+    DrawObject(p, object);
+    PlayNote(p, static_cast<uint8_t>(p.display.CellRow - 4), 3);
+  }
+  ReportQuestion(p, kCountActivity, NumberAnswer(c.count));
+}
+
+void PlayCountRound(Program& p) {
+  CountState& c = p.count;
+  ClearAnswerPlaces(p);
+  c.RoundMistakeFlag = 0;
+  p.display.PictureSetIndex = 0;
+  c.objectKind = ChooseRandom(p, RandomOp::kNext, 7, [](uint8_t v) { return v < 6; });
+  for (;;) {
+    AskCountQuestion(p);
+    AwaitNumberAnswer(p, c.count, kAnswerOne, kAnswerTwo, {&c.RoundMistakeFlag, nullptr});
+    if (++p.display.PictureSetIndex < kAnswersPerRound) {
+      PlayRightJingle(p);
+      Flash(p);
+      EraseObjects(p);
+      continue;
+    }
+    DrawAllObjects(p, kObjectKinds[c.objectKind].end);
+    PlayRandomTune(p);
+    EraseObjects(p);
+    if (c.RoundMistakeFlag == 0) RaiseDifficulty(c.DifficultyIndex, kCap);
+    return;
+  }
+}
 
 void RunCount(Program& p) {
+  CountState& c = p.count;
   SetTarget(p, 0);
-  ShowSceneNumber(p, 11);
+  ShowSceneNumber(p, kCountScene);
+  c.previousCount = 0;
+  c.DifficultyIndex = StartDifficulty(p, kStartIndex);
+  SetCell(p, 5, 3);
+  DrawText(p, "How Many?");
   ShowPage(p, 0);
-  while (ReadKey(p).ch != kReturn) {
-  }
+  SetTarget(p, kTargetScreen);
+  for (;;) PlayCountRound(p);
 }
 
 }  // namespace bj

@@ -1,4 +1,5 @@
-// State of the Count lesson.
+// State of the Count lesson. Its right answers in a round are kept in
+// PictureSetIndex, which Count does not use for pictures.
 #pragma once
 
 #include <cstdint>
@@ -6,14 +7,12 @@
 namespace bj {
 
 struct CountState {
-  uint8_t previousCount = 0;
-  uint8_t count = 0;
-  uint8_t baseColumn = 8;
-  uint8_t objectKind = 0;
+  uint8_t previousCount = 0;  // never asked twice in a row, across rounds too
+  uint8_t count = 0;          // the number asked, 1..29
+  uint8_t baseColumn = 8;     // left column of the object block
+  uint8_t objectKind = 0;     // 0..5, one per round
   uint8_t DifficultyIndex = 0;
   uint8_t RoundMistakeFlag = 0;
-  uint8_t twoDigit = 0;
-  uint8_t tensTyped = 0;
 };
 
 }  // namespace bj

@@ -1,4 +1,5 @@
-// State of the Sequence lesson.
+// State of the Sequence lesson. Its counted answers in a round are kept in
+// PictureSetIndex.
 #pragma once
 
 #include <cstdint>
@@ -6,16 +7,14 @@
 namespace bj {
 
 struct SequenceState {
-  uint8_t previousSet = 0;
-  uint8_t previousStart = 0;
-  uint16_t column = 5;
+  uint8_t previousSet = 0;    // picture set of the last round
+  uint8_t previousStart = 0;  // start of the last series
+  uint16_t column = 5;        // column of the next character of the line
   uint8_t step = 1;
-  uint8_t value = 0;
+  uint8_t value = 0;  // the term being drawn; after the third, the answer
   uint8_t DifficultyIndex = 0;
   uint8_t RoundMistakeFlag = 0;
   uint8_t QuestionMistakeFlag = 0;
-  uint8_t twoDigit = 0;
-  uint8_t tensTyped = 0;
 };
 
 }  // namespace bj

@@ -1,0 +1,44 @@
+// The plus and equals signs of the Add lesson. The BigFont has none; glyph
+// set A keeps them in cells 112..115 in the BigFont format, and while Add
+// runs they take the places of "Y" and "Z".
+#include <algorithm>
+#include <array>
+
+#include "activities/add_lesson.h"
+#include "display/display_state.h"
+#include "shell/program.h"
+
+namespace bj {
+namespace {
+
+constexpr int kEntryBytes = 16;
+
+struct SignSwap {
+  uint8_t setACell;
+  uint8_t bigFontGlyph;
+};
+// Plus top and bottom for "Y", equals top and bottom for "Z".
+constexpr std::array<SignSwap, 4> kSignSwaps = {
+    {{112, 0x29}, {113, 0x39}, {114, 0x2A}, {115, 0x3A}}};
+
+}  // namespace
+
+void ExchangeSignGlyphs(Program& p) {
+  auto& banks = p.display.banks;
+  for (const SignSwap& swap : kSignSwaps) {
+    const auto cell = banks.begin() + kSetAOffset + kEntryBytes * swap.setACell;
+    const auto glyph = banks.begin() + kBigFontOffset + kEntryBytes * swap.bigFontGlyph;
+    std::swap_ranges(cell, cell + kEntryBytes, glyph);
+  }
+  p.add.signsExchanged = !p.add.signsExchanged;
+}
+
+SignGlyphsInForce::SignGlyphsInForce(Program& p) : p_(p) {
+  if (!p_.add.signsExchanged) ExchangeSignGlyphs(p_);
+}
+
+SignGlyphsInForce::~SignGlyphsInForce() {
+  if (p_.add.signsExchanged) ExchangeSignGlyphs(p_);
+}
+
+}  // namespace bj

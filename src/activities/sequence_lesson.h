@@ -1,0 +1,18 @@
+// The steps of the Sequence lesson that can be run on their own.
+#pragma once
+
+namespace bj {
+
+struct Program;
+
+// One question on the visible screen: the number line of three terms of a
+// new series for the current DifficultyIndex and the "?" places of the
+// fourth, which is left in p.sequence.value.
+void AskSequenceQuestion(Program& p);
+
+// One round from the current DifficultyIndex: a new picture set, questions
+// until the fifth counted answer, the flash and the tune, and the raise
+// after a faultless round.
+void PlaySequenceRound(Program& p);
+
+}  // namespace bj

@@ -1,0 +1,279 @@
+// The Add lesson: the addends each index draws, the sum line and the
+// object groups, rounds with their raise and walk, the themes, and the sign
+// glyphs that must be given back on every way out.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <set>
+
+#include "activities/add_lesson.h"
+#include "activities/dispatch.h"
+#include "display/pages.h"
+#include "platform/keymap.h"
+#include "shell/demo.h"
+#include "sound/tunes.h"
+#include "support/lesson_support.h"
+
+namespace bj {
+namespace {
+
+using testing::AnsweringChild;
+using testing::Event;
+using testing::Machine;
+
+constexpr std::array<uint8_t, 6> kKindObjects = {8, 16, 10, 18, 13, 21};
+
+std::vector<int> Tunes(const Machine& m) {
+  std::vector<int> out;
+  for (const Event& e : m.trace.Named("tune")) out.push_back(e.a);
+  return out;
+}
+
+bool ShowsText(Program& p, const uint8_t* surface, int column, int row, const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!testing::ShowsChar(p, surface, column + static_cast<int>(i), row,
+                            static_cast<uint8_t>(text[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(Add, EachIndexDrawsItsSecondAddendAFirstAddendThatNeverRepeatsAndItsSumLine) {
+  struct Case {
+    uint8_t index;
+    int lower, upper;  // of the second addend
+  } cases[] = {{0, 1, 2}, {10, 1, 8}, {16, 1, 10}, {17, 1, 2}, {24, 0, 1}, {39, 0, 10}};
+  for (const Case& c : cases) {
+    Machine m;
+    std::set<int> firsts;
+    std::set<int> seconds;
+    m.RunUntil(3000, [&](Program& p) {
+      testing::LoadStartUpData(p);
+      SetTarget(p, kTargetScreen);
+      p.add.DifficultyIndex = c.index;
+      std::mt19937 polls(c.index);
+      for (int i = 0; i < 300; ++i) {
+        p.input.RandomCursor += static_cast<uint8_t>(polls());  // as an answer's key polls do
+        std::fill_n(m.pc.Video(), platform::kVideoBytes, 0);
+        const uint8_t before = p.add.firstAddend;
+        AskAddQuestion(p);
+        const AddState& a = p.add;
+        const std::string label = std::to_string(c.index) + " question " + std::to_string(i);
+        EXPECT_NE(a.firstAddend, before) << label;
+        EXPECT_GE(a.firstAddend, 1) << label;
+        EXPECT_LE(a.firstAddend, 9) << label;
+        EXPECT_GE(a.secondAddend, c.lower) << label;
+        EXPECT_LT(a.secondAddend, c.upper) << label;
+        firsts.insert(a.firstAddend);
+        seconds.insert(a.secondAddend);
+        // "Y" and "Z" stand for the signs; two "?" for a sum of 10 or more.
+        const std::string line = std::string(1, '0' + a.firstAddend) + "  Y  " +
+                                 std::string(1, '0' + a.secondAddend) + " Z ?" +
+                                 (a.sum >= 10 ? "?" : " ");
+        EXPECT_TRUE(ShowsText(p, m.pc.Video(), 5, 6, line)) << label << " " << line;
+        // The groups stand below index 17 only.
+        const bool objects = c.index < 17;
+        const uint8_t object = kKindObjects[a.objectKind];
+        EXPECT_EQ(testing::ShowsObject(p, m.pc.Video(), 4, 17, object), objects) << label;
+        EXPECT_EQ(testing::ShowsObject(p, m.pc.Video(), 10, 17, object),
+                  objects && a.secondAddend > 0)
+            << label;
+        if (objects && a.firstAddend > 5) {
+          EXPECT_TRUE(
+              testing::ShowsObject(p, m.pc.Video(), 6, 17 - 2 * (a.firstAddend - 6), object))
+              << label;
+        }
+      }
+    });
+    EXPECT_EQ(firsts.size(), 9u) << int{c.index};
+    EXPECT_EQ(seconds.size(), static_cast<std::size_t>(c.upper - c.lower)) << int{c.index};
+  }
+}
+
+TEST(Add, EntryShowsTheLevelAndNeitherTheLastThemeOfAVisitNorTheLastAddendComesFirst) {
+  struct Case {
+    int level;
+    uint8_t index;
+    std::string shown;
+  } cases[] = {{0, 0, "1"}, {1, 9, "10"}, {2, 19, "20"}};
+  for (const Case& c : cases) {
+    std::set<int> firstThemes;
+    for (int cursor = 0; cursor < 256; ++cursor) {
+      Machine m;
+      m.Type(*platform::KeyFromName("return"));
+      m.RunUntil(60, [&](Program& p) {
+        testing::LoadStartUpData(p);
+        p.shell.LevelIndex = static_cast<uint16_t>(c.level);
+        p.input.RandomCursor = static_cast<uint8_t>(cursor);
+        p.add.previousTheme = 3;  // from an earlier visit
+        p.add.firstAddend = 5;
+        p.shell.SelectedItem = 7;
+        DispatchActivity(p);
+      });
+      Program& p = *m.program;
+      ASSERT_EQ(p.add.DifficultyIndex, c.index);
+      EXPECT_NE(p.add.previousTheme, 0) << cursor;
+      EXPECT_NE(p.add.firstAddend, 5) << cursor;
+      firstThemes.insert(p.add.previousTheme);
+      if (cursor == 0) {
+        const uint8_t* page0 = p.display.ScreenPage[0].data();
+        EXPECT_TRUE(ShowsText(p, page0, 6, 2, "Addition"));
+        EXPECT_TRUE(ShowsText(p, page0, 6, 21, "Level"));
+        EXPECT_TRUE(ShowsText(p, page0, 12, 21, c.shown)) << c.shown;
+      }
+    }
+    EXPECT_TRUE(firstThemes.contains(3));  // the previous theme is forgotten on entry
+  }
+}
+
+TEST(Add, RoundsCountOnlyFaultlessAnswersWalkTheirPictureAndRaiseUpTo39) {
+  const auto right = [](int n, const std::string& answer) {
+    return AnsweringChild::Keys(n, answer, 999);
+  };
+  const auto wrongOnce = [](int n, const std::string& answer) {
+    std::vector<std::string> keys = AnsweringChild::Keys(n, answer, 999);
+    if (n == 1) keys.insert(keys.begin(), AnsweringChild::WrongDigit(answer[0]));
+    return keys;
+  };
+  struct Case {
+    const char* name;
+    uint8_t index;
+    AnsweringChild::Policy policy;
+    int rounds;
+    std::size_t questions;
+    uint8_t indexAfter;
+    std::vector<int> jingles;  // before the first melody
+  } cases[] = {
+      {"faultless with objects", 0, right, 1, 5, 1, {26, 26, 26, 26, 26}},
+      {"a wrong digit", 0, wrongOnce, 1, 6, 0, {26, 27, 26, 26, 26, 26, 26}},
+      {"faultless with picture stages", 17, right, 1, 5, 18, {26, 26, 26, 26, 26}},
+      {"to the cap and at it", 38, right, 2, 10, 39, {26, 26, 26, 26, 26}},
+      {"six themes", 20, right, 6, 30, 26, {26, 26, 26, 26, 26}},
+  };
+  for (const Case& c : cases) {
+    Machine m;
+    AnsweringChild child(m, c.policy);
+    std::vector<int> themes;
+    std::vector<int> jingles;
+    std::vector<std::vector<Event>> shows;  // the page shows of each walk
+    const bool returned = m.RunUntil(3000, [&](Program& p) {
+      testing::LoadStartUpData(p);
+      p.add.DifficultyIndex = c.index;
+      const SignGlyphsInForce signs(p);
+      for (int r = 0; r < c.rounds; ++r) {
+        const std::size_t from = m.trace.events.size();
+        PlayAddRound(p);
+        themes.push_back(p.add.previousTheme);
+        if (r == 0) {
+          for (const int tune : Tunes(m)) {
+            if (tune < kMelodyCount) break;
+            jingles.push_back(tune);
+          }
+        }
+        // The walk: from the melody to the round's end.
+        std::vector<Event> walk;
+        bool melody = false;
+        for (std::size_t i = from; i < m.trace.events.size(); ++i) {
+          const Event& e = m.trace.events[i];
+          if (e.ev == "tune") melody = e.a < kMelodyCount;
+          if (melody && e.ev == "show") walk.push_back(e);
+        }
+        shows.push_back(walk);
+        EXPECT_EQ(p.display.PictureColumnCode, p.add.walkEnd) << c.name;
+      }
+    });
+    ASSERT_TRUE(returned) << c.name;
+    EXPECT_EQ(child.answers().size(), c.questions) << c.name;
+    EXPECT_EQ(m.program->add.DifficultyIndex, c.indexAfter) << c.name;
+    EXPECT_EQ(jingles, c.jingles) << c.name;
+    for (std::size_t r = 0; r < themes.size(); ++r) {
+      if (r > 0) {
+        EXPECT_NE(themes[r], themes[r - 1]) << c.name << " round " << r;
+      }
+    }
+    // Each step shows page 0 and then page 1; 13 steps to the right, 14 to
+    // the left; page 0 at the end.
+    for (const std::vector<Event>& walk : shows) {
+      ASSERT_TRUE(walk.size() == 2 * 13 + 1 || walk.size() == 2 * 14 + 1) << walk.size();
+      for (std::size_t i = 0; i + 1 < walk.size(); ++i) {
+        EXPECT_EQ(walk[i].a, static_cast<int>(i % 2)) << c.name;
+      }
+      EXPECT_EQ(walk.back().a, 0);
+    }
+    if (c.rounds == 2) {  // the second round shows the capped number
+      Program& p = *m.program;
+      EXPECT_TRUE(ShowsText(p, p.display.ScreenPage[0].data(), 12, 21, "40"));
+    }
+  }
+}
+
+// How an Add visit is left.
+enum class WayOut { kReturn, kRealKeyInTheDemonstration, kEndOfTheScript, kWindowClosed };
+
+TEST(Add, TheSignGlyphsAreGivenBackOnEveryWayOut) {
+  struct Case {
+    const char* name;
+    WayOut way;
+  } cases[] = {
+      {"Return", WayOut::kReturn},
+      {"a real key in the demonstration", WayOut::kRealKeyInTheDemonstration},
+      {"the end of the script", WayOut::kEndOfTheScript},
+      {"the window closed", WayOut::kWindowClosed},
+  };
+  for (const Case& c : cases) {
+    Machine m;
+    m.RunUntil(60, [](Program& p) { testing::LoadStartUpData(p); });
+    const auto normal = m.program->display.banks;
+    const auto plus = [&](const auto& banks) {
+      return std::equal(banks.begin() + kBigFontOffset + 16 * 0x29,
+                        banks.begin() + kBigFontOffset + 16 * 0x2A,
+                        normal.begin() + kSetAOffset + 16 * 112);
+    };
+    for (int visit = 0; visit < 2; ++visit) {
+      while (m.pc.KeyWaiting()) m.pc.TakeKey();  // as the menu would
+      m.limit = ~platform::Cycles{0};
+      m.trace.events.clear();
+      bool signsDuringTheQuestion = false;
+      auto base = m.host.watch;
+      m.host.watch = [&, base](platform::Pc& pc) {
+        base(pc);
+        if (signsDuringTheQuestion || m.trace.Named("question").empty()) return;
+        signsDuringTheQuestion = m.program->add.signsExchanged && plus(m.program->display.banks);
+        if (c.way == WayOut::kReturn) pc.PushKey(*platform::KeyFromName("return"));
+        if (c.way == WayOut::kRealKeyInTheDemonstration) pc.PushKey(*platform::KeyFromName("5"));
+        if (c.way == WayOut::kWindowClosed) throw platform::QuitRequested{};
+      };
+      bool demoStopped = false;
+      const bool returned = m.RunUntil(600, [&](Program& p) {
+        p.shell.SelectedItem = 7;
+        const std::string_view script = DemoScript();
+        p.shell.DemoActive =
+            c.way == WayOut::kRealKeyInTheDemonstration || c.way == WayOut::kEndOfTheScript;
+        p.input.DemoPointer = static_cast<uint16_t>(
+            c.way == WayOut::kEndOfTheScript ? script.find('*') : script.find("...5...1..0"));
+        try {
+          DispatchActivity(p);
+        } catch (const DemoStopped&) {
+          demoStopped = true;
+        }
+      });
+      m.host.watch = base;
+      Program& p = *m.program;
+      const std::string label = std::string(c.name) + " visit " + std::to_string(visit);
+      EXPECT_EQ(returned, c.way != WayOut::kWindowClosed) << label;
+      EXPECT_EQ(demoStopped,
+                c.way == WayOut::kRealKeyInTheDemonstration || c.way == WayOut::kEndOfTheScript)
+          << label;
+      if (c.way != WayOut::kEndOfTheScript) {
+        EXPECT_TRUE(signsDuringTheQuestion) << label;
+      }
+      EXPECT_FALSE(p.add.signsExchanged) << label;
+      EXPECT_TRUE(p.display.banks == normal) << label;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bj

@@ -1,0 +1,213 @@
+// The Sequence lesson: the series each index asks, the number line, the
+// first choices after entry, and rounds with their jingles, raise and
+// shown level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+
+#include "activities/dispatch.h"
+#include "activities/sequence_lesson.h"
+#include "display/pages.h"
+#include "platform/keymap.h"
+#include "sound/tunes.h"
+#include "support/lesson_support.h"
+
+namespace bj {
+namespace {
+
+using testing::AnsweringChild;
+using testing::Event;
+using testing::Machine;
+
+std::vector<int> Tunes(const Machine& m) {
+  std::vector<int> out;
+  for (const Event& e : m.trace.Named("tune")) out.push_back(e.a);
+  return out;
+}
+
+// Whether cells (column, row) onwards of `surface` show `text`.
+bool ShowsText(Program& p, const uint8_t* surface, int column, int row, const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!testing::ShowsChar(p, surface, column + static_cast<int>(i), row,
+                            static_cast<uint8_t>(text[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(Sequence, EachIndexDrawsItsStartsAndStepsAndNeverTheSameStartTwice) {
+  struct Case {
+    uint8_t index;
+    int startBound, stepLow, stepHigh;
+  } cases[] = {{0, 7, 1, 2},   {5, 34, 1, 3},  {14, 16, 5, 6},
+               {19, 82, 6, 7}, {23, 10, 7, 8}, {39, 73, 3, 10}};
+  for (const Case& c : cases) {
+    Machine m;
+    std::set<int> starts;
+    std::set<int> steps;
+    std::mt19937 polls(c.index);
+    m.RunUntil(600, [&](Program& p) {
+      testing::LoadStartUpData(p);
+      SetTarget(p, kTargetScreen);
+      p.sequence.DifficultyIndex = c.index;
+      for (int i = 0; i < 1500; ++i) {
+        p.input.RandomCursor += static_cast<uint8_t>(polls());  // as an answer's key polls do
+        const uint8_t before = p.sequence.previousStart;
+        AskSequenceQuestion(p);
+        const SequenceState& s = p.sequence;
+        EXPECT_NE(s.previousStart, before) << int{c.index};
+        EXPECT_LT(s.previousStart, c.startBound) << int{c.index};
+        EXPECT_EQ(s.value, s.previousStart + 3 * s.step) << int{c.index};
+        EXPECT_LE(s.value, 99) << int{c.index};
+        starts.insert(s.previousStart);
+        steps.insert(s.step);
+      }
+    });
+    EXPECT_EQ(starts.size(), static_cast<std::size_t>(c.startBound)) << int{c.index};
+    EXPECT_EQ(*steps.begin(), c.stepLow) << int{c.index};
+    EXPECT_EQ(*steps.rbegin(), c.stepHigh - 1) << int{c.index};
+    EXPECT_EQ(steps.size(), static_cast<std::size_t>(c.stepHigh - c.stepLow)) << int{c.index};
+  }
+}
+
+TEST(Sequence, TermsTakeOneOrTwoColumnsWithAGapAndTheLineEndsWithinColumn16) {
+  struct Case {
+    uint8_t index;
+    int start, step;
+    std::string line;  // row 6 from column 5 to column 16
+  } cases[] = {
+      {0, 3, 1, "3 4 5 ?     "},
+      {0, 0, 1, "0 1 2 ?     "},
+      {5, 8, 1, "8 9 10 ??   "},
+      {19, 81, 6, "81 87 93 ?? "},
+  };
+  for (const Case& c : cases) {
+    Machine m;
+    bool found = false;
+    m.RunUntil(600, [&](Program& p) {
+      testing::LoadStartUpData(p);
+      SetTarget(p, kTargetScreen);
+      p.sequence.DifficultyIndex = c.index;
+      for (int cursor = 0; cursor < 256 && !found; ++cursor) {
+        p.input.RandomCursor = static_cast<uint8_t>(cursor);
+        p.sequence.previousStart = 0xFF;
+        AskSequenceQuestion(p);
+        found = p.sequence.previousStart == c.start && p.sequence.step == c.step;
+      }
+    });
+    ASSERT_TRUE(found) << c.line;
+    EXPECT_TRUE(ShowsText(*m.program, m.pc.Video(), 5, 6, c.line)) << c.line;
+    EXPECT_EQ(m.trace.Named("question").back().text, std::to_string(c.start + 3 * c.step));
+  }
+}
+
+TEST(Sequence, EntryStartsFromTheLevelAndNeverWithSetOrStartZero) {
+  struct Case {
+    int level;
+    uint8_t index;
+    std::string shown;
+  } cases[] = {{0, 0, "1 "}, {1, 9, "10"}, {2, 19, "20"}};
+  for (const Case& c : cases) {
+    for (int cursor = 0; cursor < 256; ++cursor) {
+      Machine m;
+      m.Type(*platform::KeyFromName("return"));
+      m.RunUntil(60, [&](Program& p) {
+        testing::LoadStartUpData(p);
+        p.shell.LevelIndex = static_cast<uint16_t>(c.level);
+        p.input.RandomCursor = static_cast<uint8_t>(cursor);
+        p.shell.SelectedItem = 6;
+        DispatchActivity(p);
+      });
+      Program& p = *m.program;
+      ASSERT_EQ(p.sequence.DifficultyIndex, c.index);
+      EXPECT_NE(p.sequence.previousSet, 0) << cursor;
+      EXPECT_NE(p.sequence.previousStart, 0) << cursor;
+      if (cursor == 0) {
+        EXPECT_TRUE(ShowsText(p, p.display.ScreenPage[0].data(), 4, 3, "Next Number?"));
+        EXPECT_TRUE(ShowsText(p, p.display.ScreenPage[0].data(), 6, 20, "Level"));
+        EXPECT_TRUE(ShowsText(p, p.display.ScreenPage[0].data(), 12, 20, c.shown)) << c.shown;
+      }
+    }
+  }
+}
+
+TEST(Sequence, CountedAnswersSoundTwoJinglesAndOnlyFaultlessRoundsRaiseUpTo39) {
+  const auto right = [](int n, const std::string& answer) {
+    return AnsweringChild::Keys(n, answer, 99);
+  };
+  // A wrong digit first on the second question: not counted, a new series.
+  const auto wrongOnce = [](int n, const std::string& answer) {
+    std::vector<std::string> keys = AnsweringChild::Keys(n, answer, 99);
+    if (n == 1) keys.insert(keys.begin(), AnsweringChild::WrongDigit(answer[0]));
+    return keys;
+  };
+  const std::vector<int> faultless = {26, 26, 26, 26, 26, 26, 26, 26, 26, 26};
+  const std::vector<int> withWrong = {26, 26, 27, 26, 26, 26, 26, 26, 26, 26, 26, 26};
+  struct Case {
+    const char* name;
+    uint8_t index;
+    AnsweringChild::Policy policy;
+    std::size_t questions;
+    std::vector<int> jingles;
+    uint8_t indexAfter;
+    std::string shown;  // the level on page 0 afterwards
+  } cases[] = {
+      {"faultless", 0, right, 5, faultless, 1, "2 "},
+      {"a wrong digit", 0, wrongOnce, 6, withWrong, 0, "1 "},
+      {"to two digits", 8, right, 5, faultless, 9, "10"},
+      {"to the cap", 38, right, 5, faultless, 39, "40"},
+      {"at the cap", 39, right, 5, faultless, 39, "40"},
+  };
+  for (const Case& c : cases) {
+    Machine m;
+    AnsweringChild child(m, c.policy);
+    // The stages are drawn on the screen only: page 0 keeps the cleared
+    // frame (colour 3) until the round's end.
+    bool frameKept = true;
+    auto base = m.host.watch;
+    m.host.watch = [&, base](platform::Pc& pc) {
+      base(pc);
+      if (child.answers().size() < 2 || child.answers().size() > 4) return;
+      const uint8_t* page0 = m.program->display.ScreenPage[0].data();
+      for (int y = 72; y < 152; ++y) {
+        for (int b = 32; b < 54; ++b) frameKept &= page0[(y % 2) * 8192 + (y / 2) * 80 + b] == 0xFF;
+      }
+    };
+    const bool returned = m.RunUntil(900, [&](Program& p) {
+      testing::LoadStartUpData(p);
+      p.sequence.DifficultyIndex = c.index;
+      SetTarget(p, 0);
+      SetCell(p, 13, 20);
+      DrawBigChar(p, 'X');  // the place after a one-digit level is cleared
+      PlaySequenceRound(p);
+    });
+    ASSERT_TRUE(returned) << c.name << " " << ::testing::PrintToString(child.answers())
+                          << ::testing::PrintToString(Tunes(m));
+    EXPECT_EQ(child.answers().size(), c.questions) << c.name;
+    std::vector<int> tunes = Tunes(m);
+    ASSERT_EQ(tunes.size(), c.jingles.size() + 1) << c.name;
+    EXPECT_LT(tunes.back(), kMelodyCount) << c.name;
+    tunes.pop_back();
+    EXPECT_EQ(tunes, c.jingles) << c.name;
+    EXPECT_EQ(m.program->sequence.DifficultyIndex, c.indexAfter) << c.name;
+    EXPECT_TRUE(frameKept) << c.name;
+    // The reward flash: four turns of pictures 4 and 5, then page 0 again.
+    std::vector<int> flash;
+    const auto rights = std::count(c.jingles.begin(), c.jingles.end(), kRightJingle);
+    int jingles = 0;
+    for (const Event& e : m.trace.events) {
+      if (e.ev == "tune") jingles += e.a == kRightJingle;
+      if (e.ev == "tune" && e.a < kMelodyCount) break;
+      if (e.ev == "show" && jingles == rights) flash.push_back(e.a);
+    }
+    EXPECT_EQ(flash, (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 1, 0})) << c.name;
+    EXPECT_TRUE(ShowsText(*m.program, m.program->display.ScreenPage[0].data(), 12, 20, c.shown))
+        << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace bj
