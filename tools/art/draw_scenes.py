@@ -21,6 +21,9 @@ import sys
 
 import artlib
 import draw_set_a
+import draw_set_b
+import draw_set_c
+import scene_rules
 
 # Legend shared by every scene (a scene may add its own characters).
 COMMON = {
@@ -301,18 +304,18 @@ SCENES[10] = Scene("""
 |(..................)|
 |(..................)|
 |(..................)|
-|(qttttp.qttttttp...)|
-|([    ].[WWWWWW]...)|
-|([    ].[WWWWWW].*.)|
-|([    ].[WWWWWW]...)|
-|([    ].[WWWWWW]...)|
-|([    ].[WWWWWW]...)|
-|([GGGG].[WWWWWW].h.)|
-|(dbbbby.[WWWWWW]...)|
-|(.......[WWWWWW]...)|
-|(.......[WWWWWW]...)|
-|(..*....[WWWWWW].*.)|
-|(.......dbbbbbby...)|
+|(qtttp.qttttttp....)|
+|([   ].[WWWWWW]....)|
+|([   ].[WWWWWW]..*.)|
+|([   ].[WWWWWW]....)|
+|([   ].[WWWWWW]....)|
+|([   ].[WWWWWW]....)|
+|([GGG].[WWWWWW]..h.)|
+|(dbbby.[WWWWWW]....)|
+|(......[WWWWWW]....)|
+|(......[WWWWWW]....)|
+|(..*...[WWWWWW]..*.)|
+|(......dbbbbbby....)|
 |(..................)|
 |(..h..h..h..h..h...)|
 |3__________________4|
@@ -430,6 +433,10 @@ def main(argv):
         raise SystemExit(__doc__)
     sheet = draw_set_a.build()
     numbers = sheet.names
+    all_cells = {n: SCENES[n].cells(numbers) for n in SCENES}
+    problems = scene_rules.check(all_cells, sheet.grid(), draw_set_b.sheet(), draw_set_c.sheet())
+    if problems:
+        raise SystemExit('\n'.join(problems))
     sizes = {}
     for n in range(16):
         s = SCENES.get(n, SCENES[0])

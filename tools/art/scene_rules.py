@@ -1,0 +1,138 @@
+"""What each screen needs from its scene, checked whenever the scenes are
+drawn: the places where the program writes white-on-black texts, digits,
+answers and markers must be plain black; where it clears pictures or puts
+and erases objects (object 31 is the eraser) they must be plain white; the
+Names show area must be exactly set C's wipe cell; the Draw canvas and each
+palette box must be closed so that a fill poured into them stays inside.
+
+Areas are (first column, last column, first row, last row) in cells.
+"""
+
+import artlib
+
+BLACK_AREAS = {
+    0: [(4, 15, 4, 21)],                      # menu: markers, items, level digit
+    1: [(4, 15, 4, 21)],
+    3: [(6, 13, 2, 3), (4, 16, 6, 7), (6, 13, 21, 22)],   # Add: title, sum line, level
+    7: [(3, 7, 2, 3), (15, 16, 3, 4), (2, 9, 6, 7), (8, 17, 13, 20)],  # Match
+    10: [(4, 15, 3, 4), (6, 12, 7, 8)],       # Alphabet: prompt, letters
+    11: [(5, 13, 3, 4), (9, 10, 7, 8)],       # Count: question, answer
+    13: [(4, 15, 3, 4), (5, 16, 6, 7), (6, 13, 20, 21)],  # Sequence
+}
+
+WHITE_AREAS = {
+    2: [(1, 18, 3, 22)],                      # Draw canvas
+    3: [(1, 18, 9, 18)],                      # Add: objects and the walk
+    7: [(1, 6, 11, 20)],                      # Match picture place
+    9: [(3, 8, 4, 19), (12, 17, 4, 19)],      # Letters picture places
+    10: [(8, 13, 10, 19)],                    # Alphabet picture place
+    11: [(3, 16, 11, 20)],                    # Count objects
+    13: [(8, 13, 9, 18)],                     # Sequence picture place
+}
+
+NAMES_SCENE = 12
+NAMES_AREA = (1, 18, 2, 21)
+NAMES_WIPE = 29
+ERASER = 31
+DRAW_SCENE = 2
+DRAW_SEEDS = [20 + 12 * e for e in range(12)]  # fat-pixel x of the fill seeds, line 14
+
+
+def cell_pixels(sheet_grid, n):
+    return [row[8 * (n % 16):8 * (n % 16) + 8] for row in sheet_grid[8 * (n // 16):8 * (n // 16) + 8]]
+
+
+def scene_pixel_cell(set_a, set_b, n):
+    return cell_pixels(set_a, n) if n < 128 else cell_pixels(set_b, n - 128)
+
+
+def check(scenes, set_a, set_b, set_c):
+    """scenes: {number: 480 cell numbers}; the sets as grids of colours.
+    Returns a list of complaints (empty when every rule holds)."""
+    problems = []
+
+    def plain(n, colour):
+        return all(v == colour for row in scene_pixel_cell(set_a, set_b, n) for v in row)
+
+    def area_cells(cells, area):
+        c0, c1, r0, r1 = area
+        for r in range(r0, r1 + 1):
+            for c in range(c0, c1 + 1):
+                yield c, r, cells[20 * r + c]
+
+    for table, colour, word in ((BLACK_AREAS, artlib.BLACK, 'black'),
+                                (WHITE_AREAS, artlib.WHITE, 'white')):
+        for number, areas in table.items():
+            for area in areas:
+                for c, r, n in area_cells(scenes[number], area):
+                    if not plain(n, colour):
+                        problems.append('scene %d: cell (%d, %d) must be plain %s, is cell %d'
+                                        % (number, c, r, word, n))
+
+    eraser = [row[16 * (ERASER % 8):16 * (ERASER % 8) + 16]
+              for row in set_b[16 * (ERASER // 8):16 * (ERASER // 8) + 16]]
+    if any(v != artlib.WHITE for row in eraser for v in row):
+        problems.append('object %d, the eraser, must be plain white like the object areas' % ERASER)
+
+    wipe = cell_pixels(set_c, NAMES_WIPE)
+    for c, r, n in area_cells(scenes[NAMES_SCENE], NAMES_AREA):
+        if scene_pixel_cell(set_a, set_b, n) != wipe:
+            problems.append('scene %d: cell (%d, %d) must look like set C cell %d, the wipe'
+                            % (NAMES_SCENE, c, r, NAMES_WIPE))
+    problems += check_draw(scenes[DRAW_SCENE], set_a, set_b)
+    return problems
+
+
+def screen_of(cells, set_a, set_b):
+    px = artlib.blank(320, 200, artlib.BLACK)
+    for r in range(24):
+        for c in range(20):
+            g = scene_pixel_cell(set_a, set_b, cells[20 * r + c])
+            for y in range(8):
+                for x in range(8):
+                    px[8 * r + y][16 * c + 2 * x] = px[8 * r + y][16 * c + 2 * x + 1] = g[y][x]
+    return px
+
+
+def region(px, x, y):
+    """The fat pixels of the seed's colour joined to it through sides, or
+    None when the region runs off the screen."""
+    colour = px[y][2 * x]
+    todo, seen = [(x, y)], set()
+    while todo:
+        p = todo.pop()
+        if p in seen:
+            continue
+        fx, fy = p
+        if not (0 <= fx < 160 and 0 <= fy < 200):
+            return None
+        if px[fy][2 * fx] != colour or px[fy][2 * fx + 1] != colour:
+            continue
+        seen.add(p)
+        todo += [(fx + 1, fy), (fx, fy + 1), (fx - 1, fy), (fx, fy - 1)]
+    return seen
+
+
+def check_draw(cells, set_a, set_b):
+    problems = []
+    px = screen_of(cells, set_a, set_b)
+    canvas = region(px, 79, 97)
+    wanted = {(x, y) for x in range(8, 152) for y in range(24, 184)}
+    if canvas is None or canvas != wanted:
+        problems.append('scene 2: the white canvas must be exactly x 16..303, lines 24..183, closed')
+    boxes = []
+    for e, sx in enumerate(DRAW_SEEDS):
+        if px[14][2 * sx] != artlib.WHITE:
+            problems.append('scene 2: the seed of palette box %d is not white' % e)
+            continue
+        box = region(px, sx, 14)
+        if box is None or len(box) > 400 or (canvas and box & canvas):
+            problems.append('scene 2: palette box %d is not closed' % e)
+        elif any(b & box for b in boxes):
+            problems.append('scene 2: palette box %d runs into another' % e)
+        boxes.append(box or set())
+    for e, sx in enumerate(DRAW_SEEDS):
+        marker = [px[y][x] for y in range(3) for x in range(2 * sx - 4, 2 * sx + 6)]
+        if any(v != artlib.BLACK for v in marker):
+            problems.append('scene 2: the marker place above box %d must be black' % e)
+    return problems
