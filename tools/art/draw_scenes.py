@@ -201,11 +201,11 @@ SCENES[2] = draw_scene()
 # 1..18), "Level" and its number on row 21.
 SCENES[3] = Scene("""
 |1------------------2|
-|(..................)|
-|(..................)|
-|(..................)|
-|(.*..............*.)|
-|(..................)|
+|(qttp.........qtttp)|
+|([  ].........[   ])|
+|([  ].........[   ])|
+|([  ].........[GGG])|
+|(dbby.........dbbby)|
 |(..................)|
 |(..................)|
 |(tttttttttttttttttt)|
@@ -225,7 +225,7 @@ SCENES[3] = Scene("""
 |(..................)|
 |3_________________4|
 """.replace('3_________________4', '3__________________4'),
-    blocks=[block('balloon', 2, 1, 1, 2), block('balloon_m', 17, 1, 1, 2),
+    blocks=[block('sun', 2, 2, 2, 3), block('cloud', 15, 2, 3, 2),
             block('flower', 2, 20, 1, 2), block('flower', 17, 20, 1, 2)],
     comment='Add: sum line, white band for the objects and the walk')
 
@@ -394,22 +394,33 @@ SCENES[13] = Scene("""
 |(..................)|
 |(..................)|
 |(......qttttttp....)|
-|(......[WWWWWW]....)|
-|(.*....[WWWWWW]..*.)|
-|(......[WWWWWW]....)|
-|(......[WWWWWW]....)|
-|(..h...[WWWWWW]..h.)|
-|(......[WWWWWW]....)|
-|(......[WWWWWW]....)|
-|(.*....[WWWWWW]..*.)|
-|(......[WWWWWW]....)|
-|(......[WWWWWW]....)|
+|(qtttp.[WWWWWW]qttp)|
+|([   ].[WWWWWW][  ])|
+|([   ].[WWWWWW][  ])|
+|([   ].[WWWWWW][  ])|
+|([   ].[WWWWWW][  ])|
+|([   ].[WWWWWW][  ])|
+|([   ].[WWWWWW][  ])|
+|([   ].[WWWWWW][GG])|
+|(dbbby.[WWWWWW]dbby)|
+|(..*...[WWWWWW]..*.)|
 |(......dbbbbbby....)|
 |(..................)|
 |(..................)|
-|(..................)|
+|(..h..h..h..h..h..h)|
 |3__________________4|
-""", comment='Sequence: numbers and picture place')
+""", blocks=[block('tree', 2, 10, 3, 3), block('bush', 2, 14, 3, 3), block('sun', 16, 10, 2, 3)],
+    comment='Sequence: numbers and picture place')
+
+
+def sequence_scene():
+    s = SCENES[13]
+    s.names[13][3] = 'trunk'
+    s.names[13][17], s.names[14][17], s.names[15][17] = 'kite_00', 'kite_01', 'kite_tail'
+    return s
+
+
+SCENES[13] = sequence_scene()
 
 
 def names_scene():
