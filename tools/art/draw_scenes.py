@@ -177,10 +177,6 @@ SCENES[1] = menu(1)
 
 
 
-def scene_with(rows, blocks=(), comment='', legend=None):
-    return Scene(rows, legend, blocks, comment)
-
-
 # ---------------------------------------------------------------------------
 # Draw: a white canvas (cursor range x 16..303, lines 24..183 = columns 1..18
 # of rows 3..22) closed by the bramble border, under the palette strip of
