@@ -1,7 +1,8 @@
 // The speaker through the desktop's sound device. The program thread
 // reports each speaker change and the machine time; SDL's audio thread
-// renders them through the shared speaker synth a fixed small delay behind
-// machine time.
+// renders them through the shared speaker synth a fixed small delay (about
+// 16 ms) behind the wall time at which they happen, never waiting for the
+// program.
 #pragma once
 
 #include <memory>
@@ -19,8 +20,9 @@ class SdlAudio {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   // Opens the default device at 44,100 Hz mono 16-bit with loudness
-  // `volume` (0..1). When no device can be opened it prints one warning
-  // line and returns false; every other call then does nothing.
+  // `volume` (0..1; 0.7 puts the peaks near -12 dBFS), starting SDL's audio
+  // system first if nobody has. When no device can be opened it prints one
+  // warning line and returns false; every other call then does nothing.
   bool Open(double volume);
   // Stops the device; safe to call when not open, and more than once.
   void Close();
