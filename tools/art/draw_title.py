@@ -3,8 +3,8 @@
 shown two screen pixels wide (320 x 160 on the screen).
 
 The picture is built like a sticker book: shapes are laid one over another,
-each filled flat and ringed by a bold black outline, the lettering made from
-the BigFont's own letters, blown up.  Shapes are given in monitor units, in
+each filled flat and ringed by a bold black outline, the lettering drawn
+with a round pen.  Shapes are given in monitor units, in
 which a source pixel is 10 wide and 6 tall, so circles come out round on a
 4:3 screen.  The rightmost 10 source pixels stay black: the program writes
 the picture 20 screen pixels to the right and they wrap to the next line's
@@ -16,7 +16,6 @@ Run: /usr/bin/python3 tools/art/draw_title.py
 import math
 
 import artlib
-import draw_font
 
 W, H = 160, 160
 USED_W = 150                   # source pixels 150..159 stay black
@@ -92,61 +91,185 @@ def px_ellipse(cx, cy, rx, ry):
 
 
 # --- the lettering -----------------------------------------------------------
-def glyph_mask(ch):
-    top = draw_font.SLOTS[ch]
-    return artlib.parse(draw_font.GLYPHS[ch], draw_font.FONT_LEGEND, 16, 16), top
+# The title has its own round-pen alphabet, bigger and more open than the
+# BigFont's: each letter is a few pen strokes (lines and elliptical arcs)
+# on a skeleton, in monitor units, with the baseline at v = 0 and up
+# negative.  The pen is an ellipse a little wider than tall, so upright
+# strokes and level strokes both keep a coloured core inside their outline.
+PEN_U, PEN_V = 24, 22          # pen radii
+X_HEIGHT = 132                 # skeleton heights: small letters,
+ASCENT = 180                   # capitals and tall letters,
+DESCENT = 44                   # and the tails of j and y
+BOWL = 96                      # skeleton width of the round letters
 
 
-def letter_shape(ch, left, top, sx, sy):
-    """The BigFont letter ch blown up: its pixel (gx, gy), 5 x 6 units on
-    the screen, becomes sx*5 x sy*6 units with its corner at (left, top)."""
-    g, _ = glyph_mask(ch)
-    cols = [x for x in range(16) if any(g[y][x] for y in range(16))]
-    x0 = min(cols)
-
-    def lit(u, v):
-        gx = (u - left) / (5 * sx) + x0
-        gy = (v - top) / (6 * sy)
-        if gx < 0 or gy < 0:
-            return False
-        ix, iy = int(gx), int(gy)
-        if ix >= 16 or iy >= 16:
-            return False
-        return bool(g[iy][ix])
-
-    def inside(u, v):
-        # strokes fattened by a pen of FAT units, so the letters stay bold
-        # once their outline is drawn
-        return any(lit(u + du, v + dv) for du, dv in PEN)
-    width = (max(cols) - x0 + 1) * 5 * sx
-    return inside, width
+def line(u0, v0, u1, v1):
+    n = max(2, int(math.hypot(u1 - u0, v1 - v0) / 2) + 1)
+    return [(u0 + (u1 - u0) * i / (n - 1), v0 + (v1 - v0) * i / (n - 1)) for i in range(n)]
 
 
-FAT = 5
-PEN = [(du, dv) for du in (-FAT, 0, FAT) for dv in (-FAT, 0, FAT)]
+def arc(cu, cv, ru, rv, deg0, deg1):
+    """Points of an elliptical arc from angle deg0 to deg1 (0 = right,
+    90 = up)."""
+    n = max(2, int(abs(deg1 - deg0) * math.pi / 180 * max(ru, rv) / 2) + 1)
+    pts = []
+    for i in range(n):
+        t = math.radians(deg0 + (deg1 - deg0) * i / (n - 1))
+        pts.append((cu + ru * math.cos(t), cv - rv * math.sin(t)))
+    return pts
 
 
-def lettering(cv, word, top_px, height_px):
-    sy = height_px * UY / (16 * 6)
-    sx = sy * 0.78
-    shapes = [letter_shape(ch, 0, 0, sx, sy) for ch in word]
-    gap = 1.6 * UX
-    total = sum(w for _, w in shapes) + gap * (len(word) - 1)
-    left = (USED_W * UX - total) / 2
+def bowl(left, right, top, bottom):
+    """A whole ellipse filling the box."""
+    return arc((left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2, 0, 360)
+
+
+def lobe(right, top, bottom):
+    """A B's lobe: out from the stem along the top, round a half ellipse
+    whose right edge is at right, and back to the stem along the bottom."""
+    rv = (bottom - top) / 2
+    ru = rv * 0.8
+    return line(0, top, right - ru, top) + arc(right - ru, top + rv, ru, rv, 90, -90) + line(right - ru, bottom, 0, bottom)
+
+
+def strokes_for(ch):
+    """The pen strokes of one letter, each a list of points."""
+    x, a, d, w = X_HEIGHT, ASCENT, DESCENT, BOWL
+    if ch == 'B':
+        waist = -a * 0.53          # the lower lobe is the bigger one
+        return [line(0, 0, 0, -a), lobe(w - 10, -a, waist), lobe(w, waist, 0)]
+    if ch == 'r':
+        return [line(0, 0, 0, -x),
+                arc(w * 0.62, -x * 0.52, w * 0.62, x * 0.48, 180, 75)]
+    if ch == 'a':
+        # a single-storey a: a round bowl with a straight stem standing up
+        # on its right and a little kick at its foot
+        tail = 18
+        return [bowl(0, w, -x, 0),
+                line(w, -x, w, -tail) + arc(w + tail, -tail, tail, tail, 180, 270)]
+    if ch == 'm':
+        # the stem and two arches, each arch coming down to the baseline
+        span, rv = w * 0.72, x * 0.42
+        return [line(0, 0, 0, -x)] + [
+            arc(span * (k + 0.5), rv - x, span / 2, rv, 180, 0) + line(span * (k + 1), rv - x, span * (k + 1), 0)
+            for k in range(2)]
+    if ch == 'b':
+        return [line(0, 0, 0, -a), bowl(0, w, -x, 0)]
+    if ch == 'l':
+        tail = 20
+        return [line(0, -a, 0, -tail) + arc(tail, -tail, tail, tail, 180, 270)]
+    if ch == 'e':
+        # a level bar across the middle, the bowl open at its lower right
+        cu, cv, ru, rv = w / 2, -x / 2, w / 2, x / 2
+        return [line(0, cv, w, cv), arc(cu, cv, ru, rv, 0, 305)]
+    if ch == 'j':
+        # the dot stands well clear, so its shadow leaves a gap above the stem
+        hook = 26
+        return [line(0, -x, 0, d - hook) + arc(-hook, d - hook, hook, hook, 0, -110),
+                line(0, -x - 62, 0, -x - 58)]
+    if ch == 'o':
+        return [bowl(0, w, -x, 0)]
+    if ch == 'y':
+        return [line(0, -x, w * 0.5, -4), line(w, -x, w * 0.12, d)]
+    raise KeyError(ch)
+
+
+def letter_pixels(ch, left_u, base_v):
+    """The source pixels whose centres the letter's pen covers, for a letter
+    whose skeleton starts at left_u with its baseline at base_v."""
+    pts = [(left_u + u, base_v + v) for stroke in strokes_for(ch) for u, v in stroke]
+    lit = set()
+    for px, py in pts:
+        for y in range(int((py - PEN_V) // UY) - 1, int((py + PEN_V) // UY) + 2):
+            for x in range(int((px - PEN_U) // UX) - 1, int((px + PEN_U) // UX) + 2):
+                du = ((x + 0.5) * UX - px) / PEN_U
+                dv = ((y + 0.5) * UY - py) / PEN_V
+                if du * du + dv * dv <= 1.0:
+                    lit.add((x, y))
+    return lit
+
+
+def holes(lit):
+    """The pixels a letter closes in (the eyes of B, a, b, e and o)."""
+    xs = [x for x, _ in lit]
+    ys = [y for _, y in lit]
+    x0, x1, y0, y1 = min(xs) - 1, max(xs) + 1, min(ys) - 1, max(ys) + 1
+    outside = {(x0, y0)}
+    todo = [(x0, y0)]
+    while todo:
+        x, y = todo.pop()
+        for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if x0 <= n[0] <= x1 and y0 <= n[1] <= y1 and n not in lit and n not in outside:
+                outside.add(n)
+                todo.append(n)
+    return {(x, y) for x in range(x0, x1 + 1) for y in range(y0, y1 + 1)
+            if (x, y) not in lit and (x, y) not in outside}
+
+
+def shifted(lit, dx, dy=0):
+    return {(x + dx, y + dy) for x, y in lit}
+
+
+def closest_gap(left, right):
+    """The narrowest run of clear pixels between two letters, looking along
+    each row and two rows either side of it."""
+    best = None
+    rows = {}
+    for x, y in left:
+        rows[y] = max(rows.get(y, x), x)
+    for x, y in right:
+        for yy in range(y - 2, y + 3):
+            if yy in rows:
+                g = x - rows[yy] - 1
+                best = g if best is None else min(best, g)
+    return best
+
+
+def lettering(cv, word, base_px, gap_px):
+    """Letters on a baseline at source line base_px, every other one (the
+    first, third, ...) bobbing two lines lower, gap_px clear between them."""
+    base_v = base_px * UY
+    # lay the letters out from the left, each pushed along until the
+    # clearest gap to the one before it is gap_px wide
+    placed = []
     for i, ch in enumerate(word):
-        inside, w = letter_shape(ch, left, top_px * UY + (UY * 2 if i % 2 else 0), sx, sy)
+        lit = letter_pixels(ch, 0, base_v + (UY * 2 if i % 2 == 0 else 0))
+        lit = shifted(lit, -min(x for x, _ in lit))
+        if placed:
+            prev = placed[-1]
+            dx = max(x for x, _ in prev)
+            while closest_gap(prev, shifted(lit, dx)) < gap_px:
+                dx += 1
+            while closest_gap(prev, shifted(lit, dx - 1)) >= gap_px:
+                dx -= 1
+            lit = shifted(lit, dx)
+        placed.append(lit)
+    # centre the word in the used width
+    right = max(x for x, _ in placed[-1])
+    offset = (USED_W - 1 - right) // 2
+    placed = [shifted(lit, offset) for lit in placed]
+
+    for i, lit in enumerate(placed):
         colour = M if i % 2 == 0 else WH
         shine = WH if colour == M else C
+        eyes = holes(lit)
+
+        def inside(u, v, lit=lit):
+            return (int(u // UX), int(v // UY)) in lit
 
         def fill(x, y, inside=inside, colour=colour, shine=shine):
             # a light edge on the upper left of every stroke
             if not inside((x - 0.5) * UX, (y + 0.5) * UY) or not inside((x + 0.5) * UX, (y - 1.5) * UY):
                 return shine
             return colour
-        # a black shadow below and to the right, then the letter itself
-        cv.sticker(lambda u, v, f=inside: f(u - UX, v - 2 * UY) or f(u, v), K, outline=K)
+
+        def shadow(u, v, lit=lit, eyes=eyes):
+            x, y = int(u // UX), int(v // UY)
+            return (x, y) in lit or ((x - 1, y - 2) in lit and (x, y) not in eyes)
+        # a black shadow below and to the right (but not inside the letter's
+        # own eyes, which stay open), then the letter itself
+        cv.sticker(shadow, K, outline=K)
         cv.sticker(inside, fill)
-        left += w + gap
 
 
 # --- the picture -------------------------------------------------------------
@@ -319,7 +442,7 @@ def title():
     bush(cv)
     hedgehog(cv)
     flowers(cv)
-    lettering(cv, 'Bramblejoy', 4, 40)
+    lettering(cv, 'Bramblejoy', 38, 1)
     for y in range(H):
         for x in range(USED_W, W):
             cv.px[y][x] = K
