@@ -32,6 +32,19 @@ constexpr std::array<uint8_t, 10> kKeypadDigitScan = {0x52, 0x4F, 0x50, 0x51, 0x
                                                       0x4C, 0x4D, 0x47, 0x48, 0x49};
 constexpr uint8_t kKeypadPointScan = 0x53;
 
+// The US characters of USB usages 4 (A) to 56 (slash). Usages 40 to 44
+// (Return, Escape, Backspace, Tab, Space) stand here as spaces and get
+// their scan codes from their own table; 50 is the key left of Return on
+// keyboards with a large Return, at the backslash's place.
+constexpr std::string_view kUsbCharacters =
+    "abcdefghijklmnopqrstuvwxyz"
+    "1234567890"
+    "     "
+    "-=[]\\\\;'`,./";
+constexpr int kUsbFirstCharacterKey = 4;
+constexpr int kUsbReturn = 40;
+constexpr int kUsbNonUsBackslash = 100;
+
 }  // namespace
 
 uint8_t ScanCodeForCharacter(char c) {
@@ -44,6 +57,16 @@ uint8_t ScanCodeForCharacter(char c) {
 
 Key CharacterKey(char c) { return {static_cast<uint8_t>(c), ScanCodeForCharacter(c)}; }
 
+uint8_t ScanCodeForUsbKey(int usage) {
+  static constexpr std::array<uint8_t, 5> kControlKeys = {kScanReturn, kScanEscape, kScanBackspace,
+                                                          kScanTab, kScanSpace};
+  if (usage >= kUsbReturn && usage < kUsbReturn + 5) return kControlKeys[usage - kUsbReturn];
+  if (usage == kUsbNonUsBackslash) return 0x56;
+  const int index = usage - kUsbFirstCharacterKey;
+  if (index < 0 || index >= static_cast<int>(kUsbCharacters.size())) return 0;
+  return ScanCodeForCharacter(kUsbCharacters[index]);
+}
+
 Key FunctionKey(int n) {
   if (n == 11) return {0, kScanF11};
   if (n == 12) return {0, kScanF12};
@@ -54,6 +77,16 @@ Key KeypadKey(char key, bool num_lock) {
   const uint8_t scan = key == '.' ? kKeypadPointScan : kKeypadDigitScan[(key - '0') % 10];
   if (num_lock) return {static_cast<uint8_t>(key), scan};
   return {0, scan};
+}
+
+Key KeypadSignKey(char sign) {
+  switch (sign) {
+    case '+': return {'+', 0x4E};
+    case '-': return {'-', 0x4A};
+    case '*': return {'*', 0x37};
+    case '/': return {'/', 0x35};
+    default: return {0x0D, kScanReturn};
+  }
 }
 
 std::optional<Key> KeyFromName(std::string_view name) {

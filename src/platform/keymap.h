@@ -25,6 +25,12 @@ inline constexpr uint8_t kScanUp = 0x48;
 inline constexpr uint8_t kScanLeft = 0x4B;
 inline constexpr uint8_t kScanRight = 0x4D;
 inline constexpr uint8_t kScanDown = 0x50;
+inline constexpr uint8_t kScanHome = 0x47;
+inline constexpr uint8_t kScanPageUp = 0x49;
+inline constexpr uint8_t kScanEnd = 0x4F;
+inline constexpr uint8_t kScanPageDown = 0x51;
+inline constexpr uint8_t kScanInsert = 0x52;
+inline constexpr uint8_t kScanDelete = 0x53;
 
 // The scan code of the key that types this character on a US keyboard
 // (0 when no key does).
@@ -33,12 +39,22 @@ uint8_t ScanCodeForCharacter(char c);
 // A printable character with the scan code of its key.
 Key CharacterKey(char c);
 
+// The scan code of a physical key named by its USB HID usage (keyboard
+// page: 4 = A ... 56 = slash, 100 = the extra key beside left Shift), for
+// the character keys, Return, Escape, Backspace, Tab and Space; 0 for any
+// other key. Desktop and browser key positions both map onto these.
+uint8_t ScanCodeForUsbKey(int usage);
+
 // A function key, 1..12.
 Key FunctionKey(int n);
 
 // A keypad key: digit 0..9, or '.' for the point. With Num Lock on it types
 // the digit; off, the cursor key printed on it (character code 0).
 Key KeypadKey(char key, bool num_lock);
+
+// A keypad key that types the same whatever Num Lock says: '+', '-', '*',
+// '/' or Enter ('\r').
+Key KeypadSignKey(char sign);
 
 // The key named in a key script: a single character, or space, return,
 // backspace, escape, tab, up, down, left, right, f1..f12, kp0..kp9.

@@ -1,13 +1,128 @@
-// First version: the window is still to come.
+// The desktop program: options, SDL set-up, the program in its window.
 #include "platform/sdl/sdl_main.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/disk_image_check.h"
+#include "platform/disk_image_file.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_host.h"
+#include "platform/sdl/sdl_video.h"
+#include "platform/window_options.h"
+#include "shell/program.h"
+
+#ifndef BRAMBLEJOY_VERSION
+#define BRAMBLEJOY_VERSION "unknown"
+#endif
 
 namespace bj::platform {
+namespace {
 
-int RunWindowed(int /*argc*/, char** /*argv*/) {
-  std::fputs("bramblejoy: the window is not built yet; use --headless\n", stderr);
-  return 1;
+// SDL_Quit on every way out once SDL is up.
+struct SdlSession {
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+  SdlSession() = default;
+  ~SdlSession() { SDL_Quit(); }
+};
+
+void Say(const std::string& line) {
+  std::fprintf(stderr, "bramblejoy: %s\n", line.c_str());
+}
+
+// The image to use: the one named, which must be good, or the installed
+// one, which may be missing (the program then asks for its disk, and an
+// image dropped on the window answers).
+bool ChooseDisk(const WindowOptions& options, const char* argv0, std::string& path) {
+  if (!options.disk.empty()) {
+    const std::string problem = DiskImageProblem(options.disk);
+    if (!problem.empty()) {
+      Say(problem +
+          "; --disk wants a Bramblejoy disk image such as the bramblejoy.img that the "
+          "build makes");
+      return false;
+    }
+    path = options.disk;
+    return true;
+  }
+  path = FindDiskImage(argv0);
+  const std::string problem = DiskImageProblem(path);
+  if (!problem.empty()) {
+    Say(problem + "; drop a Bramblejoy disk image on the window, or name one with --disk");
+  }
+  return true;
+}
+
+// SDL falls back on drivers that draw nowhere when it finds no display;
+// those count only when asked for by name.
+bool RealDisplay() {
+  const char* name = SDL_GetCurrentVideoDriver();
+  const std::string_view driver = name ? name : "";
+  if (driver != "offscreen" && driver != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && driver == asked;
+}
+
+int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Say(std::string("no display to open a window on (") + SDL_GetError() +
+        "); bramblejoy --headless runs without one");
+    return 1;
+  }
+  const SdlSession session;
+  if (!RealDisplay()) {
+    Say("no display to open a window on; bramblejoy --headless runs without one");
+    return 1;
+  }
+  SdlAudio audio;
+  if (!options.mute) audio.Open(options.volume / 100.0);
+  SdlVideo video;
+  if (const std::string error = video.Open(options.scale, options.fullscreen); !error.empty()) {
+    Say(error);
+    return 1;
+  }
+  DiskImageFile disk(disk_path);
+  SdlHost host(video, audio, disk);
+  Pc pc(host, disk);
+  auto program = std::make_unique<Program>(pc);
+  try {
+    host.Start(pc);
+    RunProgram(*program);
+  } catch (const QuitRequested&) {
+  }
+  audio.Close();
+  return 0;
+}
+
+}  // namespace
+
+int RunWindowed(int argc, char** argv) {
+  const WindowOptionsResult parsed =
+      ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    Say(parsed.error);
+    return 2;
+  }
+  const WindowOptions& options = parsed.options;
+  if (options.help) {
+    std::fputs(kWindowUsage, stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("bramblejoy %s\n", BRAMBLEJOY_VERSION);
+    return 0;
+  }
+  std::string disk_path;
+  if (!ChooseDisk(options, argc > 0 ? argv[0] : nullptr, disk_path)) return 1;
+  return RunInWindow(options, disk_path);
 }
 
 }  // namespace bj::platform

@@ -1,0 +1,159 @@
+#include "platform/sdl/sdl_host.h"
+
+#include <cstdio>
+
+#include "platform/disk_image_check.h"
+
+namespace bj::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The program polls the keyboard every 250 us of machine time; the clock
+// is looked at every 1 ms of it.
+constexpr Cycles kServiceEvery = CyclesFromMicros(1000);
+// When the machine is this far ahead, the host sleeps until the wall
+// clock has caught up.
+constexpr auto kAheadBeforeSleep = 10ms;
+// Further behind than this, the process was stopped or starved: carry on
+// from now rather than racing to catch up.
+constexpr auto kStallLimit = 250ms;
+// One 60 Hz frame, a little short so that millisecond waits do not skip
+// frames.
+constexpr auto kFrame = 16ms;
+constexpr auto kPumpEvery = 8ms;
+
+}  // namespace
+
+SdlHost::SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk)
+    : video_(video), audio_(audio), disk_(disk) {}
+
+void SdlHost::Start(Pc& pc) {
+  PumpEvents(pc);
+  pc.SetNumLock(SDL_GetModState() & KMOD_NUM);
+  base_cycles_ = pc.Now();
+  base_wall_ = Clock::now();
+  next_pump_ = base_wall_ + kPumpEvery;
+  next_present_ = base_wall_;
+  next_service_ = pc.Now() + kServiceEvery;
+}
+
+void SdlHost::OnTime(Pc& pc) {
+  if (pc.Now() < next_service_) return;
+  next_service_ = pc.Now() + kServiceEvery;
+  Service(pc);
+}
+
+void SdlHost::OnSpeaker(const SpeakerEvent& event) {
+  audio_.Push(event);
+}
+
+SdlHost::Clock::time_point SdlHost::WallTimeOf(Cycles machine) const {
+  const auto since = std::chrono::duration<double>(SecondsFromCycles(machine - base_cycles_));
+  return base_wall_ + std::chrono::duration_cast<Clock::duration>(since);
+}
+
+void SdlHost::Service(Pc& pc) {
+  const Cycles now = pc.Now();
+  const Clock::time_point wall = Clock::now();
+  Clock::time_point due = WallTimeOf(now);
+  if (wall - due > kStallLimit) {
+    base_cycles_ = now;
+    base_wall_ = wall;
+    due = wall;
+  }
+  if (wall >= next_pump_) {
+    PumpEvents(pc);
+    next_pump_ = wall + kPumpEvery;
+  }
+  // The sound is told the machine time only when that is not ahead of the
+  // wall clock, so that it pairs the two correctly.
+  if (due - wall > kAheadBeforeSleep) {
+    WaitForWallClock(pc, due);
+    audio_.Sync(now);
+    return;
+  }
+  PresentIfDue(pc, wall);
+  if (due <= wall) audio_.Sync(now);
+}
+
+void SdlHost::WaitForWallClock(Pc& pc, Clock::time_point until) {
+  for (;;) {
+    const Clock::time_point wall = Clock::now();
+    PresentIfDue(pc, wall);
+    if (wall >= until) break;
+    Clock::duration timeout = until - wall;
+    // A change made since the last look goes up at the next frame.
+    if (next_present_ - wall < timeout && video_.Changed(pc.Video())) {
+      timeout = next_present_ - wall;
+    }
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(timeout).count();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(ms > 0 ? ms : 1))) {
+      Handle(pc, event);
+      PumpEvents(pc);
+    }
+  }
+  next_pump_ = Clock::now() + kPumpEvery;
+}
+
+void SdlHost::PresentIfDue(Pc& pc, Clock::time_point now) {
+  // The screen is looked at once per frame, and put up when it changed.
+  if (now < next_present_) return;
+  next_present_ = now + kFrame;
+  if (video_.Changed(pc.Video())) video_.Present(pc.Video());
+}
+
+void SdlHost::PumpEvents(Pc& pc) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(pc, event);
+}
+
+void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      throw QuitRequested{};
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          throw QuitRequested{};
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+          video_.Redraw();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& sym = event.key.keysym;
+      const SdlKeyResult result =
+          keys_.Press({sym.scancode, sym.sym, sym.mod, event.key.repeat != 0}, pc.NumLock());
+      if (result.key) pc.PushKey(*result.key);
+      if (result.toggle_num_lock) pc.ToggleNumLock();
+      if (result.toggle_fullscreen) video_.ToggleFullscreen();
+      break;
+    }
+    case SDL_TEXTINPUT:
+      if (const std::optional<Key> key = keys_.Text(event.text.text)) pc.PushKey(*key);
+      break;
+    case SDL_DROPFILE:
+      DiskDropped(event.drop.file);
+      SDL_free(event.drop.file);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::DiskDropped(const char* path) {
+  const std::string problem = DiskImageProblem(path);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "bramblejoy: the dropped file is not used: %s\n", problem.c_str());
+    return;
+  }
+  disk_.SetPath(path);
+}
+
+}  // namespace bj::platform

@@ -1,0 +1,48 @@
+// SDL key presses and typed text into PC BIOS keys. Characters follow the
+// user's keyboard layout (the key's keycode, or the text the layout makes
+// of it); scan codes follow the physical key. Pure: no SDL calls, so tests
+// can feed it presses directly.
+#pragma once
+
+#include <SDL_keyboard.h>
+
+#include <optional>
+#include <string_view>
+
+#include "platform/pc.h"
+
+namespace bj::platform {
+
+struct SdlKeyPress {
+  SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
+  SDL_Keycode keycode = SDLK_UNKNOWN;
+  uint16_t mod = KMOD_NONE;
+  bool repeat = false;
+};
+
+// What one press asks for. Presses that the window keeps for itself (F11,
+// Alt+Enter, Num Lock) never reach the program.
+struct SdlKeyResult {
+  std::optional<Key> key;  // a key for the type-ahead buffer
+  bool toggle_fullscreen = false;
+  bool toggle_num_lock = false;
+};
+
+class SdlKeyTranslator {
+ public:
+  // A KEYDOWN (repeats included, as the BIOS repeats held keys too).
+  // num_lock is the emulated Num Lock, which decides what the keypad types.
+  SdlKeyResult Press(const SdlKeyPress& press, bool num_lock);
+
+  // A TEXTINPUT. It gives the character of the press just before it when
+  // that press was a digit or punctuation key, or a letter with AltGr,
+  // whose character depends on the layout and Shift; any other text (the
+  // echo of keys already typed, or non-ASCII text) gives nothing.
+  std::optional<Key> Text(std::string_view utf8);
+
+ private:
+  // The scan code of the last press while its character is still to come.
+  std::optional<uint8_t> awaiting_text_;
+};
+
+}  // namespace bj::platform

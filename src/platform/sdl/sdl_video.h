@@ -1,0 +1,51 @@
+// The window: the 320 x 200 display memory decoded to its four colours
+// and drawn at the shape of a 4:3 monitor (each pixel 5 wide by 6 tall),
+// in whole multiples by default and letterboxed in any other window shape.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/pc.h"
+
+namespace bj::platform {
+
+// The window's picture area: 320 x 240, so that the 200 lines fill the
+// height of a 4:3 frame.
+inline constexpr int kFrameWidth = 320;
+inline constexpr int kFrameHeight = 240;
+
+class SdlVideo {
+ public:
+  SdlVideo() = default;
+  ~SdlVideo();
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+
+  // Opens the window at scale x (320 x 240); scale 0 picks the largest
+  // that fits the desktop, up to 3. Returns an explanation on failure.
+  std::string Open(int scale, bool fullscreen);
+
+  // Whether the display memory differs from the picture last drawn.
+  bool Changed(const uint8_t* video) const;
+  // Decodes and draws the display memory.
+  void Present(const uint8_t* video);
+  // Draws the last picture again (after the window was uncovered or
+  // resized).
+  void Redraw();
+  // Between a window and desktop full screen.
+  void ToggleFullscreen();
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::array<uint8_t, kVideoBytes> shown_{};
+  std::vector<uint32_t> pixels_;
+};
+
+}  // namespace bj::platform

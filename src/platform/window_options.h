@@ -1,0 +1,34 @@
+// The desktop program's command line. The program itself takes none; these
+// options belong to the window and the emulated machine around it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bj::platform {
+
+inline constexpr int kMaxWindowScale = 16;
+inline constexpr int kDefaultVolume = 70;
+
+struct WindowOptions {
+  bool help = false;
+  bool version = false;
+  std::string disk;  // empty: look for the installed image
+  bool fullscreen = false;
+  int scale = 0;                // window size in multiples of 320 x 240; 0: fit the desktop
+  int volume = kDefaultVolume;  // 0..100
+  bool mute = false;
+};
+
+struct WindowOptionsResult {
+  WindowOptions options;
+  std::string error;  // empty when the command line is good
+};
+
+// Reads the arguments after the program name. Values follow their option
+// as the next argument or after "=" ("--scale 3", "--scale=3").
+WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args);
+
+extern const char* const kWindowUsage;
+
+}  // namespace bj::platform

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "disk/layout.h"
+#include "platform/disk_image_check.h"
+#include "platform/window_options.h"
+
+namespace bj::platform {
+namespace {
+
+struct GoodCase {
+  std::vector<std::string> args;
+  WindowOptions expected;
+};
+
+WindowOptions With(auto change) {
+  WindowOptions o;
+  change(o);
+  return o;
+}
+
+TEST(WindowOptions, ReadsEveryOption) {
+  const std::vector<GoodCase> cases = {
+      {{}, WindowOptions{}},
+      {{"--help"}, With([](WindowOptions& o) { o.help = true; })},
+      {{"-h"}, With([](WindowOptions& o) { o.help = true; })},
+      {{"--version"}, With([](WindowOptions& o) { o.version = true; })},
+      {{"--disk", "a.img"}, With([](WindowOptions& o) { o.disk = "a.img"; })},
+      {{"--disk=b c.img"}, With([](WindowOptions& o) { o.disk = "b c.img"; })},
+      {{"--disk", "--odd-name.img"}, With([](WindowOptions& o) { o.disk = "--odd-name.img"; })},
+      {{"--fullscreen"}, With([](WindowOptions& o) { o.fullscreen = true; })},
+      {{"--scale", "1"}, With([](WindowOptions& o) { o.scale = 1; })},
+      {{"--scale=16"}, With([](WindowOptions& o) { o.scale = 16; })},
+      {{"--volume", "0"}, With([](WindowOptions& o) { o.volume = 0; })},
+      {{"--volume=100"}, With([](WindowOptions& o) { o.volume = 100; })},
+      {{"--mute"}, With([](WindowOptions& o) { o.mute = true; })},
+      {{"--scale", "2", "--scale", "4"}, With([](WindowOptions& o) { o.scale = 4; })},
+      {{"--mute", "--fullscreen", "--volume", "35", "--disk", "x.img", "--scale", "3"},
+       With([](WindowOptions& o) {
+         o.mute = true;
+         o.fullscreen = true;
+         o.volume = 35;
+         o.disk = "x.img";
+         o.scale = 3;
+       })},
+  };
+  for (const GoodCase& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += a + " ";
+    SCOPED_TRACE(line);
+    const WindowOptionsResult r = ParseWindowOptions(c.args);
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.help, c.expected.help);
+    EXPECT_EQ(r.options.version, c.expected.version);
+    EXPECT_EQ(r.options.disk, c.expected.disk);
+    EXPECT_EQ(r.options.fullscreen, c.expected.fullscreen);
+    EXPECT_EQ(r.options.scale, c.expected.scale);
+    EXPECT_EQ(r.options.volume, c.expected.volume);
+    EXPECT_EQ(r.options.mute, c.expected.mute);
+  }
+}
+
+TEST(WindowOptions, RefusesBadValuesAndUnknownOptions) {
+  struct BadCase {
+    std::vector<std::string> args;
+    std::string error_mentions;
+  };
+  const std::vector<BadCase> cases = {
+      {{"--scale"}, "--scale needs a value"},
+      {{"--scale", "0"}, "bad --scale value '0'"},
+      {{"--scale", "17"}, "bad --scale value '17'"},
+      {{"--scale", "2x"}, "bad --scale value '2x'"},
+      {{"--scale", "-1"}, "bad --scale value '-1'"},
+      {{"--scale="}, "bad --scale value ''"},
+      {{"--volume", "101"}, "bad --volume value '101'"},
+      {{"--volume", "-5"}, "bad --volume value '-5'"},
+      {{"--volume", "half"}, "bad --volume value 'half'"},
+      {{"--volume", "50.5"}, "bad --volume value '50.5'"},
+      {{"--disk"}, "--disk needs a value"},
+      {{"--disk="}, "--disk needs a file name"},
+      {{"--mute=yes"}, "--mute takes no value"},
+      {{"--keys", "k.txt"}, "unknown option --keys"},
+      {{"--Fullscreen"}, "unknown option --Fullscreen"},
+      {{"-f"}, "unknown option -f"},
+      {{"game.img"}, "unexpected argument 'game.img'"},
+      {{"--mute", "--loud"}, "unknown option --loud"},
+  };
+  for (const BadCase& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += a + " ";
+    SCOPED_TRACE(line);
+    const WindowOptionsResult r = ParseWindowOptions(c.args);
+    EXPECT_NE(r.error.find(c.error_mentions), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line only";
+  }
+}
+
+TEST(DiskImageCheck, NamesWhatIsWrong) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("bj_disk_check_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const auto make = [&](const char* name, std::size_t bytes) {
+    std::ofstream(dir / name, std::ios::binary) << std::string(bytes, '\0');
+    return (dir / name).string();
+  };
+  struct Case {
+    std::string path;
+    std::string problem_mentions;  // empty: the file is good
+  };
+  const std::vector<Case> cases = {
+      {make("good.img", disk::kImageBytes), ""},
+      {make("short.img", disk::kImageBytes - 512), "is 163328 bytes"},
+      {make("long.img", disk::kImageBytes + 1), "is 163841 bytes"},
+      {make("empty.img", 0), "is 0 bytes"},
+      {(dir / "missing.img").string(), "there is no file"},
+      {dir.string(), "is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::string problem = DiskImageProblem(c.path);
+    if (c.problem_mentions.empty()) {
+      EXPECT_EQ(problem, "");
+    } else {
+      EXPECT_NE(problem.find(c.problem_mentions), std::string::npos) << problem;
+    }
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace bj::platform
