@@ -1,0 +1,39 @@
+// Browser key presses into PC BIOS keys, from the fields of a DOM
+// KeyboardEvent: `code` names the physical key (its scan code), `key` the
+// character the user's layout made of it. Plain strings and flags, no
+// browser types, so tests can feed it presses directly.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/pc.h"
+
+namespace bj::platform {
+
+struct DomKeyPress {
+  std::string_view code;  // KeyboardEvent.code, e.g. "KeyA", "Digit1", "ArrowUp"
+  std::string_view key;   // KeyboardEvent.key, e.g. "a", "@", "Enter", "Dead"
+  bool ctrl = false;
+  bool alt = false;  // Ctrl and Alt together stand for AltGr
+  bool shift = false;
+  bool repeat = false;
+};
+
+// What one press asks for. The page keeps F11 and Alt+Enter (full
+// screen) for itself; Num Lock switches the emulated Num Lock.
+struct DomKeyResult {
+  std::optional<Key> key;  // a key for the type-ahead buffer
+  bool toggle_num_lock = false;
+};
+
+// The USB HID usage of the physical key named by `code` for the character
+// keys (4 = KeyA ... 56 = Slash, 100 = IntlBackslash) and Return, Escape,
+// Backspace, Tab and Space; 0 for any other code.
+int UsbUsageForDomCode(std::string_view code);
+
+// A keydown (repeats included, as the BIOS repeats held keys too).
+// num_lock is the emulated Num Lock, which decides what the keypad types.
+DomKeyResult TranslateDomKey(const DomKeyPress& press, bool num_lock);
+
+}  // namespace bj::platform

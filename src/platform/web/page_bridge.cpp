@@ -1,0 +1,91 @@
+#include "platform/web/page_bridge.h"
+
+#include <emscripten.h>
+
+// The JavaScript halves live on BramblejoyWeb (web_runtime.js).
+
+// clang-format off
+EM_JS(double, bj_speed_asked, (), { return BramblejoyWeb.speed; });
+EM_JS(int, bj_trace_asked, (), { return BramblejoyWeb.traceAsked ? 1 : 0; });
+EM_JS(int, bj_disk_size, (), { return BramblejoyWeb.disk ? BramblejoyWeb.disk.length : 0; });
+EM_JS(void, bj_disk_copy, (uint8_t* to, int count), {
+  HEAPU8.set(BramblejoyWeb.disk.subarray(0, count), to);
+  BramblejoyWeb.disk = null;  // the program keeps its own copy
+});
+EM_JS(int, bj_take_key, (char* code, int code_size, char* key, int key_size), {
+  return BramblejoyWeb.takeKey(code, code_size, key, key_size);
+});
+EM_JS(void, bj_post_frame, (const uint8_t* rgba), { BramblejoyWeb.postFrame(rgba); });
+EM_JS(int, bj_sound_rate, (), { return BramblejoyWeb.sound.rate(); });
+EM_JS(void, bj_play_samples, (const float* samples, int count), {
+  BramblejoyWeb.sound.play(samples, count);
+});
+EM_JS(void, bj_trace_event, (const char* event, double seconds, int id, int flag,
+                             const char* answer), {
+  BramblejoyWeb.traceEvent(UTF8ToString(event), seconds, id, flag, UTF8ToString(answer));
+});
+// clang-format on
+
+namespace bj::platform::page {
+namespace {
+
+// Bits of bj_take_key's result.
+constexpr int kCtrl = 1, kAlt = 2, kShift = 4, kRepeat = 8;
+constexpr int kFieldBytes = 64;
+
+}  // namespace
+
+double NowMs() {
+  return emscripten_get_now();
+}
+
+void Sleep(double ms) {
+  emscripten_sleep(ms > 0 ? static_cast<unsigned>(ms + 0.999) : 0);
+}
+
+double SpeedAsked() {
+  return bj_speed_asked();
+}
+
+bool TraceAsked() {
+  return bj_trace_asked() != 0;
+}
+
+std::vector<uint8_t> DiskImage(std::size_t limit) {
+  const std::size_t size = static_cast<std::size_t>(bj_disk_size());
+  std::vector<uint8_t> image(size < limit ? size : limit);
+  if (!image.empty()) bj_disk_copy(image.data(), static_cast<int>(image.size()));
+  return image;
+}
+
+bool TakeKeyEvent(KeyEvent& out) {
+  char code[kFieldBytes];
+  char key[kFieldBytes];
+  const int flags = bj_take_key(code, kFieldBytes, key, kFieldBytes);
+  if (flags < 0) return false;
+  out.code = code;
+  out.key = key;
+  out.ctrl = flags & kCtrl;
+  out.alt = flags & kAlt;
+  out.shift = flags & kShift;
+  out.repeat = flags & kRepeat;
+  return true;
+}
+
+void PostFrame(const uint8_t* rgba) {
+  bj_post_frame(rgba);
+}
+
+int SoundRate() {
+  return bj_sound_rate();
+}
+
+void PlaySamples(const float* samples, std::size_t count) {
+  bj_play_samples(samples, static_cast<int>(count));
+}
+
+void TraceEvent(const char* event, double seconds, int id, int flag, const char* answer) {
+  bj_trace_event(event, seconds, id, flag, answer);
+}
+
+}  // namespace bj::platform::page

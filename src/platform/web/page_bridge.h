@@ -1,0 +1,53 @@
+// The calls between the program and its page: everything the browser
+// backend asks of the browser goes through here (the page's side is
+// web_runtime.js).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bj::platform::page {
+
+// The page's clock in milliseconds (performance.now()).
+double NowMs();
+// Gives the browser its turn for `ms` milliseconds (0: just a turn).
+void Sleep(double ms);
+
+// The ?speed= value of the page's address, 1 when absent.
+double SpeedAsked();
+// Whether the address asks for the trace hook (?trace).
+bool TraceAsked();
+
+// The disk image that the page fetched, at most `limit` bytes; empty
+// when it could not be had.
+std::vector<uint8_t> DiskImage(std::size_t limit);
+
+// One keydown, as the page saw it.
+struct KeyEvent {
+  std::string code;
+  std::string key;
+  bool ctrl = false;
+  bool alt = false;
+  bool shift = false;
+  bool repeat = false;
+};
+// The oldest keydown not yet taken; false when there is none.
+bool TakeKeyEvent(KeyEvent& out);
+
+// Hands the page a 320 x 200 RGBA picture to draw at its next animation
+// frame.
+void PostFrame(const uint8_t* rgba);
+
+// The sample rate of the page's sound from the first key or click on, 0
+// before (browsers let a page sound only after one).
+int SoundRate();
+// Queues mono samples (-1..1) for the page's sound.
+void PlaySamples(const float* samples, std::size_t count);
+
+// Appends an event to window.bramblejoyTrace: name, machine time in
+// seconds, and the fields of that event.
+void TraceEvent(const char* event, double seconds, int id, int flag, const char* answer);
+
+}  // namespace bj::platform::page

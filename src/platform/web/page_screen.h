@@ -1,0 +1,28 @@
+// The display memory decoded to its four colours for the page's canvas,
+// which the page draws at the 4:3 shape of the monitor (each pixel 5 wide
+// by 6 tall), sharp at any size.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/pc.h"
+
+namespace bj::platform {
+
+class PageScreen {
+ public:
+  PageScreen();
+
+  // Whether the display memory differs from the picture last posted.
+  bool Changed(const uint8_t* video) const;
+  // Decodes the display memory and hands it to the page.
+  void Post(const uint8_t* video);
+
+ private:
+  std::array<uint8_t, kVideoBytes> shown_{};  // the page starts black
+  std::vector<uint8_t> rgba_;
+};
+
+}  // namespace bj::platform

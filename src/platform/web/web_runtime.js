@@ -1,0 +1,276 @@
+// The page's side of the browser backend (page_bridge.h is the program's):
+// the disk image fetched from beside the page, keydowns queued for the
+// program, frames drawn at animation frames, the speaker's samples played
+// through Web Audio, and the trace hook. The page (index.html) gives
+// Module.canvas and may give Module.showMessage(text).
+
+var BramblejoyWeb = (function () {
+  'use strict';
+
+  const params = new URLSearchParams(location.search);
+  const kWidth = 320;
+  const kHeight = 200;
+  const kDiskImage = 'bramblejoy.img';
+  // Keys wait here until the program looks; a stalled program loses the
+  // oldest beyond this, as the PC's own buffer would.
+  const kKeyQueueLimit = 64;
+
+  function say(text) {
+    if (Module.showMessage) Module.showMessage(text);
+  }
+
+  // --- The disk image: fetched while the program compiles ----------------
+  const web = {
+    speed: Number(params.get('speed') || 1),
+    traceAsked: params.has('trace'),
+    disk: null,
+  };
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    addRunDependency('bramblejoy-disk');
+    fetch(kDiskImage)
+      .then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      })
+      .then(function (bytes) { web.disk = new Uint8Array(bytes); })
+      .catch(function (error) {
+        say('The disk image ' + kDiskImage + ' could not be loaded (' + error.message +
+            '): the program will ask for its disk.');
+      })
+      .finally(function () { removeRunDependency('bramblejoy-disk'); });
+  });
+
+  // --- Keys ---------------------------------------------------------------
+  const keys = [];
+
+  function fullScreen() {
+    const element = Module.canvas.parentElement || Module.canvas;
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else if (element.requestFullscreen) {
+      element.requestFullscreen().catch(function () {});
+    }
+  }
+  web.fullScreen = fullScreen;
+
+  window.addEventListener('keydown', function (event) {
+    sound.start();  // a key is the gesture that lets the page sound
+    if (event.code === 'F11') return;  // the browser's own full screen
+    if (event.code === 'F12') return;  // the browser's tools
+    // Ctrl and Cmd shortcuts stay the browser's; Ctrl with Alt is AltGr.
+    if (event.metaKey || (event.ctrlKey && !event.altKey)) {
+      if (!event.metaKey) queueKey(event);
+      return;
+    }
+    event.preventDefault();
+    if (event.altKey && !event.ctrlKey && (event.code === 'Enter' || event.code === 'NumpadEnter')) {
+      if (!event.repeat) fullScreen();
+      return;
+    }
+    queueKey(event);
+  }, true);
+  window.addEventListener('pointerdown', function () { sound.start(); }, true);
+
+  function queueKey(event) {
+    const altGraph = event.getModifierState && event.getModifierState('AltGraph');
+    keys.push({
+      code: event.code || '',
+      key: event.key || '',
+      flags: (event.ctrlKey || altGraph ? 1 : 0) | (event.altKey || altGraph ? 2 : 0) |
+             (event.shiftKey ? 4 : 0) | (event.repeat ? 8 : 0),
+    });
+    if (keys.length > kKeyQueueLimit) keys.shift();
+  }
+
+  web.takeKey = function (code, codeSize, key, keySize) {
+    const next = keys.shift();
+    if (!next) return -1;
+    stringToUTF8(next.code, code, codeSize);
+    stringToUTF8(next.key, key, keySize);
+    return next.flags;
+  };
+
+  // --- The screen ---------------------------------------------------------
+  let context = null;
+  let picture = null;
+  let framePending = false;
+
+  function drawFrame() {
+    framePending = false;
+    context.putImageData(picture, 0, 0);
+  }
+
+  web.postFrame = function (rgba) {
+    if (!context) {
+      context = Module.canvas.getContext('2d', { alpha: false });
+      picture = context.createImageData(kWidth, kHeight);
+    }
+    picture.data.set(HEAPU8.subarray(rgba, rgba + kWidth * kHeight * 4));
+    if (!framePending) {
+      framePending = true;
+      requestAnimationFrame(drawFrame);
+    }
+  };
+
+  // --- Sound --------------------------------------------------------------
+  // A queue of samples between the program and the sound output: it plays
+  // once it holds `prefill` samples, goes back to waiting when it runs dry,
+  // and drops the oldest beyond `limit`, so the delay stays short and
+  // steady. Its source also runs inside the audio worklet.
+  class SampleQueue {
+    constructor(rate) {
+      this.chunks = [];
+      this.offset = 0;
+      this.queued = 0;
+      this.prefill = Math.round(rate * 0.06);
+      this.limit = Math.round(rate * 0.25);
+      this.waiting = true;
+    }
+    push(samples) {
+      this.chunks.push(samples);
+      this.queued += samples.length;
+      while (this.queued > this.limit && this.chunks.length > 1) {
+        this.queued -= this.chunks.shift().length - this.offset;
+        this.offset = 0;
+      }
+    }
+    pull(out) {
+      if (this.waiting && this.queued < this.prefill) {
+        out.fill(0);
+        return;
+      }
+      this.waiting = false;
+      let done = 0;
+      while (done < out.length && this.chunks.length > 0) {
+        const chunk = this.chunks[0];
+        const n = Math.min(out.length - done, chunk.length - this.offset);
+        out.set(chunk.subarray(this.offset, this.offset + n), done);
+        done += n;
+        this.offset += n;
+        this.queued -= n;
+        if (this.offset === chunk.length) {
+          this.chunks.shift();
+          this.offset = 0;
+        }
+      }
+      if (done < out.length) {
+        out.fill(0, done);
+        this.waiting = true;
+      }
+    }
+  }
+
+  const kWorkletSource = SampleQueue.toString() + `
+    class SpeakerOutput extends AudioWorkletProcessor {
+      constructor() {
+        super();
+        this.queue = new SampleQueue(sampleRate);
+        this.port.onmessage = (event) => this.queue.push(event.data);
+      }
+      process(inputs, outputs) {
+        this.queue.pull(outputs[0][0]);
+        return true;
+      }
+    }
+    registerProcessor('bramblejoy-speaker', SpeakerOutput);`;
+
+  // The program renders from the first key on; until the output is ready
+  // and running, only the latest samples are kept, so the first key's own
+  // note still sounds and the delay does not grow.
+  const kKeptSeconds = 0.06;
+  const sound = {
+    context: null,
+    deliver: null,  // takes a Float32Array of samples once the output is ready
+    kept: [],
+    keptSamples: 0,
+    sent: 0,
+    peak: 0,  // the loudest sample so far
+    output: 'none',  // then 'audio worklet' or 'script processor'
+    start: function () {
+      if (sound.context) {
+        if (sound.context.state === 'suspended') sound.context.resume();
+        return;
+      }
+      const AudioContextClass = window.AudioContext || window.webkitAudioContext;
+      if (!AudioContextClass) return;
+      const audio = new AudioContextClass();
+      sound.context = audio;
+      if (audio.audioWorklet && window.AudioWorkletNode) {
+        const url = URL.createObjectURL(new Blob([kWorkletSource], { type: 'text/javascript' }));
+        audio.audioWorklet.addModule(url).then(function () {
+          const node = new AudioWorkletNode(audio, 'bramblejoy-speaker', {
+            numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1],
+          });
+          node.connect(audio.destination);
+          sound.deliver = function (samples) { node.port.postMessage(samples, [samples.buffer]); };
+          sound.output = 'audio worklet';
+        }).catch(function (error) {
+          say('No sound: ' + error.message);
+        });
+      } else {
+        // Pages served from a plain http address have no audio worklets.
+        const queue = new SampleQueue(audio.sampleRate);
+        const node = audio.createScriptProcessor(2048, 0, 1);
+        node.onaudioprocess = function (event) {
+          queue.pull(event.outputBuffer.getChannelData(0));
+        };
+        node.connect(audio.destination);
+        sound.deliver = function (samples) { queue.push(samples); };
+        sound.output = 'script processor';
+      }
+      audio.resume();
+    },
+    rate: function () {
+      return sound.context ? sound.context.sampleRate : 0;
+    },
+    play: function (samples, count) {
+      const levels = HEAPF32.slice(samples >> 2, (samples >> 2) + count);
+      for (let i = 0; i < count; ++i) sound.peak = Math.max(sound.peak, Math.abs(levels[i]));
+      sound.sent += count;
+      sound.kept.push(levels);
+      sound.keptSamples += count;
+      if (sound.deliver && sound.context.state === 'running') {
+        for (const chunk of sound.kept) sound.deliver(chunk);
+        sound.kept = [];
+        sound.keptSamples = 0;
+        return;
+      }
+      const keep = Math.round(sound.context.sampleRate * kKeptSeconds);
+      while (sound.keptSamples - sound.kept[0].length >= keep) {
+        sound.keptSamples -= sound.kept.shift().length;
+      }
+    },
+  };
+  web.sound = sound;
+
+  // --- Trace hook ---------------------------------------------------------
+  if (web.traceAsked) window.bramblejoyTrace = [];
+  web.traceEvent = function (name, t, id, flag, answer) {
+    const event = { t: t, ev: name };
+    if (name === 'activity') {
+      event.id = id;
+      event.enter = flag !== 0;
+    } else if (name === 'demo') {
+      event.on = flag !== 0;
+    } else if (name === 'question') {
+      event.id = id;
+      event.answer = answer;
+    }
+    window.bramblejoyTrace.push(event);
+  };
+
+  // What the page's sound is doing, for a look from the console or a test.
+  window.bramblejoySound = function () {
+    return {
+      state: sound.context ? sound.context.state : 'not started',
+      rate: sound.context ? sound.context.sampleRate : 0,
+      samplesSent: sound.sent,
+      peak: sound.peak,
+      output: sound.output,
+    };
+  };
+
+  return web;
+})();

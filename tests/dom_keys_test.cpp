@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/dom_keys.h"
+#include "platform/keymap.h"
+
+namespace bj::platform {
+namespace {
+
+struct Case {
+  const char* name;
+  DomKeyPress press;
+  bool num_lock = false;
+  std::optional<Key> typed;  // what reaches the type-ahead buffer
+  bool toggles_num_lock = false;
+};
+
+DomKeyPress Press(const char* code, const char* key) {
+  return {code, key};
+}
+DomKeyPress Shift(const char* code, const char* key) {
+  return {code, key, false, false, true};
+}
+DomKeyPress Ctrl(const char* code, const char* key) {
+  return {code, key, true};
+}
+DomKeyPress Alt(const char* code, const char* key) {
+  return {code, key, false, true};
+}
+DomKeyPress AltGr(const char* code, const char* key) {
+  return {code, key, true, true};
+}
+DomKeyPress Repeat(const char* code, const char* key) {
+  return {code, key, false, false, false, true};
+}
+
+TEST(DomKeys, TranslatesPresses) {
+  const std::vector<Case> cases = {
+      {"letter", Press("KeyQ", "q"), false, Key{'q', 0x10}},
+      {"shifted letter", Shift("KeyQ", "Q"), false, Key{'Q', 0x10}},
+      // AZERTY: the key at the US "Q" types "a"; its scan code stays 0x10.
+      {"layout letter", Press("KeyQ", "a"), false, Key{'a', 0x10}},
+      {"layout digit row", Press("Digit1", "&"), false, Key{'&', 0x02}},
+      {"layout digit row with shift", Shift("Digit1", "1"), false, Key{'1', 0x02}},
+      {"US shifted digit", Shift("Digit2", "@"), false, Key{'@', 0x03}},
+      {"punctuation", Press("Slash", "/"), false, Key{'/', 0x35}},
+      {"key beside left shift", Press("IntlBackslash", "<"), false, Key{'<', 0x56}},
+      {"AltGr takes the layout's character", AltGr("KeyQ", "@"), false, Key{'@', 0x10}},
+      {"alt letter is the browser's", Alt("KeyF", "f"), false, std::nullopt},
+      {"ctrl letter", Ctrl("KeyC", "c"), false, Key{0x03, 0x2E}},
+      {"ctrl capital", Ctrl("KeyZ", "Z"), false, Key{0x1A, 0x2C}},
+      {"ctrl digit", Ctrl("Digit2", "2"), false, std::nullopt},
+      {"dead key", Press("BracketLeft", "Dead"), false, std::nullopt},
+      {"non-ASCII character", Press("Digit2", "\xc3\xa9"), false, std::nullopt},
+      {"held letter repeats", Repeat("KeyA", "a"), false, Key{'a', 0x1E}},
+      {"return", Press("Enter", "Enter"), false, Key{0x0D, kScanReturn}},
+      {"space", Press("Space", " "), false, Key{0x20, kScanSpace}},
+      {"escape", Press("Escape", "Escape"), false, Key{0x1B, kScanEscape}},
+      {"backspace", Press("Backspace", "Backspace"), false, Key{0x08, kScanBackspace}},
+      {"tab", Press("Tab", "Tab"), false, Key{0x09, kScanTab}},
+      {"shift tab", Shift("Tab", "Tab"), false, Key{0, kScanTab}},
+      {"up", Press("ArrowUp", "ArrowUp"), false, Key{0, kScanUp}},
+      {"down", Press("ArrowDown", "ArrowDown"), false, Key{0, kScanDown}},
+      {"left", Press("ArrowLeft", "ArrowLeft"), false, Key{0, kScanLeft}},
+      {"right", Press("ArrowRight", "ArrowRight"), false, Key{0, kScanRight}},
+      {"delete", Press("Delete", "Delete"), false, Key{0, kScanDelete}},
+      {"F1", Press("F1", "F1"), false, Key{0, kScanF1}},
+      {"F10", Press("F10", "F10"), false, Key{0, 0x44}},
+      {"F12", Press("F12", "F12"), false, Key{0, kScanF12}},
+      {"F13 is no PC key", Press("F13", "F13"), false, std::nullopt},
+      {"F11 is the page's", Press("F11", "F11"), false, std::nullopt},
+      {"alt enter is the page's", Alt("Enter", "Enter"), false, std::nullopt},
+      {"keypad 8 with num lock", Press("Numpad8", "8"), true, Key{'8', 0x48}},
+      // The emulated Num Lock decides, whatever the browser's key says.
+      {"keypad 8 without num lock", Press("Numpad8", "8"), false, Key{0, kScanUp}},
+      {"keypad point without num lock", Press("NumpadDecimal", "Delete"), false,
+       Key{0, kScanDelete}},
+      {"keypad plus", Press("NumpadAdd", "+"), false, Key{'+', 0x4E}},
+      {"keypad enter", Press("NumpadEnter", "Enter"), false, Key{0x0D, kScanReturn}},
+      {"num lock", Press("NumLock", "NumLock"), false, std::nullopt, true},
+      {"held num lock toggles once", Repeat("NumLock", "NumLock"), false, std::nullopt, false},
+      {"modifier alone", Press("ShiftLeft", "Shift"), false, std::nullopt},
+      // On-screen keyboards may send no code: the character or the key's
+      // name still counts.
+      {"character without a code", Press("", "7"), false, Key{'7', 0x08}},
+      {"named key without a code", Press("Unidentified", "Enter"), false, Key{0x0D, kScanReturn}},
+      {"character key of another layout", Press("IntlRo", "/"), false, Key{'/', 0x35}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DomKeyResult result = TranslateDomKey(c.press, c.num_lock);
+    EXPECT_EQ(result.key, c.typed);
+    EXPECT_EQ(result.toggle_num_lock, c.toggles_num_lock);
+  }
+}
+
+TEST(DomKeys, CodesFollowUsbUsageOrder) {
+  struct Usage {
+    const char* code;
+    int usage;
+  };
+  const std::vector<Usage> usages = {
+      {"KeyA", 4},
+      {"KeyZ", 29},
+      {"Digit1", 30},
+      {"Digit0", 39},
+      {"Enter", 40},
+      {"Space", 44},
+      {"Minus", 45},
+      {"Backslash", 49},
+      {"Semicolon", 51},
+      {"Slash", 56},
+      {"IntlBackslash", 100},
+      {"Numpad1", 0},
+      {"ArrowUp", 0},
+      {"", 0},
+      {"keya", 0},
+  };
+  for (const Usage& u : usages) {
+    SCOPED_TRACE(u.code);
+    EXPECT_EQ(UsbUsageForDomCode(u.code), u.usage);
+  }
+}
+
+}  // namespace
+}  // namespace bj::platform

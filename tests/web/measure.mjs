@@ -1,0 +1,91 @@
+// Figures of the web page on this machine, in headless Chromium: the size
+// of the site folder, the time from navigation to the title on the
+// canvas, and the CPU that the tab takes while the menu sits idle (against
+// a blank tab over the same time). A benchmark: it reports, it does not
+// judge.
+//
+// node measure.mjs --site DIR --bramblejoy BINARY --disk IMAGE [--idle SECONDS]
+
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+
+import { Browser, Differences, HeadlessRun, serveFolder, sleep, waitFor } from './browser.mjs';
+
+const { values: options } = parseArgs({
+  options: {
+    site: { type: 'string' }, bramblejoy: { type: 'string' }, disk: { type: 'string' },
+    idle: { type: 'string', default: '20' },
+  },
+});
+const idleSeconds = Number(options.idle);
+
+const site = path.resolve(options.site);
+let bytes = 0;
+for (const name of fs.readdirSync(site)) {
+  const size = fs.statSync(path.join(site, name)).size;
+  bytes += size;
+  console.log(`  ${name.padEnd(18)} ${String(size).padStart(8)} bytes`);
+}
+console.log(`site folder: ${bytes} bytes (${(bytes / 1024).toFixed(0)} KiB)`);
+
+// The title as the headless runner draws it.
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bramblejoy-web-measure-'));
+const shots = {};
+for (let i = 0; i < 20; ++i) shots[`title${i}`] = (0.2 + 0.4 * i).toFixed(2);
+const { screens, trace } = HeadlessRun(options.bramblejoy, options.disk, { until: 10, shots }, scratch);
+const menuAt = trace.find((e) => e.ev === 'menu').t;
+const titles = Object.entries(screens).filter(([n]) => Number(shots[n]) < menuAt).map(([, s]) => s);
+fs.rmSync(scratch, { recursive: true, force: true });
+
+const server = await serveFolder(site);
+const browser = await Browser.launch({ width: 960, height: 760 });
+
+async function TabCpu(seconds) {
+  const metrics = async () => Object.fromEntries(
+    (await browser.page('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  await browser.page('Performance.enable');
+  const before = await metrics();
+  const cpuBefore = browser.cpuSeconds();
+  await sleep(seconds * 1000);
+  const after = await metrics();
+  const cpu = browser.cpuSeconds() - cpuBefore;
+  return {
+    processes: (100 * cpu) / seconds,
+    mainThread: (100 * (after.TaskDuration - before.TaskDuration)) / seconds,
+  };
+}
+
+try {
+  const loads = [];
+  for (let run = 0; run < 3; ++run) {
+    await browser.navigate('about:blank');
+    const start = Date.now();
+    await browser.page('Page.navigate', { url: `${server.url}?run=${run}` });
+    const shown = await waitFor(async () => {
+      try {
+        const { indices } = await browser.screen();
+        return titles.some((t) => Differences(t, indices) === 0);
+      } catch {
+        return false;  // the page is not there yet
+      }
+    }, 20000, 20);
+    loads.push(shown ? Date.now() - start : NaN);
+  }
+  console.log(`navigation to the title on the canvas: ${loads.join(', ')} ms`);
+
+  await browser.navigate('about:blank');
+  const blank = await TabCpu(idleSeconds);
+  await browser.navigate(server.url);
+  await sleep((menuAt + 3) * 1000);  // past the title, onto the menu
+  const menu = await TabCpu(idleSeconds);
+  console.log(`idle over ${idleSeconds} s, in % of one core:`);
+  console.log(`  blank tab: all browser processes ${blank.processes.toFixed(1)}, ` +
+              `page main thread ${blank.mainThread.toFixed(1)}`);
+  console.log(`  the menu:  all browser processes ${menu.processes.toFixed(1)}, ` +
+              `page main thread ${menu.mainThread.toFixed(1)}`);
+} finally {
+  await browser.close();
+  await server.close();
+}
