@@ -25,8 +25,17 @@ constexpr uint16_t kEntryFirstColumn = 3;
 
 // Per shape: its first entry and its number of entries.
 const std::array<ShapeRun, 10> ShapeTable = {{
-    {0, 4}, {4, 4}, {8, 2}, {10, 2}, {12, 4}, {16, 4}, {20, 6}, {26, 6}, {32, 4}, {36, 6},  // shapes
-                                                                                            // 0..9
+    {0, 4},
+    {4, 4},
+    {8, 2},
+    {10, 2},
+    {12, 4},
+    {16, 4},
+    {20, 6},
+    {26, 6},
+    {32, 4},
+    {36, 6},  // shapes
+              // 0..9
 }};
 
 const std::array<uint8_t, 42> ShapeCells = {

@@ -12,8 +12,7 @@ struct CollectSink {
 
 }  // namespace
 
-std::optional<DecodedPicture> DecodePictureBytes(std::span<const uint8_t> data,
-                                                 std::size_t frame) {
+std::optional<DecodedPicture> DecodePictureBytes(std::span<const uint8_t> data, std::size_t frame) {
   CollectSink sink{frame, {}};
   const std::size_t used = DecodePictureStream(data, sink);
   if (sink.out.size() < frame) return std::nullopt;

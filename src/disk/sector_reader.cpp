@@ -11,7 +11,9 @@ const std::string_view InsertDiskPrompt =
     "                                        "
     "            Press Spacebar              $";
 
-void SectorRequestDefaults(Program& p) { p.request.count = 1; }
+void SectorRequestDefaults(Program& p) {
+  p.request.count = 1;
+}
 
 namespace {
 

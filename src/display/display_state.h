@@ -27,7 +27,7 @@ inline constexpr int kPictureDirectoryBytes = 1536;
 
 struct DisplayState {
   std::array<Surface, 2> ScreenPage{};
-  uint16_t DrawTarget = 0;   // 0 page 0, 1 page 1, anything else the screen
+  uint16_t DrawTarget = 0;     // 0 page 0, 1 page 1, anything else the screen
   uint8_t* surface = nullptr;  // the current surface chosen by SelectTarget
 
   std::array<uint8_t, kBankStoreBytes> banks{};  // A, B, BigFont, C

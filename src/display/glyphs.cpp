@@ -11,8 +11,7 @@ const std::array<uint16_t, 24> RowOffsetTable = {
 };
 
 const std::array<uint8_t, 16> NibbleExpansionTable = {
-    0x00, 0x05, 0x0A, 0x0F, 0x50, 0x55, 0x5A, 0x5F,
-    0xA0, 0xA5, 0xAA, 0xAF, 0xF0, 0xF5, 0xFA, 0xFF,
+    0x00, 0x05, 0x0A, 0x0F, 0x50, 0x55, 0x5A, 0x5F, 0xA0, 0xA5, 0xAA, 0xAF, 0xF0, 0xF5, 0xFA, 0xFF,
 };
 
 namespace {
@@ -52,9 +51,12 @@ const std::array<uint8_t, 32> ObjectCellTable = MakeObjectCellTable();
 
 int GlyphSetOffset(GlyphSet set) {
   switch (set) {
-    case GlyphSet::A: return kSetAOffset;
-    case GlyphSet::B: return kSetBOffset;
-    case GlyphSet::C: return kSetCOffset;
+    case GlyphSet::A:
+      return kSetAOffset;
+    case GlyphSet::B:
+      return kSetBOffset;
+    case GlyphSet::C:
+      return kSetCOffset;
   }
   return kSetAOffset;
 }
@@ -64,7 +66,9 @@ void SetCell(Program& p, uint16_t column, uint16_t row) {
   p.display.CellRow = row;
 }
 
-void SelectGlyphSet(Program& p, GlyphSet set) { p.display.CurrentGlyphSet = set; }
+void SelectGlyphSet(Program& p, GlyphSet set) {
+  p.display.CurrentGlyphSet = set;
+}
 
 void DrawCell(Program& p, uint8_t cell) {
   DisplayState& d = p.display;

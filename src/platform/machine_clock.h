@@ -12,7 +12,9 @@ using Cycles = uint64_t;
 inline constexpr uint32_t kTimerHz = 1'193'182;
 inline constexpr uint32_t kStandardPeriod = 65'536;
 
-constexpr Cycles CyclesFromMicros(uint64_t micros) { return micros * kTimerHz / 1'000'000; }
+constexpr Cycles CyclesFromMicros(uint64_t micros) {
+  return micros * kTimerHz / 1'000'000;
+}
 constexpr double SecondsFromCycles(Cycles cycles) {
   return static_cast<double>(cycles) / kTimerHz;
 }

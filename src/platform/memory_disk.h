@@ -34,9 +34,9 @@ class MemoryDisk final : public SectorSource {
   }
 
   std::vector<uint8_t> image;
-  int failures_left = 0;  // the next this many reads fail
+  int failures_left = 0;     // the next this many reads fail
   int fail_only_track = -1;  // when set, only reads of this track fail
-  int reads = 0;          // attempts so far
+  int reads = 0;             // attempts so far
 };
 
 }  // namespace bj::platform

@@ -62,11 +62,17 @@ void Pc::Advance(Cycles cycles) {
   host_->OnTime(*this);
 }
 
-void Pc::Spend(Cycles cycles) { Advance(cycles); }
+void Pc::Spend(Cycles cycles) {
+  Advance(cycles);
+}
 
-void Pc::WaitTickChange() { Advance(clock_.UntilNextTick()); }
+void Pc::WaitTickChange() {
+  Advance(clock_.UntilNextTick());
+}
 
-void Pc::SetChannel0Divisor(uint16_t divisor) { clock_.SetDivisor(divisor); }
+void Pc::SetChannel0Divisor(uint16_t divisor) {
+  clock_.SetDivisor(divisor);
+}
 
 void Pc::SetChannel2Divisor(uint16_t divisor) {
   channel2_divisor_ = divisor;

@@ -28,8 +28,8 @@ struct Key {
 // One change of what the speaker does, stamped with machine time.
 struct SpeakerEvent {
   Cycles at = 0;
-  bool sounding = false;   // both bits of port 0x61 set
-  uint16_t divisor = 0;    // channel 2 divisor (0 counts as 65,536)
+  bool sounding = false;  // both bits of port 0x61 set
+  uint16_t divisor = 0;   // channel 2 divisor (0 counts as 65,536)
 };
 
 class Pc;

@@ -69,13 +69,21 @@ platform::Key ReadScriptedKey(Program& p) {
     if (byte == '*') StopDemo(p);
     ++p.input.DemoPointer;
     switch (byte) {
-      case '.': Pause(p, 2); continue;
-      case '-': return {kReturn, 0x1C};
-      case '!': return {0, kScanLeft};
-      case '@': return {0, kScanRight};
-      case '#': return {0, kScanUp};
-      case '$': return {0, kScanDown};
-      default: return {static_cast<uint8_t>(byte), 0};
+      case '.':
+        Pause(p, 2);
+        continue;
+      case '-':
+        return {kReturn, 0x1C};
+      case '!':
+        return {0, kScanLeft};
+      case '@':
+        return {0, kScanRight};
+      case '#':
+        return {0, kScanUp};
+      case '$':
+        return {0, kScanDown};
+      default:
+        return {static_cast<uint8_t>(byte), 0};
     }
   }
 }

@@ -38,11 +38,20 @@ void DecodeArrowKey(Program& p, Key key) {
   move = {};
   if (key.ch != 0) return;
   switch (key.scan) {
-    case kScanLeft: move.dx = -1; break;
-    case kScanRight: move.dx = 1; break;
-    case kScanUp: move.dy = -1; break;
-    case kScanDown: move.dy = 1; break;
-    default: return;
+    case kScanLeft:
+      move.dx = -1;
+      break;
+    case kScanRight:
+      move.dx = 1;
+      break;
+    case kScanUp:
+      move.dy = -1;
+      break;
+    case kScanDown:
+      move.dy = 1;
+      break;
+    default:
+      return;
   }
   move.moved = 1;
 }

@@ -1,11 +1,11 @@
 #include "activities/dispatch.h"
 #include "disk/loaders.h"
+#include "display/pages.h"
 #include "shell/demo.h"
 #include "shell/keyboard.h"
 #include "shell/menu.h"
 #include "shell/program.h"
 #include "shell/title.h"
-#include "display/pages.h"
 #include "sound/tones.h"
 
 namespace bj {

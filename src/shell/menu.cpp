@@ -9,13 +9,15 @@
 namespace bj {
 
 const std::array<std::string_view, 9> MenuTexts = {
-    "1 Draw", "2 Names", "3 Match", "4 Letters", "5 Alphabet",
-    "6 Count", "7 Sequence", "8 Add", "9 Level",
+    "1 Draw",  "2 Names",    "3 Match", "4 Letters", "5 Alphabet",
+    "6 Count", "7 Sequence", "8 Add",   "9 Level",
 };
 
 namespace {
 
-uint16_t ItemRow(int item) { return static_cast<uint16_t>(2 * item + 4); }
+uint16_t ItemRow(int item) {
+  return static_cast<uint16_t>(2 * item + 4);
+}
 
 void DrawMarker(Program& p, int item, int object) {
   SetCell(p, 4, ItemRow(item));

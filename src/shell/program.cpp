@@ -4,6 +4,8 @@
 
 namespace bj {
 
-Program::Program(platform::Pc& machine) : pc(machine) { SelectTarget(*this); }
+Program::Program(platform::Pc& machine) : pc(machine) {
+  SelectTarget(*this);
+}
 
 }  // namespace bj

@@ -6,12 +6,12 @@
 namespace bj {
 
 struct ShellState {
-  uint8_t SelectedItem = 0;   // ActivityId of the highlighted item, 0..8
-  uint8_t PreviousItem = 0;   // item highlighted before the last move
-  uint16_t LevelIndex = 0;    // difficulty 0..2, shown as 1..3
-  uint16_t IdleCounter = 0;   // main-loop turns, back to 0 at 4096
+  uint8_t SelectedItem = 0;  // ActivityId of the highlighted item, 0..8
+  uint8_t PreviousItem = 0;  // item highlighted before the last move
+  uint16_t LevelIndex = 0;   // difficulty 0..2, shown as 1..3
+  uint16_t IdleCounter = 0;  // main-loop turns, back to 0 at 4096
   uint8_t AttractCountdown = 0;
-  uint8_t SoundOff = 0;       // 1 silences the speaker
+  uint8_t SoundOff = 0;  // 1 silences the speaker
   uint8_t BootDrive = 0;
   bool DemoActive = false;
 };

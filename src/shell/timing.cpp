@@ -28,6 +28,8 @@ void WaitNextTick(Program& p) {
   WaitCounterChange(p, seen);
 }
 
-void BusyDelay(Program& p, uint16_t n) { p.pc.Spend(n * platform::kBusyDelayUnitCost); }
+void BusyDelay(Program& p, uint16_t n) {
+  p.pc.Spend(n * platform::kBusyDelayUnitCost);
+}
 
 }  // namespace bj

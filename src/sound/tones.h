@@ -16,7 +16,9 @@ inline constexpr uint16_t kFastTimerDivisor = 11'932;
 inline constexpr uint32_t kToneDividend = 1'331'000;
 
 // The channel 2 divisor that PlayTone sets for a frequency.
-constexpr uint16_t ToneDivisor(uint16_t hz) { return static_cast<uint16_t>(kToneDividend / hz); }
+constexpr uint16_t ToneDivisor(uint16_t hz) {
+  return static_cast<uint16_t>(kToneDividend / hz);
+}
 
 // Sounds the current note (NoteFrequency, NoteDuration); nothing with
 // SoundOff set.

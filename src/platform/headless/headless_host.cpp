@@ -28,8 +28,12 @@ void HeadlessHost::OnTime(Pc& pc) {
   while (next_input_ < config_.inputs.size() && config_.inputs[next_input_].at <= now) {
     const ScriptedInput& in = config_.inputs[next_input_++];
     switch (in.kind) {
-      case ScriptedInput::Kind::kNumLockOn: pc.SetNumLock(true); break;
-      case ScriptedInput::Kind::kNumLockOff: pc.SetNumLock(false); break;
+      case ScriptedInput::Kind::kNumLockOn:
+        pc.SetNumLock(true);
+        break;
+      case ScriptedInput::Kind::kNumLockOff:
+        pc.SetNumLock(false);
+        break;
       case ScriptedInput::Kind::kKey:
         pc.PushKey(in.keypad ? KeypadKey(static_cast<char>(in.key.ch), pc.NumLock()) : in.key);
         break;

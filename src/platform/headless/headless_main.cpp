@@ -101,8 +101,7 @@ int RunHeadless(int argc, char** argv) {
   int status = 0;
   if (trace_file) std::fclose(trace_file);
   for (const std::string& e : host.errors()) status = Fail(e);
-  if (!wav_path.empty() &&
-      !WriteWav(wav_path, host.Sound(pc.Now()), SpeakerSynth::kSampleRate)) {
+  if (!wav_path.empty() && !WriteWav(wav_path, host.Sound(pc.Now()), SpeakerSynth::kSampleRate)) {
     status = Fail("cannot write " + wav_path);
   }
   return status;

@@ -20,7 +20,9 @@ std::string Quoted(std::string_view s) {
   return out + "\"";
 }
 
-const char* Bool(bool b) { return b ? "true" : "false"; }
+const char* Bool(bool b) {
+  return b ? "true" : "false";
+}
 
 }  // namespace
 
@@ -32,22 +34,32 @@ void JsonTrace::Key(uint8_t ch, uint8_t scan, bool demo) {
   Line("\"ev\":\"key\",\"ch\":" + std::to_string(ch) + ",\"scan\":" + std::to_string(scan) +
        ",\"demo\":" + Bool(demo));
 }
-void JsonTrace::Show(int page) { Line("\"ev\":\"show\",\"page\":" + std::to_string(page)); }
+void JsonTrace::Show(int page) {
+  Line("\"ev\":\"show\",\"page\":" + std::to_string(page));
+}
 void JsonTrace::Tone(unsigned hz, unsigned divisor, unsigned units) {
   Line("\"ev\":\"tone\",\"hz\":" + std::to_string(hz) + ",\"divisor\":" + std::to_string(divisor) +
        ",\"units\":" + std::to_string(units));
 }
-void JsonTrace::Tune(int number) { Line("\"ev\":\"tune\",\"n\":" + std::to_string(number)); }
+void JsonTrace::Tune(int number) {
+  Line("\"ev\":\"tune\",\"n\":" + std::to_string(number));
+}
 void JsonTrace::Read(int track, int sector, int count, bool ok) {
   Line("\"ev\":\"read\",\"track\":" + std::to_string(track) + ",\"sector\":" +
        std::to_string(sector) + ",\"count\":" + std::to_string(count) + ",\"ok\":" + Bool(ok));
 }
-void JsonTrace::Prompt() { Line("\"ev\":\"prompt\""); }
+void JsonTrace::Prompt() {
+  Line("\"ev\":\"prompt\"");
+}
 void JsonTrace::Activity(int id, bool enter) {
   Line("\"ev\":\"activity\",\"id\":" + std::to_string(id) + ",\"enter\":" + Bool(enter));
 }
-void JsonTrace::Menu() { Line("\"ev\":\"menu\""); }
-void JsonTrace::Demo(bool on) { Line(std::string("\"ev\":\"demo\",\"on\":") + Bool(on)); }
+void JsonTrace::Menu() {
+  Line("\"ev\":\"menu\"");
+}
+void JsonTrace::Demo(bool on) {
+  Line(std::string("\"ev\":\"demo\",\"on\":") + Bool(on));
+}
 void JsonTrace::Question(int id, std::string_view answer) {
   Line("\"ev\":\"question\",\"id\":" + std::to_string(id) + ",\"answer\":" + Quoted(answer));
 }
