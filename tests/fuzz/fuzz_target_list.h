@@ -1,0 +1,13 @@
+// The targets, each defined beside the code it needs.
+#pragma once
+
+#include "fuzz/fuzz_targets.h"
+
+namespace bj::fuzz {
+
+extern const Target kSceneTarget;
+extern const Target kPicturesTarget;
+extern const Target kTitleTarget;
+extern const Target kProgramTarget;
+
+}  // namespace bj::fuzz

@@ -1,0 +1,22 @@
+#include "fuzz/fuzz_targets.h"
+
+#include <array>
+
+#include "fuzz/fuzz_target_list.h"
+
+namespace bj::fuzz {
+
+std::span<const Target> Targets() {
+  static const std::array<Target, 4> targets = {kSceneTarget, kPicturesTarget, kTitleTarget,
+                                                kProgramTarget};
+  return targets;
+}
+
+const Target* FindTarget(std::string_view name) {
+  for (const Target& t : Targets()) {
+    if (t.name == name) return &t;
+  }
+  return nullptr;
+}
+
+}  // namespace bj::fuzz

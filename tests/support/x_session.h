@@ -1,0 +1,125 @@
+// The built program as a user runs it: a child process in a window on a
+// private X server (Xvfb), typed into with xdotool, looked at with xwd,
+// closed as a window manager closes it. Also headless runs of the same
+// binary, which show what the window must show.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/png_file.h"
+
+namespace bj::testing {
+
+using WallClock = std::chrono::steady_clock;
+
+bool HaveCommand(const std::string& name);
+// The tools a windowed test needs; empty when all are there, otherwise the
+// first one missing.
+std::string MissingWindowTool();
+
+struct SpawnOptions {
+  std::vector<std::string> env;  // "NAME=value" entries added
+  std::filesystem::path cwd;     // empty: this process's
+  std::filesystem::path output;  // stdout and stderr go here; empty: /dev/null
+};
+pid_t Spawn(const std::vector<std::string>& argv, const SpawnOptions& options);
+// The exit status (128 + signal when killed), or nothing while it still
+// runs after `limit`.
+std::optional<int> WaitForExit(pid_t pid, WallClock::duration limit);
+void Kill(pid_t pid);
+
+std::string CommandOutput(const std::string& command);
+
+// A private X server on a display number it finds free itself.
+class PrivateDisplay {
+ public:
+  PrivateDisplay();
+  ~PrivateDisplay();
+  PrivateDisplay(const PrivateDisplay&) = delete;
+  PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+
+  bool ok() const { return pid_ > 0; }
+  const std::string& name() const { return name_; }
+  std::string Run(const std::string& command) const;
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+// An RGB capture of a window.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::string rgb;  // 3 bytes per pixel
+};
+
+// The program in a window on `display`.
+class WindowedProgram {
+ public:
+  explicit WindowedProgram(const PrivateDisplay& display) : display_(display) {}
+  ~WindowedProgram();
+  WindowedProgram(const WindowedProgram&) = delete;
+  WindowedProgram& operator=(const WindowedProgram&) = delete;
+
+  // Starts `binary` with `args` and waits for its window; false when none
+  // appears within 10 s.
+  bool Start(const std::string& binary, const std::vector<std::string>& args,
+             const SpawnOptions& options);
+  pid_t pid() const { return pid_; }
+  unsigned long window() const { return window_; }
+
+  void Type(const std::string& xdotool_key) const;
+  Picture Capture() const;
+  // Polls the window until it shows one of `screens` (at most 2% of the
+  // pixels off: the bottom lines and Draw's blinking cursor); false at
+  // `limit`, with the best share seen in `best`.
+  bool Shows(const std::vector<const platform::IndexedImage*>& screens, WallClock::duration limit,
+             double* best = nullptr) const;
+  // What a window manager sends when its close button is clicked.
+  bool AskToClose() const;
+  // Waits for the exit; the status, or nothing after `limit`.
+  std::optional<int> Exit(WallClock::duration limit);
+
+ private:
+  const PrivateDisplay& display_;
+  pid_t pid_ = -1;
+  unsigned long window_ = 0;
+};
+
+// The share of the 320 x 200 screen's pixels that the window shows in
+// another colour than `screen`, sampled in the centred 4:3 picture.
+double Mismatch(const Picture& window, const platform::IndexedImage& screen);
+
+// Runs the headless backend: `options` after --headless; true on success.
+bool RunHeadless(const std::string& binary, const std::string& options);
+
+// Screens of a headless run: the screen at each of `at` (machine seconds),
+// with the key script `keys` ("<seconds> <key>" lines) on image `disk`.
+std::optional<std::vector<platform::IndexedImage>> HeadlessScreens(const std::string& binary,
+                                                                   const std::string& disk,
+                                                                   const std::string& keys,
+                                                                   const std::vector<double>& at);
+
+// A fresh folder under the temporary folder, removed with its contents
+// when this goes.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& name);
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace bj::testing
