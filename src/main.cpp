@@ -1,12 +1,40 @@
 // bramblejoy: the program in a window, or headless with --headless.
+#include <cstdio>
 #include <cstring>
+#include <exception>
 
 #include "platform/headless/headless_main.h"
+#if BRAMBLEJOY_WINDOW
 #include "platform/sdl/sdl_main.h"
+#endif
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--headless") == 0) return bj::platform::RunHeadless(argc, argv);
   }
+#if BRAMBLEJOY_WINDOW
   return bj::platform::RunWindowed(argc, argv);
+#else
+  std::fputs(
+      "bramblejoy: this build has no window (it was built with BRAMBLEJOY_WINDOW=OFF); "
+      "bramblejoy --headless runs without one\n",
+      stderr);
+  return 1;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever goes wrong ends in one line, never an abort with a core dump.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bramblejoy: stopped by an unexpected error: %s\n", e.what());
+  } catch (...) {
+    std::fputs("bramblejoy: stopped by an unexpected error\n", stderr);
+  }
+  return 1;
 }

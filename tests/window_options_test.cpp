@@ -41,9 +41,11 @@ TEST(WindowOptions, ReadsEveryOption) {
       {{"--volume", "0"}, With([](WindowOptions& o) { o.volume = 0; })},
       {{"--volume=100"}, With([](WindowOptions& o) { o.volume = 100; })},
       {{"--mute"}, With([](WindowOptions& o) { o.mute = true; })},
+      {{"--kiosk"}, With([](WindowOptions& o) { o.kiosk = true; })},
       {{"--scale", "2", "--scale", "4"}, With([](WindowOptions& o) { o.scale = 4; })},
-      {{"--mute", "--fullscreen", "--volume", "35", "--disk", "x.img", "--scale", "3"},
+      {{"--mute", "--fullscreen", "--volume", "35", "--disk", "x.img", "--scale", "3", "--kiosk"},
        With([](WindowOptions& o) {
+         o.kiosk = true;
          o.mute = true;
          o.fullscreen = true;
          o.volume = 35;
@@ -64,6 +66,7 @@ TEST(WindowOptions, ReadsEveryOption) {
     EXPECT_EQ(r.options.scale, c.expected.scale);
     EXPECT_EQ(r.options.volume, c.expected.volume);
     EXPECT_EQ(r.options.mute, c.expected.mute);
+    EXPECT_EQ(r.options.kiosk, c.expected.kiosk);
   }
 }
 
@@ -86,6 +89,9 @@ TEST(WindowOptions, RefusesBadValuesAndUnknownOptions) {
       {{"--disk"}, "--disk needs a value"},
       {{"--disk="}, "--disk needs a file name"},
       {{"--mute=yes"}, "--mute takes no value"},
+      {{"--kiosk=on"}, "--kiosk takes no value"},
+      {{"--kiosk", "yes"}, "unexpected argument 'yes'"},
+      {{"-kiosk"}, "unknown option -kiosk"},
       {{"--keys", "k.txt"}, "unknown option --keys"},
       {{"--Fullscreen"}, "unknown option --Fullscreen"},
       {{"-f"}, "unknown option -f"},

@@ -8,6 +8,7 @@ namespace bj::platform {
 
 const char* const kWindowUsage =
     "usage: bramblejoy [--disk FILE] [--fullscreen] [--scale N] [--volume 0..100] [--mute]\n"
+    "                  [--kiosk]\n"
     "       bramblejoy --headless --help   (runs without a window, for tests and tools)\n"
     "\n"
     "  --disk FILE    the data disk image (default: bramblejoy.img beside the program\n"
@@ -17,6 +18,8 @@ const char* const kWindowUsage =
     "  --scale N      window size N x (320 x 240), 1 to 16 (default: fit the desktop)\n"
     "  --volume V     speaker loudness, 0 to 100 (default 70)\n"
     "  --mute         no sound device at all\n"
+    "  --kiosk        full screen for a child: the keyboard stays with the program,\n"
+    "                 the window cannot be closed; hold Ctrl+Alt+Q for 3 seconds to quit\n"
     "  --help         this text\n"
     "  --version      the version\n";
 
@@ -69,6 +72,8 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
       o.fullscreen = true;
     } else if (arg == "--mute") {
       o.mute = true;
+    } else if (arg == "--kiosk") {
+      o.kiosk = true;
     } else if (arg == "--disk") {
       if (value.empty()) {
         result.error = "--disk needs a file name";

@@ -18,6 +18,7 @@ struct WindowOptions {
   int scale = 0;                // window size in multiples of 320 x 240; 0: fit the desktop
   int volume = kDefaultVolume;  // 0..100
   bool mute = false;
+  bool kiosk = false;  // full screen for a child: keyboard held, only the quit chord ends it
 };
 
 struct WindowOptionsResult {

@@ -23,10 +23,23 @@ constexpr auto kStallLimit = 250ms;
 constexpr auto kFrame = 16ms;
 constexpr auto kPumpEvery = 8ms;
 
+ChordRole RoleOf(const SDL_Keysym& sym) {
+  switch (sym.scancode) {
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL:
+      return ChordRole::kCtrl;
+    case SDL_SCANCODE_LALT:
+    case SDL_SCANCODE_RALT:
+      return ChordRole::kAlt;
+    default:
+      return sym.sym == SDLK_q ? ChordRole::kQ : ChordRole::kOther;
+  }
+}
+
 }  // namespace
 
-SdlHost::SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk)
-    : video_(video), audio_(audio), disk_(disk) {}
+SdlHost::SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, bool kiosk)
+    : video_(video), audio_(audio), disk_(disk), kiosk_(kiosk) {}
 
 void SdlHost::Start(Pc& pc) {
   PumpEvents(pc);
@@ -66,6 +79,7 @@ void SdlHost::Service(Pc& pc) {
     PumpEvents(pc);
     next_pump_ = wall + kPumpEvery;
   }
+  if (chord_.Done(wall)) throw QuitRequested{};
   // The sound is told the machine time only when that is not ahead of the
   // wall clock, so that it pairs the two correctly.
   if (due - wall > kAheadBeforeSleep) {
@@ -80,9 +94,13 @@ void SdlHost::Service(Pc& pc) {
 void SdlHost::WaitForWallClock(Pc& pc, Clock::time_point until) {
   for (;;) {
     const Clock::time_point wall = Clock::now();
+    if (chord_.Done(wall)) throw QuitRequested{};
     PresentIfDue(pc, wall);
     if (wall >= until) break;
     Clock::duration timeout = until - wall;
+    if (const auto chord_due = chord_.DueAt(); chord_due && *chord_due - wall < timeout) {
+      timeout = *chord_due - wall;
+    }
     // A change made since the last look goes up at the next frame.
     if (next_present_ - wall < timeout && video_.Changed(pc.Video())) {
       timeout = next_present_ - wall;
@@ -110,12 +128,16 @@ void SdlHost::PumpEvents(Pc& pc) {
 }
 
 void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
+  if (kiosk_) WatchChord(event);
   switch (event.type) {
     case SDL_QUIT:
+      // In kiosk mode only a signal (a shutdown, a parent's kill) gets here:
+      // the window's close does not make one.
       throw QuitRequested{};
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
+          if (kiosk_) break;
           throw QuitRequested{};
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -132,7 +154,7 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
           keys_.Press({sym.scancode, sym.sym, sym.mod, event.key.repeat != 0}, pc.NumLock());
       if (result.key) pc.PushKey(*result.key);
       if (result.toggle_num_lock) pc.ToggleNumLock();
-      if (result.toggle_fullscreen) video_.ToggleFullscreen();
+      if (result.toggle_fullscreen && !kiosk_) video_.ToggleFullscreen();
       break;
     }
     case SDL_TEXTINPUT:
@@ -141,6 +163,23 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
     case SDL_DROPFILE:
       DiskDropped(event.drop.file);
       SDL_free(event.drop.file);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::WatchChord(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      chord_.Press(event.key.keysym.scancode, RoleOf(event.key.keysym), Clock::now());
+      break;
+    case SDL_KEYUP:
+      chord_.Release(event.key.keysym.scancode);
+      break;
+    case SDL_WINDOWEVENT:
+      // Releases made while another window had the keyboard never come.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) chord_.Reset();
       break;
     default:
       break;

@@ -2,7 +2,8 @@
 // clock, sleeping while the program is ahead, and on the way hands SDL's
 // events to the machine (keys, Num Lock, a dropped disk image, the window
 // closing) and puts the screen in the window once per frame when it has
-// changed.
+// changed. In kiosk mode the window's own keys and its close button do
+// nothing, and holding the quit chord ends the program.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <chrono>
 
 #include "platform/disk_image_file.h"
+#include "platform/kiosk_quit_chord.h"
 #include "platform/pc.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keys.h"
@@ -19,7 +21,7 @@ namespace bj::platform {
 
 class SdlHost final : public Host {
  public:
-  SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk);
+  SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, bool kiosk = false);
 
   // Ties the machine's present time to now and takes the desktop's Num
   // Lock state as the machine's.
@@ -37,12 +39,15 @@ class SdlHost final : public Host {
   void PumpEvents(Pc& pc);
   void Handle(Pc& pc, const SDL_Event& event);
   void DiskDropped(const char* path);
+  void WatchChord(const SDL_Event& event);
   Clock::time_point WallTimeOf(Cycles machine) const;
 
   SdlVideo& video_;
   SdlAudio& audio_;
   DiskImageFile& disk_;
   SdlKeyTranslator keys_;
+  const bool kiosk_;
+  KioskQuitChord chord_;
   Cycles next_service_ = 0;
   // Machine time base_cycles_ belongs to wall time base_wall_.
   Cycles base_cycles_ = 0;

@@ -70,27 +70,53 @@ bool RealDisplay() {
   return asked && driver == asked;
 }
 
+constexpr const char* kNoDisplayAdvice =
+    "; start it from a desktop session (DISPLAY or WAYLAND_DISPLAY names the display), or "
+    "use bramblejoy --headless";
+
+// Hints that must be in place before SDL starts. In kiosk mode the window
+// manager's close does not end the program, Alt+Tab and the desktop's
+// other shortcuts stay with the window, and the screen saver stays off.
+void SetHints(const WindowOptions& options) {
+  // Without a Wayland display named, SDL's Wayland attempt only prints a
+  // complaint of its own; X and the console's direct rendering remain.
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
+  if (!options.kiosk) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    return;
+  }
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
+  SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+}
+
 int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SetHints(options);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Say(std::string("no display to open a window on (") + SDL_GetError() +
-        "); bramblejoy --headless runs without one");
+    Say(std::string("no display to open a window on (") + SDL_GetError() + ")" + kNoDisplayAdvice);
     return 1;
   }
   const SdlSession session;
   if (!RealDisplay()) {
-    Say("no display to open a window on; bramblejoy --headless runs without one");
+    Say(std::string("no display to open a window on") + kNoDisplayAdvice);
     return 1;
   }
   SdlAudio audio;
   if (!options.mute) audio.Open(options.volume / 100.0);
   SdlVideo video;
-  if (const std::string error = video.Open(options.scale, options.fullscreen); !error.empty()) {
+  const std::string error =
+      options.kiosk ? video.OpenKiosk() : video.Open(options.scale, options.fullscreen);
+  if (!error.empty()) {
     Say(error);
     return 1;
   }
+  if (options.kiosk) SDL_DisableScreenSaver();
   DiskImageFile disk(disk_path);
-  SdlHost host(video, audio, disk);
+  SdlHost host(video, audio, disk, options.kiosk);
   Pc pc(host, disk);
   auto program = std::make_unique<Program>(pc);
   try {

@@ -29,11 +29,34 @@ SdlVideo::~SdlVideo() {
 
 std::string SdlVideo::Open(int scale, bool fullscreen) {
   if (scale == 0) scale = FittedScale();
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Bramblejoy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kFrameWidth * scale, kFrameHeight * scale, flags);
+  return Create(flags, kFrameWidth * scale, kFrameHeight * scale);
+}
+
+std::string SdlVideo::OpenKiosk() {
+  // Made as large as the screen, so that the window covers it even where
+  // nothing heeds the full-screen request (no window manager at all).
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w < kFrameWidth ||
+      desktop.h < kFrameHeight) {
+    desktop.w = kFrameWidth * kLargestFittedScale;
+    desktop.h = kFrameHeight * kLargestFittedScale;
+  }
+  const std::string error = Create(SDL_WINDOW_FULLSCREEN_DESKTOP, desktop.w, desktop.h);
+  if (!error.empty()) return error;
+  // With SDL_HINT_GRAB_KEYBOARD set, the desktop's own shortcuts (Super,
+  // Alt+Tab, Alt+F4 in most window managers) come to the window instead.
+  SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
+  SDL_SetWindowMouseGrab(window_, SDL_TRUE);
+  SDL_ShowCursor(SDL_DISABLE);
+  return {};
+}
+
+std::string SdlVideo::Create(Uint32 flags, int width, int height) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  window_ = SDL_CreateWindow("Bramblejoy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, flags);
   if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
   SDL_SetWindowMinimumSize(window_, kFrameWidth, kFrameHeight);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);

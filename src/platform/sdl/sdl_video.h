@@ -29,6 +29,9 @@ class SdlVideo {
   // Opens the window at scale x (320 x 240); scale 0 picks the largest
   // that fits the desktop, up to 3. Returns an explanation on failure.
   std::string Open(int scale, bool fullscreen);
+  // Opens it for a child at the keyboard instead: full screen, keyboard
+  // and mouse held by the window, no mouse cursor.
+  std::string OpenKiosk();
 
   // Whether the display memory differs from the picture last drawn.
   bool Changed(const uint8_t* video) const;
@@ -44,6 +47,8 @@ class SdlVideo {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  std::string Create(Uint32 flags, int width, int height);
+
   std::array<uint8_t, kVideoBytes> shown_{};
   std::vector<uint32_t> pixels_;
 };

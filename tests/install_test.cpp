@@ -1,0 +1,187 @@
+// `cmake --install` into a scratch prefix: every file in its usual place,
+// the desktop files, metainfo and manual page well formed, and the
+// installed program finding its installed disk image by itself.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/install_tree.h"
+
+namespace bj {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kAppId = BRAMBLEJOY_APP_ID;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool HaveCommand(const std::string& name) {
+  return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Runs a shell command; its exit status and what it printed.
+std::pair<int, std::string> RunShell(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen((command + " 2>&1").c_str(), "r")) {
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    const int status = pclose(p);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  }
+  return {-1, "cannot run " + command};
+}
+
+// The width and height in a PNG's header, and whether it has alpha.
+struct PngHeader {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  bool alpha = false;
+};
+
+PngHeader ReadPngHeader(const fs::path& path) {
+  const std::string bytes = ReadAll(path);
+  PngHeader h;
+  if (bytes.size() < 26 || bytes.compare(1, 3, "PNG") != 0 || bytes.compare(12, 4, "IHDR") != 0) {
+    return h;
+  }
+  const auto be32 = [&](std::size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return v;
+  };
+  h.width = be32(16);
+  h.height = be32(20);
+  const int colour_type = static_cast<uint8_t>(bytes[25]);
+  h.alpha = colour_type == 4 || colour_type == 6;
+  return h;
+}
+
+class InstallTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { tree_ = new testing::InstalledTree; }
+  static void TearDownTestSuite() {
+    delete tree_;
+    tree_ = nullptr;
+  }
+  void SetUp() override { ASSERT_TRUE(tree_->ok()) << "cmake --install failed:\n" << tree_->log(); }
+  static fs::path At(const std::string& relative) { return tree_->prefix() / relative; }
+
+  static testing::InstalledTree* tree_;
+};
+
+testing::InstalledTree* InstallTest::tree_ = nullptr;
+
+TEST_F(InstallTest, PutsEveryFileInItsPlace) {
+  const std::vector<std::string> files = {
+      "bin/bramblejoy",
+      "share/bramblejoy/bramblejoy.img",
+      "share/applications/" + kAppId + ".desktop",
+      "share/applications/" + kAppId + ".Kiosk.desktop",
+      "share/metainfo/" + kAppId + ".metainfo.xml",
+      "share/man/man6/bramblejoy.6",
+  };
+  for (const std::string& f : files) {
+    SCOPED_TRACE(f);
+    std::error_code ec;
+    EXPECT_TRUE(fs::is_regular_file(At(f)));
+    EXPECT_GT(fs::file_size(At(f), ec), 0u);
+  }
+  EXPECT_EQ(fs::file_size(At("share/bramblejoy/bramblejoy.img")), 163840u);
+  const fs::perms exec = fs::status(At("bin/bramblejoy")).permissions() & fs::perms::owner_exec;
+  EXPECT_NE(exec, fs::perms::none) << "the program is not executable";
+}
+
+TEST_F(InstallTest, IconsComeInEveryThemeSize) {
+  for (const uint32_t size : {16u, 32u, 48u, 64u, 128u, 256u}) {
+    const std::string dims = std::to_string(size) + "x" + std::to_string(size);
+    const fs::path icon = At("share/icons/hicolor/" + dims + "/apps/" + kAppId + ".png");
+    SCOPED_TRACE(icon.string());
+    const PngHeader h = ReadPngHeader(icon);
+    EXPECT_EQ(h.width, size);
+    EXPECT_EQ(h.height, size);
+    EXPECT_TRUE(h.alpha) << "the rounded corners need transparency";
+  }
+}
+
+TEST_F(InstallTest, DesktopEntriesStartTheWindowAndTheKiosk) {
+  struct Case {
+    std::string file;
+    std::string exec;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {kAppId + ".desktop", "Exec=bramblejoy\n", "Name=Bramblejoy\n"},
+      {kAppId + ".Kiosk.desktop", "Exec=bramblejoy --kiosk\n",
+       "Name=Bramblejoy (full screen for children)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string text = ReadAll(At("share/applications/" + c.file));
+    EXPECT_NE(text.find(c.exec), std::string::npos);
+    EXPECT_NE(text.find(c.name), std::string::npos);
+    EXPECT_NE(text.find("Icon=" + kAppId + "\n"), std::string::npos);
+    EXPECT_NE(text.find("Categories=Education;KidsGame;\n"), std::string::npos);
+  }
+}
+
+// The checkers of the desktop's own tools, where they are installed.
+TEST_F(InstallTest, DesktopToolsAcceptTheFiles) {
+  struct Check {
+    std::string tool;
+    std::string command;  // the file's path follows
+    std::string file;
+  };
+  const std::vector<Check> checks = {
+      {"desktop-file-validate", "desktop-file-validate",
+       "share/applications/" + kAppId + ".desktop"},
+      {"desktop-file-validate", "desktop-file-validate",
+       "share/applications/" + kAppId + ".Kiosk.desktop"},
+      {"appstreamcli", "appstreamcli validate --no-net --explain",
+       "share/metainfo/" + kAppId + ".metainfo.xml"},
+      // Warnings (-ww) about the manual's markup fail it too.
+      {"groff", "groff -man -Tutf8 -ww -z", "share/man/man6/bramblejoy.6"},
+  };
+  int ran = 0;
+  for (const Check& c : checks) {
+    SCOPED_TRACE(c.file);
+    if (!HaveCommand(c.tool)) continue;
+    ++ran;
+    const auto [status, output] = RunShell(c.command + " '" + At(c.file).string() + "'");
+    EXPECT_EQ(status, 0) << output;
+    if (c.tool == "groff") {
+      EXPECT_EQ(output, "");
+    }
+  }
+  if (ran == 0)
+    GTEST_SKIP() << "none of desktop-file-validate, appstreamcli and groff is installed";
+}
+
+TEST_F(InstallTest, InstalledProgramFindsItsImageAndReachesTheMenu) {
+  // Run from a folder that holds no image, so only the installed one can
+  // be found.
+  const fs::path work = tree_->prefix().parent_path() / "work";
+  fs::create_directories(work);
+  const fs::path trace = work / "t.jsonl";
+  const auto [status, output] =
+      RunShell("cd '" + work.string() + "' && '" + tree_->Program().string() +
+               "' --headless --until 12 --trace t.jsonl");
+  ASSERT_EQ(status, 0) << output;
+  const std::string events = ReadAll(trace);
+  EXPECT_NE(events.find("\"ev\":\"menu\""), std::string::npos) << "no menu in the trace";
+  EXPECT_EQ(events.find("\"ev\":\"prompt\""), std::string::npos)
+      << "the installed program asked for its disk";
+}
+
+}  // namespace
+}  // namespace bj
