@@ -58,6 +58,7 @@ void SdlHost::OnTime(Pc& pc) {
 }
 
 void SdlHost::OnSpeaker(const SpeakerEvent& event) {
+  bench_log_.Speaker(event.at, event.sounding);
   audio_.Push(event);
 }
 
@@ -119,7 +120,10 @@ void SdlHost::PresentIfDue(Pc& pc, Clock::time_point now) {
   // The screen is looked at once per frame, and put up when it changed.
   if (now < next_present_) return;
   next_present_ = now + kFrame;
-  if (video_.Changed(pc.Video())) video_.Present(pc.Video());
+  if (video_.Changed(pc.Video())) {
+    video_.Present(pc.Video());
+    bench_log_.Present(pc.Now());
+  }
 }
 
 void SdlHost::PumpEvents(Pc& pc) {
@@ -149,6 +153,7 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
       }
       break;
     case SDL_KEYDOWN: {
+      bench_log_.Key(pc.Now());
       const SDL_Keysym& sym = event.key.keysym;
       const SdlKeyResult result =
           keys_.Press({sym.scancode, sym.sym, sym.mod, event.key.repeat != 0}, pc.NumLock());

@@ -13,6 +13,7 @@
 #include "platform/disk_image_file.h"
 #include "platform/kiosk_quit_chord.h"
 #include "platform/pc.h"
+#include "platform/sdl/bench_log.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_video.h"
@@ -46,6 +47,7 @@ class SdlHost final : public Host {
   SdlAudio& audio_;
   DiskImageFile& disk_;
   SdlKeyTranslator keys_;
+  BenchLog bench_log_;
   const bool kiosk_;
   KioskQuitChord chord_;
   Cycles next_service_ = 0;
