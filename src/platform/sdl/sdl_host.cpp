@@ -13,8 +13,8 @@ using namespace std::chrono_literals;
 // is looked at every 1 ms of it.
 constexpr Cycles kServiceEvery = CyclesFromMicros(1000);
 // When the machine is this far ahead, the host sleeps until the wall
-// clock has caught up.
-constexpr auto kAheadBeforeSleep = 10ms;
+// clock has caught up (a typed key ends the sleep at once).
+constexpr auto kAheadBeforeSleep = 25ms;
 // Further behind than this, the process was stopped or starved: carry on
 // from now rather than racing to catch up.
 constexpr auto kStallLimit = 250ms;
@@ -109,21 +109,23 @@ void SdlHost::WaitForWallClock(Pc& pc, Clock::time_point until) {
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(timeout).count();
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(ms > 0 ? ms : 1))) {
+      const int keys_before = pc.KeysWaiting();
       Handle(pc, event);
       PumpEvents(pc);
+      // The program takes a typed key now, a little ahead of the wall
+      // clock, rather than at the end of the sleep.
+      if (pc.KeysWaiting() > keys_before) break;
     }
   }
   next_pump_ = Clock::now() + kPumpEvery;
 }
 
 void SdlHost::PresentIfDue(Pc& pc, Clock::time_point now) {
-  // The screen is looked at once per frame, and put up when it changed.
-  if (now < next_present_) return;
+  // A changed screen goes up at once, but at most once per frame.
+  if (now < next_present_ || !video_.Changed(pc.Video())) return;
   next_present_ = now + kFrame;
-  if (video_.Changed(pc.Video())) {
-    video_.Present(pc.Video());
-    bench_log_.Present(pc.Now());
-  }
+  video_.Present(pc.Video());
+  bench_log_.Present(pc.Now());
 }
 
 void SdlHost::PumpEvents(Pc& pc) {
