@@ -176,4 +176,3 @@ TEST(Soak, TheDemonstrationCyclesUnchanged) {
 
 }  // namespace
 }  // namespace bj
-
