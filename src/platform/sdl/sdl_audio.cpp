@@ -16,7 +16,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -36,10 +35,6 @@ constexpr double kMaxAhead = 0.010;
 // How fast the estimate of when samples leave follows callbacks that come
 // late (per callback); earlier ones are believed at once.
 constexpr double kLateFollow = 0.3;
-// After this many silent callbacks in a row (about half a second) the
-// device is paused, so an idle program costs no audio wake-ups; the next
-// speaker change starts it again.
-constexpr int kQuietCallbacksBeforePause = 40;
 
 struct Change {
   SpeakerEvent event;
@@ -62,16 +57,12 @@ struct SdlAudio::Impl {
   // Handed from the program thread to the audio thread.
   std::mutex mutex;
   std::vector<Change> incoming;
-  std::atomic<bool> idle{false};     // set by the audio thread
-  std::atomic<bool> resumed{false};  // set by the program thread
-  bool paused = false;               // program thread only
 
   // Audio thread only (and Open before the device starts).
   SpeakerSynth synth;
   std::vector<Change> taken;
   bool anchored = false;
   int64_t offset = 0;  // machine time minus sample-stream time, in cycles
-  int quiet_callbacks = 0;
   bool timed = false;
   double sample0_leaves = 0;  // wall seconds at which sample 0 would have left
 
@@ -85,13 +76,6 @@ struct SdlAudio::Impl {
     {
       const std::lock_guard<std::mutex> lock(mutex);
       taken.swap(incoming);
-    }
-    if (resumed.exchange(false)) {
-      // The stream stood still while paused: time it and place changes
-      // afresh.
-      timed = false;
-      anchored = false;
-      quiet_callbacks = 0;
     }
     constexpr double kRate = SpeakerSynth::kSampleRate;
     const double first = static_cast<double>(synth.SamplesRendered());
@@ -119,8 +103,6 @@ struct SdlAudio::Impl {
           static_cast<Cycles>(std::max<int64_t>(0, static_cast<int64_t>(placed.at) - offset));
       synth.Push(placed);
     }
-    quiet_callbacks = taken.empty() && synth.Quiet() ? quiet_callbacks + 1 : 0;
-    if (quiet_callbacks >= kQuietCallbacksBeforePause) idle = true;
     taken.clear();
     synth.Render(out, count);
   }
@@ -163,10 +145,6 @@ bool SdlAudio::Open(double volume) {
   impl_->anchored = false;
   impl_->timed = false;
   impl_->synced = false;
-  impl_->idle = false;
-  impl_->resumed = false;
-  impl_->paused = false;
-  impl_->quiet_callbacks = 0;
   impl_->ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
   const double period = static_cast<double>(obtained.samples) / SpeakerSynth::kSampleRate;
   impl_->lead =
@@ -197,16 +175,8 @@ void SdlAudio::Push(const SpeakerEvent& event) {
     const auto from_sync = impl_->sync_wall + static_cast<Uint64>(ahead * impl_->ticks_per_second);
     change.due = std::max(change.due, from_sync);
   }
-  {
-    const std::lock_guard<std::mutex> lock(impl_->mutex);
-    impl_->incoming.push_back(change);
-  }
-  if (impl_->paused) {
-    impl_->idle = false;
-    impl_->resumed = true;
-    impl_->paused = false;
-    SDL_PauseAudioDevice(impl_->device, 0);
-  }
+  const std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->incoming.push_back(change);
 }
 
 void SdlAudio::Sync(Cycles machine_now) {
@@ -214,10 +184,6 @@ void SdlAudio::Sync(Cycles machine_now) {
   impl_->synced = true;
   impl_->sync_machine = machine_now;
   impl_->sync_wall = SDL_GetPerformanceCounter();
-  if (!impl_->paused && impl_->idle) {
-    impl_->paused = true;
-    SDL_PauseAudioDevice(impl_->device, 1);
-  }
 }
 
 }  // namespace bj::platform
