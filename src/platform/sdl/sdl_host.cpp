@@ -13,8 +13,9 @@ using namespace std::chrono_literals;
 // is looked at every 1 ms of it.
 constexpr Cycles kServiceEvery = CyclesFromMicros(1000);
 // When the machine is this far ahead, the host sleeps until the wall
-// clock has caught up (a typed key ends the sleep at once).
-constexpr auto kAheadBeforeSleep = 25ms;
+// clock has caught up (a typed key ends the sleep at once). Less than a
+// frame, so that animations paced by page copies alone show every frame.
+constexpr auto kAheadBeforeSleep = 10ms;
 // Further behind than this, the process was stopped or starved: carry on
 // from now rather than racing to catch up.
 constexpr auto kStallLimit = 250ms;
