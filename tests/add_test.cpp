@@ -21,24 +21,10 @@ namespace {
 using testing::AnsweringChild;
 using testing::Event;
 using testing::Machine;
+using testing::ShowsText;
+using testing::Tunes;
 
 constexpr std::array<uint8_t, 6> kKindObjects = {8, 16, 10, 18, 13, 21};
-
-std::vector<int> Tunes(const Machine& m) {
-  std::vector<int> out;
-  for (const Event& e : m.trace.Named("tune")) out.push_back(e.a);
-  return out;
-}
-
-bool ShowsText(Program& p, const uint8_t* surface, int column, int row, const std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!testing::ShowsChar(p, surface, column + static_cast<int>(i), row,
-                            static_cast<uint8_t>(text[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 TEST(Add, EachIndexDrawsItsSecondAddendAFirstAddendThatNeverRepeatsAndItsSumLine) {
   struct Case {

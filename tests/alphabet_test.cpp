@@ -13,6 +13,10 @@
 namespace bj {
 namespace {
 
+using testing::Asked;
+using testing::FaultlessRounds;
+using testing::Then;
+
 using testing::Event;
 using testing::K;
 using testing::Keys;
@@ -107,30 +111,6 @@ TEST(AlphabetEntry, TheFirstSetIsNeverZeroAndTheFirstRowNeverStartsWithA) {
   EXPECT_TRUE(first_sets.count(7));  // the previous visit's choice does not count
   EXPECT_TRUE(first_letters.count(9));
   EXPECT_LT(*first_sets.rbegin(), 26);
-}
-
-struct Asked {
-  int difficulty;
-  int stage;
-};
-bool operator==(const Asked& a, const Asked& b) {
-  return a.difficulty == b.difficulty && a.stage == b.stage;
-}
-std::ostream& operator<<(std::ostream& os, const Asked& a) {
-  return os << "{" << a.difficulty << "," << a.stage << "}";
-}
-
-std::vector<Asked> FaultlessRounds(int first, int rounds, int cap) {
-  std::vector<Asked> out;
-  for (int r = 0; r < rounds; ++r) {
-    for (int stage = 0; stage < 5; ++stage) out.push_back({std::min(first + r, cap), stage});
-  }
-  return out;
-}
-
-std::vector<Asked> Then(std::vector<Asked> a, const std::vector<Asked>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 TEST(AlphabetRounds, StagesGrowOnlyForFirstTryAnswersAndFaultlessRoundsRaiseTheDifficulty) {

@@ -20,6 +20,7 @@ namespace {
 using testing::AnsweringChild;
 using testing::Event;
 using testing::Machine;
+using testing::Tunes;
 
 int StepHz(int step) {
   return FrequencyTable[ScaleTable[step]];
@@ -31,12 +32,6 @@ uint8_t CursorFor(uint8_t value) {
     if ((RandomTable[i] & 31) == value) return static_cast<uint8_t>(i);
   }
   return 0;
-}
-
-std::vector<int> Tunes(const Machine& m) {
-  std::vector<int> out;
-  for (const Event& e : m.trace.Named("tune")) out.push_back(e.a);
-  return out;
 }
 
 TEST(Count, EachIndexAsksWithinItsRangeAndNeverTheSameNumberTwiceInARow) {

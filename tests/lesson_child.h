@@ -3,7 +3,9 @@
 // for each question the moment it is shown.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -198,6 +200,35 @@ inline std::vector<uint8_t> CharPixels(Program& p, uint8_t ch) {
 // The large character at a cell of a surface.
 inline std::vector<uint8_t> CharAt(const uint8_t* surface, int column, int row) {
   return Block(surface, CellX(column), CellLine(row), 4);
+}
+
+// What a lesson asked at each question of its rounds: the difficulty and
+// the stage of the picture.
+struct Asked {
+  int difficulty;
+  int stage;  // PictureSetIndex: the stages already earned in the round
+};
+
+inline bool operator==(const Asked& a, const Asked& b) {
+  return a.difficulty == b.difficulty && a.stage == b.stage;
+}
+inline std::ostream& operator<<(std::ostream& os, const Asked& a) {
+  return os << "{" << a.difficulty << "," << a.stage << "}";
+}
+
+// Rounds of `rounds` x five counted answers at one difficulty each,
+// starting at `first` and one higher after each round, up to `cap`.
+inline std::vector<Asked> FaultlessRounds(int first, int rounds, int cap) {
+  std::vector<Asked> out;
+  for (int r = 0; r < rounds; ++r) {
+    for (int stage = 0; stage < 5; ++stage) out.push_back({std::min(first + r, cap), stage});
+  }
+  return out;
+}
+
+inline std::vector<Asked> Then(std::vector<Asked> a, const std::vector<Asked>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
 }  // namespace bj::testing

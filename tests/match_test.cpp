@@ -12,6 +12,10 @@
 namespace bj {
 namespace {
 
+using testing::Asked;
+using testing::FaultlessRounds;
+using testing::Then;
+
 using testing::Event;
 using testing::K;
 using testing::Keys;
@@ -137,33 +141,6 @@ TEST(MatchNumber, EachLevelStartsAtItsNumberWithTheTensOnlyFromTen) {
 }
 
 // What one visit looked like at each question it asked.
-struct Asked {
-  int difficulty;
-  int stage;  // PictureSetIndex: the stages already earned in the round
-};
-
-bool operator==(const Asked& a, const Asked& b) {
-  return a.difficulty == b.difficulty && a.stage == b.stage;
-}
-std::ostream& operator<<(std::ostream& os, const Asked& a) {
-  return os << "{" << a.difficulty << "," << a.stage << "}";
-}
-
-// Rounds of `rounds` x five counted answers at one difficulty each,
-// starting at `first` and one higher after each round, up to `cap`.
-std::vector<Asked> FaultlessRounds(int first, int rounds, int cap) {
-  std::vector<Asked> out;
-  for (int r = 0; r < rounds; ++r) {
-    for (int stage = 0; stage < 5; ++stage) out.push_back({std::min(first + r, cap), stage});
-  }
-  return out;
-}
-
-std::vector<Asked> Then(std::vector<Asked> a, const std::vector<Asked>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 TEST(MatchRounds, StagesGrowOnlyForFirstTryAnswersAndFaultlessRoundsRaiseTheNumber) {
   struct Case {
     const char* name;

@@ -20,23 +20,8 @@ namespace {
 using testing::AnsweringChild;
 using testing::Event;
 using testing::Machine;
-
-std::vector<int> Tunes(const Machine& m) {
-  std::vector<int> out;
-  for (const Event& e : m.trace.Named("tune")) out.push_back(e.a);
-  return out;
-}
-
-// Whether cells (column, row) onwards of `surface` show `text`.
-bool ShowsText(Program& p, const uint8_t* surface, int column, int row, const std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!testing::ShowsChar(p, surface, column + static_cast<int>(i), row,
-                            static_cast<uint8_t>(text[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
+using testing::ShowsText;
+using testing::Tunes;
 
 TEST(Sequence, EachIndexDrawsItsStartsAndStepsAndNeverTheSameStartTwice) {
   struct Case {

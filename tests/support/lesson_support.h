@@ -61,6 +61,24 @@ inline bool ShowsObject(Program& p, const uint8_t* surface, int column, int row,
          ScratchCells(p, column, row, 2, 2, [&] { DrawObject(p, k); });
 }
 
+// Whether cells (column, row) onwards of `surface` show `text`.
+inline bool ShowsText(Program& p, const uint8_t* surface, int column, int row,
+                      const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!ShowsChar(p, surface, column + static_cast<int>(i), row, static_cast<uint8_t>(text[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The numbers of the tunes played so far, in order.
+inline std::vector<int> Tunes(const Machine& m) {
+  std::vector<int> out;
+  for (const Event& e : m.trace.Named("tune")) out.push_back(e.a);
+  return out;
+}
+
 // A child at the keyboard of a lesson: reads each question the program
 // reports and types keys for it, one key every 0.7 s of machine time, so
 // that no jingle swallows a key.
