@@ -62,20 +62,6 @@ std::string Geometry(const PrivateDisplay& display, unsigned long window) {
   return width + "x" + height;
 }
 
-// The menu on both of its backdrops, and Draw, as the headless backend
-// draws them.
-struct Screens {
-  IndexedImage menu[2];
-  IndexedImage draw;
-};
-
-std::optional<Screens> ExpectedScreens(const std::string& binary) {
-  const auto menu = testing::HeadlessScreens(binary, BRAMBLEJOY_TEST_IMAGE, "", {20, 21.1});
-  const auto draw = testing::HeadlessScreens(binary, BRAMBLEJOY_TEST_IMAGE, "20 1\n", {22});
-  if (!menu || !draw) return std::nullopt;
-  return Screens{{(*menu)[0], (*menu)[1]}, (*draw)[0]};
-}
-
 class KioskTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -84,7 +70,7 @@ class KioskTest : public ::testing::Test {
     }
     display_ = std::make_unique<PrivateDisplay>();
     ASSERT_TRUE(display_->ok()) << "no X server could be started";
-    screens_ = ExpectedScreens(BRAMBLEJOY_BINARY);
+    screens_ = testing::MenuAndDrawScreens(BRAMBLEJOY_BINARY, BRAMBLEJOY_TEST_IMAGE);
     ASSERT_TRUE(screens_) << "the headless backend made no screenshots";
   }
 
@@ -99,7 +85,7 @@ class KioskTest : public ::testing::Test {
   }
 
   std::unique_ptr<PrivateDisplay> display_;
-  std::optional<Screens> screens_;
+  std::optional<testing::MenuAndDraw> screens_;
 };
 
 TEST_F(KioskTest, HoldsTheScreenAndKeyboardUntilTheChordIsHeld) {

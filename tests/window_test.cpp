@@ -19,22 +19,6 @@ using testing::WindowedProgram;
 
 const testing::SpawnOptions kQuietSound = {{"SDL_AUDIODRIVER=dummy"}, {}, {}};
 
-// The menu on both of its backdrops, and Draw after "1", as the headless
-// backend draws them.
-struct Screens {
-  IndexedImage menu[2];
-  IndexedImage draw;
-};
-
-std::optional<Screens> ExpectedScreens() {
-  const auto menu =
-      testing::HeadlessScreens(BRAMBLEJOY_BINARY, BRAMBLEJOY_TEST_IMAGE, "", {20, 21.1});
-  const auto draw =
-      testing::HeadlessScreens(BRAMBLEJOY_BINARY, BRAMBLEJOY_TEST_IMAGE, "20 1\n", {22});
-  if (!menu || !draw) return std::nullopt;
-  return Screens{{(*menu)[0], (*menu)[1]}, (*draw)[0]};
-}
-
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -54,7 +38,8 @@ class WindowTest : public ::testing::Test {
 };
 
 TEST_F(WindowTest, ShowsTheMenuOpensDrawAndComesBack) {
-  const std::optional<Screens> screens = ExpectedScreens();
+  const std::optional<testing::MenuAndDraw> screens =
+      testing::MenuAndDrawScreens(BRAMBLEJOY_BINARY, BRAMBLEJOY_TEST_IMAGE);
   ASSERT_TRUE(screens) << "the headless backend made no screenshots";
   WindowedProgram program(*display_);
   ASSERT_TRUE(Start(program)) << "no window named Bramblejoy appeared";

@@ -310,4 +310,11 @@ ScratchFolder::~ScratchFolder() {
   fs::remove_all(path_, ec);
 }
 
+std::optional<MenuAndDraw> MenuAndDrawScreens(const std::string& binary, const std::string& disk) {
+  const auto menu = HeadlessScreens(binary, disk, "", {20, 21.1});
+  const auto draw = HeadlessScreens(binary, disk, "20 1\n", {22});
+  if (!menu || !draw) return std::nullopt;
+  return MenuAndDraw{{(*menu)[0], (*menu)[1]}, (*draw)[0]};
+}
+
 }  // namespace bj::testing

@@ -107,6 +107,14 @@ std::optional<std::vector<platform::IndexedImage>> HeadlessScreens(const std::st
                                                                    const std::string& keys,
                                                                    const std::vector<double>& at);
 
+// The menu on both of its backdrops, and Draw after "1", as the headless
+// backend draws them on `disk`: what a window must show.
+struct MenuAndDraw {
+  platform::IndexedImage menu[2];
+  platform::IndexedImage draw;
+};
+std::optional<MenuAndDraw> MenuAndDrawScreens(const std::string& binary, const std::string& disk);
+
 // A fresh folder under the temporary folder, removed with its contents
 // when this goes.
 class ScratchFolder {
