@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts under the prefix, and the Debian package that
 # cpack makes of it: the program, its disk image, two desktop entries (the
 # window, and full screen for children), the icons, the AppStream metainfo

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bramblejoy: the program in a window, or headless with --headless.
 #include <cstdio>
 #include <cstring>

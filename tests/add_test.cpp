@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Add lesson: the addends each index draws, the sum line and the
 // object groups, rounds with their raise and walk, the themes, and the sign
 // glyphs that must be given back on every way out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alphabet: the rows (length, columns, gap, letters), the first letter
 // that never repeats, the stages and jingles of a round, its flash, and
 // the difficulty steps.

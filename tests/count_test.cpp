@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Count lesson: the numbers asked, where the objects stand and the
 // notes they sound, the answers digit by digit, and the round's end.
 #include <gtest/gtest.h>

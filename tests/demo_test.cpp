@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demonstration: its script, its start and stop, and the whole first
 // demonstration after start-up, whose typed answers fit the questions only
 // when every activity draws exactly its random values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data disk the build makes from assets/: every area is where the
 // program reads it and holds data the program can use whole.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Draw activity: cursor moves and wrap-around, pen, rubber, fill key,
 // palette marker, step sizes, the cursor blink and the palette at the
 // start, on fixtures drawn straight on the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drive that needs nineteen tries for every read: the program must do
 // exactly what it does with a good drive, at the same machine times, and
 // never show the insert-disk prompt. The run goes from start-up through

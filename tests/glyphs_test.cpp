@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large characters, texts and objects: which glyphs and cells they draw
 // where, and the drawing position they leave.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged or hostile data disks: the program may draw garbage from them,
 // but it must stay inside its buffers and keep running. Each image runs
 // from start-up through the menu and into the demonstration, which loads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `cmake --install` into a scratch prefix: every file in its usual place,
 // the desktop files, metainfo and manual page well formed, and the
 // installed program finding its installed disk image by itself.

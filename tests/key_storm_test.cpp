@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key storms: a child hammers the keyboard in every activity in turn, with
 // every key the backends deliver, Num Lock flips, held keys, now and then
 // Return and now and then the right answer. Here each activity gets a few

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key reader, the arrow decoder and the random source.
 #include <gtest/gtest.h>
 

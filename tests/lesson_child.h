@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson tests: a program with its cell banks and picture directory
 // loaded, entered straight into one activity, and a child who types keys
 // for each question the moment it is shown.

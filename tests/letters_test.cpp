@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Letters: which letters are asked, which keys answer them, the three
 // replies to wrong keys, the reward after every fifth right answer, and
 // the way back to the menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Match: the question generator, the figures on the screen, the number
 // beside the title, and how rounds count and raise the difficulty.
 #include <gtest/gtest.h>

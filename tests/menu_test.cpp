@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: its keys, the level, the sound switch and the attract
 // countdown.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The disk tool: an image taken apart and put together again gives the
 // same bytes, and every kind of bad source is refused with its file named.
 #include <gtest/gtest.h>

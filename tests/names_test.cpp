@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Names activity: the name entry, the snake's path and draws, where
 // the parade and the launch put the name, and Return during the show.
 #include <gtest/gtest.h>

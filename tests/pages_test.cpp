@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages, the drawing target and the block copies.
 #include <gtest/gtest.h>
 

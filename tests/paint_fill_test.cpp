@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Draw canvas: fat-pixel addressing, pattern colours, the fill queue
 // and the flood fill, on fixtures drawn straight on the screen.
 #include <gtest/gtest.h>

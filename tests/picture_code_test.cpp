@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture code: literals, runs and their counts, the end test after a
 // whole run, and the encoder's frames coming back exactly.
 #include <gtest/gtest.h>

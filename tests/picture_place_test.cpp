@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where DrawPicture puts a frame for its column and row codes, with the
 // margins clipped, and what ClearPictureFrame whitens.
 #include <gtest/gtest.h>

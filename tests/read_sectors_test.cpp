@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReadSectors: twenty tries, then the insert-disk prompt until Space, then
 // twenty fresh tries.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backdrop scenes: the run-length code and where each scene lies on the
 // scene track.
 #include <gtest/gtest.h>

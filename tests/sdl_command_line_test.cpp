@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's command line as a parent meets it: every mistake
 // and every start that cannot work ends in one line on standard error that
 // says what is wrong and what to do, with status 2 for the command line

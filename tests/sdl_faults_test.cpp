@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program in its window when things go wrong around it: no data
 // disk at start, the disk taken away or cut short while it runs, no sound
 // device, and the window closed or the process stopped by a signal at any

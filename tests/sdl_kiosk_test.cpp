@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in kiosk mode on a private X server, as a child meets it:
 // it covers the whole screen, holds the keyboard so that no other program
 // can take it, answers the keys as always, ignores F11 and the window

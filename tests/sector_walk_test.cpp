@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadPictureSet's walk over the picture sectors: how many it reads, which
 // ones, where they go, and where each member begins.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sequence lesson: the series each index asks, the number line, the
 // first choices after entry, and rounds with their jingles, raise and
 // shown level.

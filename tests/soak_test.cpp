@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: the program left alone, playing its demonstration over and
 // over. Here three cycles; tools/reliability/soak runs a day of machine
 // time (BRAMBLEJOY_SOAK_SECONDS) and compares the process's memory before

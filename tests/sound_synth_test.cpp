@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker synth: what a note sounds like in samples, and that the
 // samples do not depend on how the rendering is cut up.
 #include <gtest/gtest.h>

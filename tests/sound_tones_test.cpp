@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Single notes: the divisor that sounds, the timer rate while a note
 // sounds and after it, the speaker port, note lengths and silence.
 #include <gtest/gtest.h>

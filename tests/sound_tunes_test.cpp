@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tunes: the shape of TuneData, finding and playing a tune, the random
 // choice, silence with sound off, and keys typed during a tune.
 #include <gtest/gtest.h>

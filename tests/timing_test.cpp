@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The waits, counted in ticks of timer channel 0 at both of its rates.
 #include <gtest/gtest.h>
 

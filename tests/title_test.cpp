@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen: the widening of the packed picture, its texts, and a
 // read failure on its second track.
 #include <gtest/gtest.h>

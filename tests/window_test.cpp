@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program in a real window, on a private X server: it shows its
 // menu, takes keys typed into the window, and ends cleanly when the window
 // is closed or the process is told to stop.

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The emulator's side of the comparison: a DOS program that does what an
 ; idle menu does. It sets CGA graphics mode 4, fills the screen with one
 ; colour, creates READY.FLG in the current folder to say that its screen is

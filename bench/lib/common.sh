@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by bench/run: private X servers, the programs under measure, their
 # processor time and memory, and small statistics. Sourced, not run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into the program with LD_PRELOAD: wraps the callback that the
 // program hands to SDL_OpenAudioDevice, and after each call looks at the
 // samples it made. For every start of sound after a silence it writes to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presses keys in the program's window one at a time, each once the
 // program has shown what the last one did, and leaves the timing to the
 // program's bench log (BRAMBLEJOY_BENCH_LOG):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the monotonic clock in nanoseconds to a file, then becomes the
 // given command, so that a program's start-up can be timed from the
 // moment its process is made.

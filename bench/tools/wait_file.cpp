@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waits until a file appears in a folder and prints the monotonic clock in
 // nanoseconds at that moment (the emulated program's sign that its screen
 // is up).

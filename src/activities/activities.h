@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight activities, each entered from DispatchActivity and returning
 // to the main loop when it ends.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Add lesson: a sum of two small numbers, below DifficultyIndex 17
 // also shown as two groups of objects; from 17 on each counted answer adds
 // a picture stage instead. A round of five counted answers ends with the

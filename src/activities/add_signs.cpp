@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plus and equals signs of the Add lesson. The BigFont has none; glyph
 // set A keeps them in cells 112..115 in the BigFont format, and while Add
 // runs they take the places of "Y" and "Z".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State of the Add lesson. The first addend is also the previous first
 // addend and lives for the whole run of the program. The counted answers
 // of a round are kept in PictureSetIndex.

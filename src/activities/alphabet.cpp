@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alphabet: type the letter missing from a row of consecutive capitals.
 // Each counted answer adds a stage to the round's picture.
 #include "activities/activities.h"

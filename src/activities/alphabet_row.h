@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Alphabet question: a row of consecutive capitals with one of them
 // replaced by "?".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Count lesson: objects appear one by one with a note each and the
 // child types how many there are. Every right answer counts; the fifth ends
 // the round with the end objects and a random tune.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State of the Count lesson. Its right answers in a round are kept in
 // PictureSetIndex, which Count does not use for pictures.
 #pragma once

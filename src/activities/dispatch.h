@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single road from the main menu into the activities.
 #pragma once
 

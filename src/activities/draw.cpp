@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Draw activity: a cursor moved with the arrow keys over the canvas of
 // the Draw backdrop, a pen, a rubber, and twelve patterns poured into
 // closed white areas. The drawing lives on the visible screen only; page 0

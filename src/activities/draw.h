@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The routines of the Draw activity beside its entry RunDraw. All canvas
 // work goes to the visible screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twelve palette entries of Draw and the marker above the selected box.
 #pragma once
 

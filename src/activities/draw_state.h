@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State of the Draw activity and its canvas: the cursor, pen and step, the
 // selected palette entry and the fill queue.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the six lessons share: random choices by rejection, the answer
 // loop with one- and two-digit answers, the picture reveal of a round,
 // the difficulty steps and ToTwoDigits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Letters: a small letter is shown; the child presses its key. Wrong keys
 // bring up the capital as a hint; every fifth right answer plays a reward.
 #include "activities/activities.h"

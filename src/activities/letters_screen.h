@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Letters screen: its four picture places, its letters and the frames
 // of the reward animation.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Match: press the number of the answer row that equals the model row.
 // Each counted answer adds a stage to the round's picture.
 #include "activities/activities.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/match_question.h"
 
 #include "activities/lesson.h"

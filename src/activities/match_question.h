@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Match question: a model row of three figures and three answer rows,
 // one of them equal to the model and each other one figure apart.
 #pragma once

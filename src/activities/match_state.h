@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State of the Match lesson. FigureSlots and ChangedFigure live for the
 // whole run of the program.
 #pragma once

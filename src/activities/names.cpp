@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Names activity: the child types a name, then a fixed show of it runs
 // on the visible screen with notes. Return during the show ends it at once;
 // otherwise the activity ends by itself when the show is over.

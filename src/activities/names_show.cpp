@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The acts of the Names show: the wallpaper, the snake, the parade into
 // row 6 and the launch from row 16. Everything is drawn on the visible
 // screen; the notes set the pace.

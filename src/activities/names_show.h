@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces of the Names activity: the name entry, the drawing helpers of
 // the show and the show's acts, in the order the activity runs them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Draw canvas: fat pixels (two screen pixels side by side on one line,
 // one nibble of a screen byte), the pattern colours of the palette entries
 // and the flood fill with its ring queue. All of it works on the visible

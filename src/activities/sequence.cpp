@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Sequence lesson: three terms of a series are shown and the child
 // types the next one. Each counted answer adds a stage of the round's
 // picture; the fifth completes it and the picture flashes.

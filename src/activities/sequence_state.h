@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State of the Sequence lesson. Its counted answers in a round are kept in
 // PictureSetIndex.
 #pragma once

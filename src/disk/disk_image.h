@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data disk as one image in memory: where each area starts, the
 // picture sets the lessons load, the picture directory's entries, and the
 // packing of coded picture sets onto the picture tracks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one SectorRequest that every loader fills before ReadSectors.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where everything lies on the data disk: a raw single-sided image of 40
 // tracks of 8 sectors of 512 bytes, head 0. The program and the disk tool
 // both read this one definition.

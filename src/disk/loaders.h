@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up loads of the cell banks and the picture directory.
 #pragma once
 

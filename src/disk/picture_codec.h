@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code of pictures. A byte that differs from the previous one, or that
 // follows a finished run, is a literal, output once. A byte equal to the
 // previous literal is output once more and is followed by a count n of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How pixels are packed into bytes on the data disk. Pixels are colour
 // numbers 0..3 (2-bit artwork) or 0/1 (1-bit glyphs), one per byte, row by
 // row with the given stride, at source size (before width doubling).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-length code of backdrop scenes: a byte below 0x80 is one cell; a
 // byte 0x80 + k and the byte c after it are cell c, k + 1 times. Decoding
 // stops at the 480th cell, also inside a run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one road to the data disk: ReadSectors with its retries and the
 // insert-disk prompt.
 #pragma once

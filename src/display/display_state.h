@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State of the display: the two pages, the drawing target, the cell banks
 // and drawing position, the decoded scene and the loaded picture set.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell banks and the routines that draw cells, large characters, texts
 // and objects at the drawing position (CellColumn, CellRow).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two off-screen pages, the drawing target and the block copies.
 #pragma once
 

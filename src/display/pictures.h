@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures: loaded a set at a time into the PictureBuffer and drawn,
 // clipped at the margins, on a fixed grid of frame positions.
 #pragma once

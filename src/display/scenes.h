@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Backdrop scenes: read from track 36, two to a sector, decoded into the
 // SceneMap and drawn with glyph set A.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte access to a surface of the CGA layout. Offsets are taken modulo the
 // surface's 16,384 bytes, so no drawing can leave it.
 #pragma once

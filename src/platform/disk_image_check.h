@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a file can serve as the data disk, told in words a user can act
 // on, before the program starts on it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data disk as a raw image file: 40 tracks of 8 sectors of 512 bytes.
 // The file is opened afresh for every read, so an image copied into place
 // while the insert-disk prompt shows is found at the next try.

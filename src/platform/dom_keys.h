@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Browser key presses into PC BIOS keys, from the fields of a DOM
 // KeyboardEvent: `code` names the physical key (its scan code), `key` the
 // character the user's layout made of it. Plain strings and flags, no

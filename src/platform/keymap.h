@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PC BIOS key codes that every backend produces: one table, written
 // once, from key names (the headless key script), from characters and
 // from physical keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parent's way out of kiosk mode: Ctrl, Alt and Q held down together
 // for three seconds of wall time. Any other key pressed in between, or one
 // of the three let go, cancels the count; it starts again only when one of

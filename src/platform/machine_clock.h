@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Machine time, counted in cycles of the PC timer's 1,193,182 Hz input
 // clock, and timer channel 0, whose every period advances the BIOS tick
 // counter by one.

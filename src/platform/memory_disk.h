@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A data disk held in memory, with reads that can be made to fail: for
 // tests and fuzzing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four colours of graphics mode 4 and the decoding of the interleaved
 // display memory into a 320 x 200 picture.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The emulated PC that the program runs on: display memory, keyboard
 // buffer, timer channels, speaker port, tick counter, text output, the
 // current drive and the disk. Everything here is shared by all backends;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the speaker's changes into sound: a square wave at 1,193,182 /
 // divisor Hz while both port bits are set, silence otherwise. Shared by
 // every backend, so that the desktop, a headless WAV capture and the web

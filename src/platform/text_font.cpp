@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8 x 8 font of the text output: Bramblejoy's own round, open
 // letters, five pixels wide and seven high, lower-case letters with their
 // tails in the bottom line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8 x 8 character font of the text output in graphics mode: one byte
 // per line from the top, bit 7 the leftmost pixel. Codes 0..127; codes
 // without a drawing are blank.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Observation points of the program: what a headless run writes as JSON
 // Lines. The default does nothing; the program never reads anything back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's command line. The program itself takes none; these
 // options belong to the window and the emulated machine around it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demonstration: a fixed key script fed through ReadKey.
 #pragma once
 

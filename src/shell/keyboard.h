@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key reader that every menu and activity uses, and the arrow decoder.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/dispatch.h"
 #include "disk/loaders.h"
 #include "display/pages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the main menu: item texts, markers and the level digit on both
 // pages and the screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one program state. Every routine of the program takes it by
 // reference; a test makes a fresh instance for each case.
 #pragma once

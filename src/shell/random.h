@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed random table and its wrapping cursor.
 #pragma once
 

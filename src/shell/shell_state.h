@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State of the main menu and the keyboard, timing and random services.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Waits counted on the BIOS tick counter, and the processor-paced delay.
 #pragma once
 

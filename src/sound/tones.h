@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Single square-wave notes on the speaker.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 26 melodies and the two answer jingles, as the one TuneData stream.
 //
 // Each tune is written as text, a note per word: the note's name and octave

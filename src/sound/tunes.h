@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tunes: the 26 melodies and the two answer jingles, played note by note.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bramblejoy_fuzz_corpus: the fuzz targets without libFuzzer.
 //   seeds IMAGE DIR          writes each target's seeds, cut from IMAGE, to DIR/<target>/
 //   replay TARGET PATH...    runs saved inputs (files, or every file in a folder)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The targets of the display's disk readers: scenes, picture sets and the
 // title.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer's entry, built once per target: BRAMBLEJOY_FUZZ_TARGET names
 // the target.
 #include <cstdio>

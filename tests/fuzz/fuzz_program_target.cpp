@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on any image: start-up with the title cut short, the
 // menu, and one visit with the keys a child might type there, answers
 // right and wrong, leaving with Return.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: a machine on a made-up image whose run is
 // bounded, and the way a target reports a broken promise.
 #pragma once

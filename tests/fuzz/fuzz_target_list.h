@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The targets, each defined beside the code it needs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzz targets: everything that reads the data disk, each fed one
 // input as libFuzzer hands it over. The same functions replay saved inputs
 // in plain tests, so that a case once found stays found.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child let loose on the keyboard: random strokes over every key the
 // backends can deliver, typed fast and slow, held down, with Num Lock
 // pressed now and then and the right answer known now and then. Seeded,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends a test that hangs: if machine time stops moving for a minute of
 // wall time, says where it stood and aborts, so that a long unattended run
 // fails with a message instead of sitting there. The run calls Moved() at

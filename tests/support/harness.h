@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh program on the headless backend, for tests: its own emulated PC,
 // disk, trace recorder and program state.
 #pragma once

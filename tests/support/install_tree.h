@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // This build installed with `cmake --install` into a scratch prefix, as a
 // user or a package would have it.
 #pragma once

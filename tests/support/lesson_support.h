@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for tests of the activities: the start-up loads an activity
 // needs, probes that tell whether a surface shows a given character or
 // object at a cell, and a child that answers a lesson's questions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child at the keyboard of the whole program: from the menu it opens an
 // activity with its digit, presses keys in it for a while, and leaves it
 // with Return, typed again and again until the menu is back (jingles drop

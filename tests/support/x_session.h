@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program as a user runs it: a child process in a window on a
 // private X server (Xvfb), typed into with xdotool, looked at with xwd,
 // closed as a window manager closes it. Also headless runs of the same

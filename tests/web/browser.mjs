@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's browser tests share: a static server for the site folder
 // on 127.0.0.1, headless Chromium driven through the DevTools protocol over
 // a pipe (no npm packages needed), PNG screenshots read back into the

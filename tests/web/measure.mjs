@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the web page on this machine, in headless Chromium: the size
 // of the site folder, the time from navigation to the title on the
 // canvas, and the CPU that the tab takes while the menu sits idle (against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page in a real browser, against the headless runner as the
 // reference: the title and then the menu appear on the canvas, a digit
 // key opens its activity and Return brings the menu back, the first key

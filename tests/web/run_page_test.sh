@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ctest's web_page: builds the page with emscripten (script/web) into
 # WEB_BUILD_DIR, then checks it in headless Chromium (page_test.mjs).
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web page in a real browser: run_page_test.sh builds it with
 # emscripten into <build>/web and checks it in headless Chromium against
 # the headless runner. Skipped when node, chromium or emscripten is missing.

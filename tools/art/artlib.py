@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared helpers for the artwork generators.
 
 Drawings are written as ASCII pixel maps, one string per pixel row.  The

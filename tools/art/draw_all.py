@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Redraws every asset this folder owns, in order: the BigFont and signs,
 glyph sets A, B and C, the sixteen scenes (checked against what each screen
 needs) and the title picture.

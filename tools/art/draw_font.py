@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the BigFont (assets/font/bigfont.png) and the plus and equals signs
 (assets/glyphs/signs.png).
 

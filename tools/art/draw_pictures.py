@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the lesson picture sets and the Letters set.
 
     /usr/bin/python3 tools/art/draw_pictures.py            all sets

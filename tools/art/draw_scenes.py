@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the sixteen scene maps (assets/scenes/sceneNN.txt).
 
 A scene is drawn here as 24 rows of 20 characters, one per cell, with a

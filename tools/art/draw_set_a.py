@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws glyph set A (assets/glyphs/set_a.png), the backdrop cells.
 
 The drawings are in set_a_cells.py; the palette strip of the Draw screen is

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws glyph set B (assets/glyphs/set_b.png): 32 objects of 2 x 2 cells.
 
 Object k covers the 32 x 16 screen pixels at x = 32 (k % 8), y = 16 (k / 8)

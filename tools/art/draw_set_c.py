@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws glyph set C (assets/glyphs/set_c.png), the shapes that Names draws
 around a large letter (the letter covers one column and two rows; offsets
 below are in cells from its top half).

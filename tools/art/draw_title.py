@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the title picture (assets/title.png): 160 x 160 source pixels, each
 shown two screen pixels wide (320 x 160 on the screen).
 

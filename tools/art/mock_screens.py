@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Mock screens: each scene with what its activity draws on it (texts,
 digits, markers, objects, cleared picture places), for looking at the
 artwork before or without running the program."""

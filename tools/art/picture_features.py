@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small features shared by the subjects: eyes, smiles, cheeks, ground."""
 
 from picture_kit import BLACK, CYAN, MAGENTA, WHITE, art, rect

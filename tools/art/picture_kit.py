@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drawing kit for the lesson pictures.
 
 A picture is drawn at its source resolution, 44 x 80 pixels of the four

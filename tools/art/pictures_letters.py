@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Letters set: seven pictures around the letter places.
 
 Pictures 0..2: the helper at the lower places, an owl standing in front

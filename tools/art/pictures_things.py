@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The thirteen subjects that stay in their place.
 
 Each function draws stage 0..5: stages 0..4 add one part each, stage 5 is

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The sixteen subjects that also walk across the screen in Add.
 
 Each function draws stage 0..5 of one subject facing RIGHT: stages 0..4

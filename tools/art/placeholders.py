@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes simple placeholder artwork for every source in assets/ that does
 not exist yet, so that the data disk can be built before the real artwork
 is done. Existing files are never touched. Run: /usr/bin/python3

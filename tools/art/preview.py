@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shows an on-screen-size PNG at the shape it has on a 4:3 monitor.
 
   /usr/bin/python3 tools/art/preview.py IN.png OUT.png [SX SY]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What each screen needs from its scene, checked whenever the scenes are
 drawn: the places where the program writes white-on-black texts, digits,
 answers and markers must be plain black; where it clears pictures or puts

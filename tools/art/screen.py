@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A mock 320 x 200 screen for previews: draws cells, big characters, texts,
 objects and scene maps from the PNGs in assets/ the way the program draws
 them, so that an artist can look at a screen before the program runs it."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The drawings of glyph set A, the backdrop cells of the scenes.
 
 Each drawing is an ASCII map of 8 x 8 source pixels per cell (shown two

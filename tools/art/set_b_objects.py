@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The 32 objects of glyph set B, each 16 x 16 source pixels (2 x 2 cells,
 32 x 16 screen pixels).
 

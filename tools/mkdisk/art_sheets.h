@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork PNGs: read with every rule of the sources checked, and
 // written back. 2-bit sheets are drawn at on-screen size, each source pixel
 // doubled in width; 1-bit sheets hold black (clear) and white (set) only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the data disk image from the artwork sources.
 #pragma once
 

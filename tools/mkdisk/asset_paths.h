@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the artwork sources inside an assets folder.
 #pragma once
 

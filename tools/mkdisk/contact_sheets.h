@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contact sheets of a disk's artwork for the artists: every bank, scene,
 // picture set and the title as the program puts them on the screen, at
 // twice that size, banks and sets with a grey grid between their entries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork held in a data disk image, read back at source size through
 // the decoders the program draws with.
 #pragma once

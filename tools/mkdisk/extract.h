@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a data disk image back out as artwork sources (which assemble to
 // the same image) and contact sheets.
 #pragma once

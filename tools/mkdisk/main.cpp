@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mkdisk: builds the data disk image from the artwork sources, or writes an
 // image's contents back out as sources and contact sheets.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading, coding and placing the picture sets.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scene maps as text: 24 lines of 20 two-digit hex cell numbers separated
 // by spaces. "#" starts a comment that runs to the end of its line; blank
 // lines are ignored.

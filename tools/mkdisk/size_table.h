@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of sizes the tool prints after building a disk, so that the
 // artists can see how much of each budget their work takes.
 #pragma once

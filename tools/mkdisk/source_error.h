@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A source file the disk tool cannot use, and why.
 #pragma once
 

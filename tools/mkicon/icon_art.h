@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon, cut from the title picture: the hedgehog under the
 // sun, as a tile with rounded corners, at any size.
 #pragma once

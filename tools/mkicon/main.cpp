@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mkicon: draws the desktop icons from the title picture, one PNG for each
 // size, as OUT/NxN/apps/NAME.png (the layout of an icon theme).
 #include <png.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless backend: no window and no audio device. Machine time runs
 // as fast as the processor allows; keys come from a script at their
 // machine times; screenshots and sound are written to files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace of a headless run as JSON Lines, each object stamped with the
 // machine time in seconds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key script of a headless run: one event per line, "<seconds> <key>"
 // or "<seconds> numlock on|off"; "#" starts a comment line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timestamps for the measurements in bench/. When the environment variable
 // BRAMBLEJOY_BENCH_LOG names a file at start, the window writes one line to
 // it for every key press it receives, every frame it puts up and every

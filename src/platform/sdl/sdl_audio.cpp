@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker on the desktop's sound device.
 //
 // Timing: the program thread stamps each speaker change with the wall

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker through the desktop's sound device. The program thread
 // reports each speaker change and the machine time; SDL's audio thread
 // renders them through the shared speaker synth a fixed small delay (about

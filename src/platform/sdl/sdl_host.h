@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop backend's Host: keeps machine time in step with the wall
 // clock, sleeping while the program is ahead, and on the way hands SDL's
 // events to the machine (keys, Num Lock, a dropped disk image, the window

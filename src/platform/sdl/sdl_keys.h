@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL key presses and typed text into PC BIOS keys. Characters follow the
 // user's keyboard layout (the key's keycode, or the text the layout makes
 // of it); scan codes follow the physical key. Pure: no SDL calls, so tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program: options, SDL set-up, the program in its window.
 #include "platform/sdl/sdl_main.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window: the 320 x 200 display memory decoded to its four colours
 // and drawn at the shape of a 4:3 monitor (each pixel 5 wide by 6 tall),
 // in whole multiples by default and letterboxed in any other window shape.

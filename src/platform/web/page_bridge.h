@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calls between the program and its page: everything the browser
 // backend asks of the browser goes through here (the page's side is
 // web_runtime.js).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser backend's Host: keeps machine time in step with the page's
 // clock, giving the browser its turn (an asynchronous sleep) whenever the
 // program is ahead, and on the way hands the page's keys to the machine,

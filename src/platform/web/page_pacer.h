@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Machine time against the page's clock (milliseconds, as
 // performance.now() counts them), running `speed` times faster than real
 // time. Pure arithmetic, so that tests can drive it with made-up times.

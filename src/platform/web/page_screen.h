@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display memory decoded to its four colours for the page's canvas,
 // which the page draws at the 4:3 shape of the monitor (each pixel 5 wide
 // by 6 tall), sharp at any size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker through the page's Web Audio output. The browser lets a page
 // sound only after a key or a click, so the shared speaker synth starts
 // then, at the speaker's state of that moment, and from there renders

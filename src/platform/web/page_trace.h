@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace hook of the page (window.bramblejoyTrace, with ?trace in the
 // address): activities entered and left, menu rebuilds, the demonstration
 // starting and stopping, and every question with its answer, stamped with

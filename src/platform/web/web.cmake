@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web edition, built by emscripten into one static folder, site/: the
 # page, the script, the wasm and the data disk. The program and the
 # platform's common part go in without libpng (png_file.cpp) and without

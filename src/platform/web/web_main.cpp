@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web edition: the program on the browser backend, its disk image
 // fetched by the page into memory.
 #include <memory>

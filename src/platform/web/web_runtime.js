@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the browser backend (page_bridge.h is the program's):
 // the disk image fetched from beside the page, keydowns queued for the
 // program, frames drawn at animation frames, the speaker's samples played
