@@ -110,6 +110,7 @@ void InvertScreen(Program& p) {
     video[i] ^= 0xFF;
     video[8192 + i] ^= 0xFF;
   }
+  p.pc.NoteVideoWritten();
 }
 
 void EnterName(Program& p) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/glyphs.h"
+#include "display/pages.h"
 
 #include "display/surface.h"
 #include "shell/program.h"
@@ -87,6 +88,7 @@ void DrawCell(Program& p, uint8_t cell) {
     }
     at += 80;
   }
+  NoteDrawn(p);
 }
 
 void DrawBigGlyph(Program& p, uint8_t glyph) {
@@ -106,6 +108,7 @@ void DrawBigGlyph(Program& p, uint8_t glyph) {
     }
     at += 80;
   }
+  NoteDrawn(p);
 }
 
 void DrawBigChar(Program& p, uint8_t ch) {

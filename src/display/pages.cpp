@@ -21,6 +21,10 @@ void SetTarget(Program& p, uint16_t target) {
   SelectTarget(p);
 }
 
+void NoteDrawn(Program& p) {
+  if (p.display.surface == p.pc.Video()) p.pc.NoteVideoWritten();
+}
+
 void CopyScreenToPage(Program& p, int page) {
   std::memcpy(p.display.ScreenPage[page & 1].data(), p.pc.Video(), platform::kVideoBytes);
   p.pc.Spend(platform::kPageCopyCost);
@@ -37,6 +41,7 @@ void ShowPage(Program& p, int page) {
   uint8_t* to = p.pc.Video();
   std::memcpy(to, from, kShownBankBytes);
   std::memcpy(to + kOddBank, from + kOddBank, kShownBankBytes);
+  p.pc.NoteVideoWritten();
   p.pc.trace().Show(page & 1);
   p.pc.Spend(platform::kPageCopyCost);
 }

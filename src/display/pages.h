@@ -22,4 +22,8 @@ void ShowPage(Program& p, int page);
 // Sets DrawTarget and selects it.
 void SetTarget(Program& p, uint16_t target);
 
+// After drawing on the current surface: tells the machine when that
+// surface is the screen.
+void NoteDrawn(Program& p);
+
 }  // namespace bj

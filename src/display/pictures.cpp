@@ -7,6 +7,7 @@
 #include "disk/picture_codec.h"
 #include "disk/sector_reader.h"
 #include "display/glyphs.h"
+#include "display/pages.h"
 #include "display/surface.h"
 #include "shell/program.h"
 
@@ -129,12 +130,14 @@ void DrawPicture(Program& p) {
   if (start < d.PictureBuffer.size()) data = std::span(d.PictureBuffer).subspan(start);
   FrameSink sink = MakeSink(p);
   disk::DecodePictureStream(data, sink);
+  NoteDrawn(p);
   p.pc.Spend(platform::kPictureDrawCost);
 }
 
 void ClearPictureFrame(Program& p) {
   FrameSink sink = MakeSink(p);
   disk::DecodePictureStream(std::span<const uint8_t>(kClearFrameStream), sink);
+  NoteDrawn(p);
   p.pc.Spend(platform::kPictureDrawCost);
 }
 

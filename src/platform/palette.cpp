@@ -5,7 +5,7 @@ namespace bj::platform {
 
 void DecodeScreen(const uint8_t* video, IndexedScreen& out) {
   for (int y = 0; y < kScreenHeight; ++y) {
-    const uint8_t* line = video + (y % 2) * 8192 + (y / 2) * 80;
+    const uint8_t* line = ScreenLine(video, y);
     uint8_t* row = out.data() + y * kScreenWidth;
     for (int x = 0; x < kScreenWidth; ++x) {
       row[x] = (line[x / 4] >> (6 - 2 * (x % 4))) & 3;
@@ -13,19 +13,14 @@ void DecodeScreen(const uint8_t* video, IndexedScreen& out) {
   }
 }
 
-void DecodeScreenArgb(const uint8_t* video, uint32_t* out) {
-  static constexpr auto kArgb = [] {
-    std::array<uint32_t, 4> t{};
-    for (int i = 0; i < 4; ++i) {
-      t[i] = 0xFF000000u | (uint32_t{kPalette[i].r} << 16) | (uint32_t{kPalette[i].g} << 8) |
-             kPalette[i].b;
-    }
-    return t;
-  }();
-  for (int y = 0; y < kScreenHeight; ++y) {
-    const uint8_t* line = video + (y % 2) * 8192 + (y / 2) * 80;
-    uint32_t* row = out + y * kScreenWidth;
-    for (int x = 0; x < kScreenWidth; ++x) row[x] = kArgb[(line[x / 4] >> (6 - 2 * (x % 4))) & 3];
+void DecodeLine(const uint8_t* line, const std::array<uint32_t, 4>& colours, uint32_t* out) {
+  for (int i = 0; i < kLineBytes; ++i) {
+    const uint8_t b = line[i];
+    out[0] = colours[b >> 6];
+    out[1] = colours[(b >> 4) & 3];
+    out[2] = colours[(b >> 2) & 3];
+    out[3] = colours[b & 3];
+    out += 4;
   }
 }
 

@@ -11,7 +11,7 @@ void Pc::SetGraphicsMode4() {
   video_.fill(0);
   cursor_row_ = 0;
   cursor_column_ = 0;
-  ++video_generation_;
+  NoteVideoWritten();
 }
 
 void Pc::SetCursor(uint8_t row, uint8_t column) {
@@ -40,7 +40,7 @@ void Pc::PrintDollarString(const char* text) {
       ++cursor_row_;
     }
   }
-  ++video_generation_;
+  NoteVideoWritten();
 }
 
 Key Pc::TakeKey() {

@@ -84,9 +84,17 @@ class Pc {
   // DOS print string: characters up to "$" at the cursor, in the 8 x 8
   // font, colour 3 on colour 0, wrapping at column 40.
   void PrintDollarString(const char* text);
-  // Counts writes through PrintDollarString and SetGraphicsMode4, so that
-  // hosts can tell the screen may have changed without comparing it.
+  // Counts changes of the display memory (every writer of it calls
+  // NoteVideoWritten), so that hosts can tell the screen may have changed
+  // without comparing it.
   uint64_t VideoGeneration() const { return video_generation_; }
+  // Machine time of the latest change.
+  Cycles VideoChangedAt() const { return video_changed_at_; }
+  // Called by whatever writes through Video().
+  void NoteVideoWritten() {
+    ++video_generation_;
+    video_changed_at_ = clock_.Now();
+  }
 
   // --- Keyboard ------------------------------------------------------
   bool KeyWaiting() const { return key_count_ > 0; }
@@ -139,6 +147,7 @@ class Pc {
   MachineClock clock_;
   std::array<uint8_t, kVideoBytes> video_{};
   uint64_t video_generation_ = 0;
+  Cycles video_changed_at_ = 0;
   std::array<Key, kTypeAheadKeys> keys_{};
   int key_head_ = 0;
   int key_count_ = 0;

@@ -16,6 +16,7 @@ EM_JS(void, bj_disk_copy, (uint8_t* to, int count), {
 EM_JS(int, bj_take_key, (char* code, int code_size, char* key, int key_size), {
   return BramblejoyWeb.takeKey(code, code_size, key, key_size);
 });
+EM_ASYNC_JS(void, bj_wait_for_input, (double ms), { await BramblejoyWeb.waitForInput(ms); });
 EM_JS(void, bj_post_frame, (const uint8_t* rgba), { BramblejoyWeb.postFrame(rgba); });
 EM_JS(int, bj_sound_rate, (), { return BramblejoyWeb.sound.rate(); });
 EM_JS(void, bj_play_samples, (const float* samples, int count), {
@@ -40,8 +41,8 @@ double NowMs() {
   return emscripten_get_now();
 }
 
-void Sleep(double ms) {
-  emscripten_sleep(ms > 0 ? static_cast<unsigned>(ms + 0.999) : 0);
+void WaitForInput(double ms) {
+  bj_wait_for_input(ms);
 }
 
 double SpeedAsked() {
