@@ -61,7 +61,7 @@ void SdlHost::TakeInput(Pc& pc) {
 
 void SdlHost::Present(const Pc& pc) {
   video_.Present(pc.Video());
-  bench_log_.Present(pc.Now());
+  bench_log_.Present(pc.VideoChangedAt());
 }
 
 void SdlHost::Sound(const SpeakerEvent& event, double due_ms) {
