@@ -28,7 +28,8 @@ SdlHost::SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, bool kio
     : video_(video), audio_(audio), disk_(disk), kiosk_(kiosk), pacer_(*this) {}
 
 void SdlHost::Start(Pc& pc) {
-  TakeInput(pc);
+  // Keys already typed wait in SDL's queue for the pacer's first look.
+  SDL_PumpEvents();
   pc.SetNumLock(SDL_GetModState() & KMOD_NUM);
   pacer_.Start(pc);
 }
