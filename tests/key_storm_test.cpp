@@ -56,7 +56,7 @@ std::string CheckMenu(const Program& p, const std::vector<uint8_t>& image) {
   if (!same(disk::kSetAAt, kSetAOffset)) return "glyph set A is not the disk's on the menu";
   if (!same(disk::kBigFontAt, kBigFontOffset)) return "the BigFont is not the disk's on the menu";
   if (p.display.HalfColumnMode != 0) return "HalfColumnMode is set on the menu";
-  if (p.shell.DemoActive) return "the demonstration runs during the storm";
+  if (p.input.DemoActive) return "the demonstration runs during the storm";
   return {};
 }
 
