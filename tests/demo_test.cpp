@@ -191,10 +191,10 @@ TEST(Demo, ARealKeyStopsItAndActsOnTheRebuiltMenu) {
 
 TEST(Demo, AKeyDuringARunOfPausesActsOnlyWhenTheRunIsOver) {
   Machine m;
-  m.RunUntil(60, [](Program& p) {
+  m.RunUntil(60, [&](Program& p) {
     StartDemo(p);
     p.input.DemoPointer = static_cast<uint16_t>(DemoScript().find("...."));
-    p.pc.PushKey({'x', 0x2D});
+    m.pc.PushKey({'x', 0x2D});
     try {
       ReadScriptedKey(p);
     } catch (const DemoStopped&) {
@@ -215,7 +215,7 @@ TEST(Demo, AKeyDuringARunOfPausesActsOnlyWhenTheRunIsOver) {
     try {
       ReadScriptedKey(p);
     } catch (const DemoStopped&) {
-      stopped_at = p.pc.Now();
+      stopped_at = n.pc.Now();
     }
   });
   EXPECT_GT(platform::SecondsFromCycles(stopped_at), 4 * 0.25);

@@ -79,7 +79,7 @@ TEST(KeyStorm, EveryActivityComesBackToANormalMenu) {
     const double seconds = std::uniform_real_distribution<double>(20, 240)(lengths);
     return Visit{next, seconds, [&child, lesson] { return child.Next(true, lesson); }};
   };
-  driver = std::make_unique<testing::VisitDriver>(*m.program, plan);
+  driver = std::make_unique<testing::VisitDriver>(m.pc, *m.program, plan);
   driver->atMenu = [&](Program& p) { return CheckMenu(p, image); };
   // Names takes Return only once a name has begun.
   driver->leaveKeys[1] = {platform::CharacterKey('a'), {0x0D, platform::kScanReturn}};

@@ -35,7 +35,7 @@ struct ActivityStates {
 };
 
 struct Activities : Display, Sound, ActivityStates {
-  Activities(platform::Pc& machine, const ActivityStates& states)
+  Activities(platform::ProgramPc& machine, const ActivityStates& states)
       : Services(machine), Display(machine), Sound(machine), ActivityStates(states) {}
 
   LessonShared lesson;

@@ -31,7 +31,7 @@ struct PromptScreen {
 };
 
 struct Disk : virtual Services {
-  explicit Disk(platform::Pc& machine) : Services(machine) {}
+  explicit Disk(platform::ProgramPc& machine) : Services(machine) {}
 
   SectorRequest request;
   uint8_t BootDrive = 0;

@@ -55,7 +55,7 @@ struct DisplayState {
 
 // The display reads its scenes and pictures through the disk layer.
 struct Display : Disk {
-  explicit Display(platform::Pc& machine);
+  explicit Display(platform::ProgramPc& machine);
 
   DisplayState display;
 };

@@ -16,7 +16,7 @@ int PromptPage(const Display& p) {
 
 }  // namespace
 
-Display::Display(platform::Pc& machine) : Services(machine), Disk(machine) {
+Display::Display(platform::ProgramPc& machine) : Services(machine), Disk(machine) {
   SelectTarget(*this);
 }
 

@@ -29,11 +29,11 @@ struct InputState {
 };
 
 struct Services {
-  explicit Services(platform::Pc& machine) : pc(machine) {}
+  explicit Services(platform::ProgramPc& machine) : pc(machine) {}
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
-  platform::Pc& pc;
+  platform::ProgramPc& pc;
   InputState input;
 };
 

@@ -15,7 +15,7 @@ struct ShellState {
 };
 
 struct Shell : Activities {
-  Shell(platform::Pc& machine, const ActivityStates& states)
+  Shell(platform::ProgramPc& machine, const ActivityStates& states)
       : Services(machine), Activities(machine, states) {}
 
   ShellState shell;

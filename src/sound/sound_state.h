@@ -17,7 +17,7 @@ struct SoundState {
 };
 
 struct Sound : virtual Services {
-  explicit Sound(platform::Pc& machine) : Services(machine) {}
+  explicit Sound(platform::ProgramPc& machine) : Services(machine) {}
 
   SoundState sound;
 };

@@ -18,7 +18,7 @@ const std::array<uint8_t, 18> ScaleTable = {3,  5,  7,  8,  10, 12, 14, 15, 17,
 
 void PlayTone(Sound& p) {
   if (p.sound.SoundOff != 0) return;
-  platform::Pc& pc = p.pc;
+  platform::ProgramPc& pc = p.pc;
   const uint16_t hz = p.sound.NoteFrequency;
   const uint16_t divisor = hz == 0 ? 0 : ToneDivisor(hz);
   pc.trace().Tone(hz, divisor, p.sound.NoteDuration);
