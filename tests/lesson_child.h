@@ -150,7 +150,7 @@ inline std::vector<uint8_t> Block(const uint8_t* surface, int x, int line, int b
                                   int lines = 16) {
   std::vector<uint8_t> out;
   for (int y = line; y < line + lines; ++y) {
-    const int at = (y / 2) * 80 + (y % 2) * 8192 + x;
+    const std::size_t at = platform::LineOffset(y) + x;
     out.insert(out.end(), surface + at, surface + at + bytes);
   }
   return out;
