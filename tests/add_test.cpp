@@ -19,8 +19,8 @@
 namespace bj {
 namespace {
 
-using testing::AnsweringChild;
 using testing::Event;
+using testing::LessonChild;
 using testing::Machine;
 using testing::ShowsText;
 using testing::Tunes;
@@ -117,17 +117,17 @@ TEST(Add, EntryShowsTheLevelAndNeitherTheLastThemeOfAVisitNorTheLastAddendComesF
 
 TEST(Add, RoundsCountOnlyFaultlessAnswersWalkTheirPictureAndRaiseUpTo39) {
   const auto right = [](int n, const std::string& answer) {
-    return AnsweringChild::Keys(n, answer, 999);
+    return LessonChild::Keys(n, answer, 999);
   };
   const auto wrongOnce = [](int n, const std::string& answer) {
-    std::vector<std::string> keys = AnsweringChild::Keys(n, answer, 999);
-    if (n == 1) keys.insert(keys.begin(), AnsweringChild::WrongDigit(answer[0]));
+    std::vector<std::string> keys = LessonChild::Keys(n, answer, 999);
+    if (n == 1) keys.insert(keys.begin(), LessonChild::WrongDigit(answer[0]));
     return keys;
   };
   struct Case {
     const char* name;
     uint8_t index;
-    AnsweringChild::Policy policy;
+    LessonChild::Policy policy;
     int rounds;
     std::size_t questions;
     uint8_t indexAfter;
@@ -141,7 +141,7 @@ TEST(Add, RoundsCountOnlyFaultlessAnswersWalkTheirPictureAndRaiseUpTo39) {
   };
   for (const Case& c : cases) {
     Machine m;
-    AnsweringChild child(m, c.policy);
+    LessonChild child(m, c.policy);
     std::vector<int> themes;
     std::vector<int> jingles;
     std::vector<std::vector<Event>> shows;  // the page shows of each walk
@@ -223,15 +223,13 @@ TEST(Add, TheSignGlyphsAreGivenBackOnEveryWayOut) {
       m.limit = ~platform::Cycles{0};
       m.trace.events.clear();
       bool signsDuringTheQuestion = false;
-      auto base = m.host.watch;
-      m.host.watch = [&, base](platform::Pc& pc) {
-        base(pc);
+      auto watch = m.Watching([&](platform::Pc& pc) {
         if (signsDuringTheQuestion || m.trace.Named("question").empty()) return;
         signsDuringTheQuestion = m.program->add.signsExchanged && plus(m.program->display.banks);
         if (c.way == WayOut::kReturn) pc.PushKey(*platform::KeyFromName("return"));
         if (c.way == WayOut::kRealKeyInTheDemonstration) pc.PushKey(*platform::KeyFromName("5"));
         if (c.way == WayOut::kWindowClosed) throw platform::QuitRequested{};
-      };
+      });
       bool demoStopped = false;
       const bool returned = m.RunUntil(600, [&](Program& p) {
         p.shell.SelectedItem = 7;
@@ -246,7 +244,7 @@ TEST(Add, TheSignGlyphsAreGivenBackOnEveryWayOut) {
           demoStopped = true;
         }
       });
-      m.host.watch = base;
+      watch.Stop();
       Program& p = *m.program;
       const std::string label = std::string(c.name) + " visit " + std::to_string(visit);
       EXPECT_EQ(returned, c.way != WayOut::kWindowClosed) << label;

@@ -18,8 +18,8 @@
 namespace bj {
 namespace {
 
-using testing::AnsweringChild;
 using testing::Event;
+using testing::LessonChild;
 using testing::Machine;
 using testing::Tunes;
 
@@ -111,25 +111,25 @@ TEST(Count, ObjectsFillColumnsOfFiveFromTheBaseColumnWithANoteByRow) {
 TEST(Count, EveryRightAnswerCountsAndOnlyAFaultlessRoundRaisesTheIndexUpTo19) {
   using Keys = std::vector<std::string>;
   const auto right = [](int n, const std::string& answer) {
-    return AnsweringChild::Keys(n, answer, 99);
+    return LessonChild::Keys(n, answer, 99);
   };
   // A wrong digit on the second question, before its answer.
   const auto wrongFirst = [](int n, const std::string& answer) {
-    Keys keys = AnsweringChild::Keys(n, answer, 99);
-    if (n == 1) keys.insert(keys.begin(), AnsweringChild::WrongDigit(answer[0]));
+    Keys keys = LessonChild::Keys(n, answer, 99);
+    if (n == 1) keys.insert(keys.begin(), LessonChild::WrongDigit(answer[0]));
     return keys;
   };
   // A wrong units digit after the right tens digit on the second question.
   const auto wrongUnits = [](int n, const std::string& answer) {
-    Keys keys = AnsweringChild::Keys(n, answer, 99);
+    Keys keys = LessonChild::Keys(n, answer, 99);
     if (n == 1 && answer.size() == 2)
-      keys.insert(keys.begin() + 1, AnsweringChild::WrongDigit(answer[1]));
+      keys.insert(keys.begin() + 1, LessonChild::WrongDigit(answer[1]));
     return keys;
   };
   struct Case {
     const char* name;
     uint8_t index;
-    AnsweringChild::Policy policy;
+    LessonChild::Policy policy;
     uint8_t indexAfter;
     std::vector<int> jingles;  // the tunes before the round's melody
   } cases[] = {
@@ -141,11 +141,9 @@ TEST(Count, EveryRightAnswerCountsAndOnlyAFaultlessRoundRaisesTheIndexUpTo19) {
   };
   for (const Case& c : cases) {
     Machine m;
-    AnsweringChild child(m, c.policy);
+    LessonChild child(m, c.policy);
     bool tensKept = false;
-    auto base = m.host.watch;
-    m.host.watch = [&, base](platform::Pc& pc) {
-      base(pc);
+    const auto watch = m.Watching([&](platform::Pc& pc) {
       // While the wrong-answer jingle sounds, the accepted tens digit stays.
       const std::vector<Event> tunes = m.trace.Named("tune");
       if (!tunes.empty() && tunes.back().a == kWrongJingle && child.answers().size() == 2 &&
@@ -154,7 +152,7 @@ TEST(Count, EveryRightAnswerCountsAndOnlyAFaultlessRoundRaisesTheIndexUpTo19) {
                                       static_cast<uint8_t>(child.answers()[1][0])) &&
                    testing::ShowsChar(*m.program, pc.Video(), 10, 7, '?');
       }
-    };
+    });
     const bool returned = m.RunUntil(600, [&](Program& p) {
       testing::LoadStartUpData(p);
       SetTarget(p, kTargetScreen);

@@ -18,8 +18,8 @@
 namespace bj {
 namespace {
 
-using testing::AnsweringChild;
 using testing::Event;
+using testing::LessonChild;
 using testing::Machine;
 using testing::ShowsText;
 using testing::Tunes;
@@ -122,12 +122,12 @@ TEST(Sequence, EntryStartsFromTheLevelAndNeverWithSetOrStartZero) {
 
 TEST(Sequence, CountedAnswersSoundTwoJinglesAndOnlyFaultlessRoundsRaiseUpTo39) {
   const auto right = [](int n, const std::string& answer) {
-    return AnsweringChild::Keys(n, answer, 99);
+    return LessonChild::Keys(n, answer, 99);
   };
   // A wrong digit first on the second question: not counted, a new series.
   const auto wrongOnce = [](int n, const std::string& answer) {
-    std::vector<std::string> keys = AnsweringChild::Keys(n, answer, 99);
-    if (n == 1) keys.insert(keys.begin(), AnsweringChild::WrongDigit(answer[0]));
+    std::vector<std::string> keys = LessonChild::Keys(n, answer, 99);
+    if (n == 1) keys.insert(keys.begin(), LessonChild::WrongDigit(answer[0]));
     return keys;
   };
   const std::vector<int> faultless = {26, 26, 26, 26, 26, 26, 26, 26, 26, 26};
@@ -135,7 +135,7 @@ TEST(Sequence, CountedAnswersSoundTwoJinglesAndOnlyFaultlessRoundsRaiseUpTo39) {
   struct Case {
     const char* name;
     uint8_t index;
-    AnsweringChild::Policy policy;
+    LessonChild::Policy policy;
     std::size_t questions;
     std::vector<int> jingles;
     uint8_t indexAfter;
@@ -149,19 +149,17 @@ TEST(Sequence, CountedAnswersSoundTwoJinglesAndOnlyFaultlessRoundsRaiseUpTo39) {
   };
   for (const Case& c : cases) {
     Machine m;
-    AnsweringChild child(m, c.policy);
+    LessonChild child(m, c.policy);
     // The stages are drawn on the screen only: page 0 keeps the cleared
     // frame (colour 3) until the round's end.
     bool frameKept = true;
-    auto base = m.host.watch;
-    m.host.watch = [&, base](platform::Pc& pc) {
-      base(pc);
+    const auto watch = m.Watching([&](platform::Pc&) {
       if (child.answers().size() < 2 || child.answers().size() > 4) return;
       const uint8_t* page0 = m.program->display.ScreenPage[0].data();
       for (int y = 72; y < 152; ++y) {
         for (int b = 32; b < 54; ++b) frameKept &= page0[(y % 2) * 8192 + (y / 2) * 80 + b] == 0xFF;
       }
-    };
+    });
     const bool returned = m.RunUntil(900, [&](Program& p) {
       testing::LoadStartUpData(p);
       p.sequence.DifficultyIndex = c.index;
