@@ -2,7 +2,6 @@
 #include "support/lesson_support.h"
 
 #include "activities/dispatch.h"
-#include "platform/keymap.h"
 
 namespace bj::testing {
 
@@ -108,6 +107,14 @@ std::vector<std::string> LessonChild::Keys(int n, const std::string& answer, int
 
 LessonChild::Policy LessonChild::RightAnswers(int questions) {
   return [questions](int n, const std::string& answer) { return Keys(n, answer, questions); };
+}
+
+LessonChild::Policy LessonChild::WrongDigitFirst(int wrong) {
+  return [wrong](int n, const std::string& answer) {
+    std::vector<std::string> keys = Keys(n, answer, n + 1);
+    if (n == wrong) keys.insert(keys.begin(), WrongDigit(answer[0]));
+    return keys;
+  };
 }
 
 std::string LessonChild::WrongDigit(char digit) {

@@ -118,6 +118,8 @@ class LessonChild {
   static std::vector<std::string> Keys(int n, const std::string& answer, int questions);
   // Every answer right; Return at question `questions`.
   static Policy RightAnswers(int questions);
+  // Every answer right, but question `n` first gets a wrong digit.
+  static Policy WrongDigitFirst(int n);
   // A digit that is not `digit`; a capital that is not the answer's first.
   static std::string WrongDigit(char digit);
   static std::string WrongLetter(const std::string& answer);
