@@ -2,6 +2,7 @@
 #include "support/lesson_support.h"
 
 #include "activities/dispatch.h"
+#include "disk/loaders.h"
 
 namespace bj::testing {
 

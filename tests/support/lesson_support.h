@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "disk/loaders.h"
 #include "display/glyphs.h"
 #include "display/pages.h"
 #include "support/harness.h"
