@@ -8,6 +8,7 @@
 #include <set>
 
 #include "activities/alphabet_row.h"
+#include "services/demo_keys.h"
 #include "shell/demo.h"
 #include "sound/tunes.h"
 #include "support/lesson_support.h"
@@ -133,7 +134,7 @@ TEST(AlphabetRounds, StagesGrowOnlyForFirstTryAnswersAndFaultlessRoundsRaiseTheD
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LessonMachine m;
-    m.p().shell.LevelIndex = c.level;
+    m.p().lesson.LevelIndex = c.level;
     LessonChild child(
         m,
         [&](int index, const std::string& answer) {
@@ -185,7 +186,7 @@ TEST(AlphabetDemonstration, TheScriptedAnswersFitTheQuestions) {
   LessonMachine m(/*sound=*/true);
   Program& p = m.p();
   LessonChild child(m, nullptr);
-  p.shell.DemoActive = true;
+  p.input.DemoActive = true;
   p.input.DemoPointer = static_cast<uint16_t>(DemoScript().find("...V...K"));
   p.input.RandomCursor = 195;
   ASSERT_TRUE(m.Visit(kAlphabet));

@@ -9,7 +9,7 @@
 #include "activities/count_lesson.h"
 #include "display/pages.h"
 #include "platform/keymap.h"
-#include "shell/random.h"
+#include "services/random.h"
 #include "sound/tones.h"
 #include "sound/tunes.h"
 #include "support/lesson_support.h"
@@ -167,7 +167,7 @@ TEST(Count, EntryStartsFromTheLevelsIndex) {
   for (const auto& [level, index] : {std::pair{0, 0}, {1, 4}, {2, 9}}) {
     LessonMachine m(/*sound=*/true);
     m.Type(*platform::KeyFromName("return"));
-    m.p().shell.LevelIndex = static_cast<uint16_t>(level);
+    m.p().lesson.LevelIndex = static_cast<uint16_t>(level);
     m.p().count.DifficultyIndex = 17;
     m.Visit(kCount, 60);
     EXPECT_EQ(m.p().count.DifficultyIndex, index) << level;

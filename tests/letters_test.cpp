@@ -7,6 +7,7 @@
 #include <set>
 
 #include "activities/letters_screen.h"
+#include "services/demo_keys.h"
 #include "shell/demo.h"
 #include "sound/tones.h"
 #include "sound/tunes.h"
@@ -247,7 +248,7 @@ TEST(LettersDemonstration, TheScriptedAnswersFitTheQuestions) {
   LessonMachine m(/*sound=*/true);
   Program& p = m.p();
   LessonChild child(m, nullptr);
-  p.shell.DemoActive = true;
+  p.input.DemoActive = true;
   p.input.DemoPointer = static_cast<uint16_t>(DemoScript().find("...B...T"));
   p.input.RandomCursor = 188;
   ASSERT_TRUE(m.Visit(kLetters));

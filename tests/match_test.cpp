@@ -7,6 +7,7 @@
 
 #include "activities/match_question.h"
 #include "display/scenes.h"
+#include "services/demo_keys.h"
 #include "shell/demo.h"
 #include "sound/tunes.h"
 #include "support/lesson_support.h"
@@ -123,7 +124,7 @@ TEST(MatchNumber, EachLevelStartsAtItsNumberWithTheTensOnlyFromTen) {
   } cases[] = {{0, 1}, {1, 10}, {2, 20}};
   for (const auto& c : cases) {
     LessonMachine m;
-    m.p().shell.LevelIndex = c.level;
+    m.p().lesson.LevelIndex = c.level;
     LessonChild child(m, LessonChild::RightAnswers(0));
     ASSERT_TRUE(m.Visit(kMatch));
     Program& p = m.p();
@@ -161,7 +162,7 @@ TEST(MatchRounds, StagesGrowOnlyForFirstTryAnswersAndFaultlessRoundsRaiseTheNumb
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LessonMachine m;
-    m.p().shell.LevelIndex = c.level;
+    m.p().lesson.LevelIndex = c.level;
     LessonChild child(
         m,
         [&](int index, const std::string& answer) {
@@ -206,7 +207,7 @@ TEST(MatchDemonstration, TheScriptedAnswersFitTheQuestions) {
   Program& p = m.p();
   LessonChild child(m, nullptr);
   const std::string_view script = DemoScript();
-  p.shell.DemoActive = true;
+  p.input.DemoActive = true;
   p.input.DemoPointer = static_cast<uint16_t>(script.find("...3...2...1"));
   p.input.RandomCursor = 82;
   ASSERT_TRUE(m.Visit(kMatch));

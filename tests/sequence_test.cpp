@@ -100,7 +100,7 @@ TEST(Sequence, EntryStartsFromTheLevelAndNeverWithSetOrStartZero) {
       LessonMachine m(/*sound=*/true);
       m.Type(*platform::KeyFromName("return"));
       Program& p = m.p();
-      p.shell.LevelIndex = static_cast<uint16_t>(c.level);
+      p.lesson.LevelIndex = static_cast<uint16_t>(c.level);
       p.input.RandomCursor = static_cast<uint8_t>(cursor);
       m.Visit(kSequence, 60);
       ASSERT_EQ(p.sequence.DifficultyIndex, c.index);

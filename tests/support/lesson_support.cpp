@@ -2,7 +2,7 @@
 #include "support/lesson_support.h"
 
 #include "activities/dispatch.h"
-#include "disk/loaders.h"
+#include "display/loaders.h"
 
 namespace bj::testing {
 
@@ -13,12 +13,13 @@ void LoadStartUpData(Program& p) {
 
 LessonMachine::LessonMachine(bool sound) {
   LoadStartUpData(p());
-  p().shell.SoundOff = sound ? 0 : 1;
+  p().sound.SoundOff = sound ? 0 : 1;
 }
 
 bool LessonMachine::Visit(int activity, double seconds) {
   p().shell.SelectedItem = static_cast<uint8_t>(activity);
-  return RunUntil(seconds, [](Program& program) { DispatchActivity(program); });
+  return RunUntil(seconds,
+                  [](Program& program) { DispatchActivity(program, program.shell.SelectedItem); });
 }
 
 std::vector<Event> EventsBetween(const Machine& m, int from, int to, const std::string& ev) {
