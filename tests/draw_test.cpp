@@ -248,11 +248,11 @@ TEST(BlinkCursor, ShowsTheInverseThenRestoresMixedFatPixelsAsColourZero) {
     screen[FatPixelOffset(78, 96)] = uint8_t(c.top << 4 | 0x3);
     screen[FatPixelOffset(78, 97)] = uint8_t(c.bottom << 4 | 0xC);
     int shownTop = -1, shownBottom = -1;
-    m.host.watch = [&](platform::Pc&) {
+    const auto watch = m.Watching([&](platform::Pc&) {
       if (shownTop >= 0) return;
       shownTop = ReadFatPixel(p, 78, 96);
       shownBottom = ReadFatPixel(p, 78, 97);
-    };
+    });
     BlinkCursor(p);
     EXPECT_EQ(shownTop, c.shownTop);
     EXPECT_EQ(shownBottom, c.shownBottom);
