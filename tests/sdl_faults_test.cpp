@@ -53,8 +53,11 @@ struct Screens {
 std::optional<Screens> ExpectedScreens() {
   const std::string binary = BRAMBLEJOY_BINARY;
   const std::string image = BRAMBLEJOY_TEST_IMAGE;
-  // The prompt: a disk that is not there.
-  const auto prompt = testing::HeadlessScreens(binary, "/nonexistent/bramblejoy.img", "", {0.5});
+  // The prompt: a binary with no disk beside it.
+  const ScratchFolder lonely("lonely");
+  const fs::path lonely_binary = lonely / "bramblejoy";
+  fs::copy_file(binary, lonely_binary);
+  const auto prompt = testing::HeadlessScreens(lonely_binary.string(), "", "", {0.5});
   // The title with its notice; the menu once the title is over, on both
   // backdrops (one flip every 4096 turns, about a second); Draw after "1".
   const auto normal = testing::HeadlessScreens(binary, image, "", {0.5, 20, 21.1});

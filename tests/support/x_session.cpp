@@ -281,7 +281,8 @@ std::optional<std::vector<platform::IndexedImage>> HeadlessScreens(const std::st
   const ScratchFolder scratch("headless");
   std::ofstream(scratch / "keys.txt") << keys;
   std::ostringstream options;
-  options << "--disk '" << disk << "' --keys '" << (scratch / "keys.txt").string() << "'";
+  if (!disk.empty()) options << "--disk '" << disk << "' ";
+  options << "--keys '" << (scratch / "keys.txt").string() << "'";
   double until = 0;
   for (std::size_t i = 0; i < at.size(); ++i) {
     options << " --shot " << at[i] << "='" << (scratch / std::to_string(i)).string() << ".png'";
