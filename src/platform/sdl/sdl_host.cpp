@@ -101,6 +101,7 @@ void SdlHost::WaitForWallClock(Pc& pc, Clock::time_point until) {
     const Clock::time_point wall = Clock::now();
     if (chord_.Done(wall)) throw QuitRequested{};
     PresentIfDue(pc, wall);
+    ServiceWindow(wall);
     if (wall >= until) break;
     Clock::duration timeout = until - wall;
     if (const auto chord_due = chord_.DueAt(); chord_due && *chord_due - wall < timeout) {
@@ -135,7 +136,10 @@ void SdlHost::PresentIfDue(Pc& pc, Clock::time_point now) {
 void SdlHost::PumpEvents(Pc& pc) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(pc, event);
-  const Clock::time_point now = Clock::now();
+  ServiceWindow(Clock::now());
+}
+
+void SdlHost::ServiceWindow(Clock::time_point now) {
   if (grab_) grab_->Service(now);
   notice_.Service(now);
 }

@@ -42,6 +42,8 @@ class SdlHost final : public Host {
   void WaitForWallClock(Pc& pc, Clock::time_point until);
   void PresentIfDue(Pc& pc, Clock::time_point now);
   void PumpEvents(Pc& pc);
+  // The kiosk's grabs and the title's notice, which keep time of their own.
+  void ServiceWindow(Clock::time_point now);
   void Handle(Pc& pc, const SDL_Event& event);
   void DiskDropped(const char* path);
   void WatchChord(const SDL_Event& event);
