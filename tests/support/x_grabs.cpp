@@ -3,6 +3,9 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
+#include <thread>
+
 // Last: Xlib defines macros such as Bool and Status. Without its headers
 // (a build without the window) nothing here is ever run.
 #if __has_include(<X11/Xlib.h>)
@@ -24,6 +27,16 @@ struct Xlib {
   int (*grab_pointer)(Display*, Window, Bool, unsigned, int, int, Window, Cursor, Time) = nullptr;
   int (*ungrab_pointer)(Display*, Time) = nullptr;
   int (*sync)(Display*, Bool) = nullptr;
+  Atom (*intern)(Display*, const char*, Bool) = nullptr;
+  Window (*create_window)(Display*, Window, int, int, unsigned, unsigned, unsigned, unsigned long,
+                          unsigned long) = nullptr;
+  int (*destroy_window)(Display*, Window) = nullptr;
+  int (*set_selection_owner)(Display*, Atom, Window, Time) = nullptr;
+  Status (*send_event)(Display*, Window, Bool, long, XEvent*) = nullptr;
+  int (*pending)(Display*) = nullptr;
+  int (*next_event)(Display*, XEvent*) = nullptr;
+  int (*change_property)(Display*, Window, Atom, Atom, int, int, const unsigned char*,
+                         int) = nullptr;
 };
 
 template <typename F>
@@ -40,7 +53,12 @@ const Xlib* Load() {
         !Find(l, "XDefaultRootWindow", x.root) || !Find(l, "XGrabKeyboard", x.grab_keyboard) ||
         !Find(l, "XUngrabKeyboard", x.ungrab_keyboard) ||
         !Find(l, "XGrabPointer", x.grab_pointer) || !Find(l, "XUngrabPointer", x.ungrab_pointer) ||
-        !Find(l, "XSync", x.sync)) {
+        !Find(l, "XSync", x.sync) || !Find(l, "XInternAtom", x.intern) ||
+        !Find(l, "XCreateSimpleWindow", x.create_window) ||
+        !Find(l, "XDestroyWindow", x.destroy_window) ||
+        !Find(l, "XSetSelectionOwner", x.set_selection_owner) ||
+        !Find(l, "XSendEvent", x.send_event) || !Find(l, "XPending", x.pending) ||
+        !Find(l, "XNextEvent", x.next_event) || !Find(l, "XChangeProperty", x.change_property)) {
       return Xlib{};
     }
     return x;
@@ -72,6 +90,63 @@ std::optional<bool> PointerIsFree(const std::string& display) {
   return result == GrabSuccess;
 }
 
+bool DropFile(const std::string& display, unsigned long window, const std::string& path) {
+  const Xlib* x = Load();
+  Display* d = x ? x->open(display.c_str()) : nullptr;
+  if (!d) return false;
+  const Window source = x->create_window(d, x->root(d), 0, 0, 1, 1, 0, 0, 0);
+  const Atom selection = x->intern(d, "XdndSelection", False);
+  const Atom uri_list = x->intern(d, "text/uri-list", False);
+  x->set_selection_owner(d, selection, source, CurrentTime);
+  const auto tell = [&](const char* message, long l1, long l2, long l3, long l4) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = x->intern(d, message, False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(source);
+    e.xclient.data.l[1] = l1;
+    e.xclient.data.l[2] = l2;
+    e.xclient.data.l[3] = l3;
+    e.xclient.data.l[4] = l4;
+    x->send_event(d, window, False, NoEventMask, &e);
+  };
+  // Version 5, one type offered; over the middle of the window; dropped.
+  tell("XdndEnter", 5L << 24, static_cast<long>(uri_list), 0, 0);
+  tell("XdndPosition", 0, (100L << 16) | 100, CurrentTime,
+       static_cast<long>(x->intern(d, "XdndActionCopy", False)));
+  tell("XdndDrop", 0, CurrentTime, 0, 0);
+  x->sync(d, False);
+  // The window asks for the file's name through the selection.
+  const std::string uri = "file://" + path + "\r\n";
+  bool asked = false;
+  for (int waited = 0; !asked && waited < 500; ++waited) {
+    while (!asked && x->pending(d) > 0) {
+      XEvent e;
+      x->next_event(d, &e);
+      if (e.type != SelectionRequest) continue;
+      const XSelectionRequestEvent& request = e.xselectionrequest;
+      x->change_property(d, request.requestor, request.property, request.target, 8, PropModeReplace,
+                         reinterpret_cast<const unsigned char*>(uri.data()),
+                         static_cast<int>(uri.size()));
+      XEvent reply{};
+      reply.xselection.type = SelectionNotify;
+      reply.xselection.requestor = request.requestor;
+      reply.xselection.selection = request.selection;
+      reply.xselection.target = request.target;
+      reply.xselection.property = request.property;
+      reply.xselection.time = request.time;
+      x->send_event(d, request.requestor, False, NoEventMask, &reply);
+      x->sync(d, False);
+      asked = true;
+    }
+    if (!asked) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  x->destroy_window(d, source);
+  x->close(d);
+  return asked;
+}
+
 KeyboardHolder::KeyboardHolder(const std::string& display) {
   const Xlib* x = Load();
   Display* d = x ? x->open(display.c_str()) : nullptr;
@@ -97,6 +172,9 @@ KeyboardHolder::~KeyboardHolder() {
 }
 
 #else
+bool DropFile(const std::string&, unsigned long, const std::string&) {
+  return false;
+}
 std::optional<bool> KeyboardIsFree(const std::string&) {
   return std::nullopt;
 }

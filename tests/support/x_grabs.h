@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Another client on a private X server, as tests need one to see who
-// holds the keyboard and the mouse: X gives each grab to one client at a
-// time, so a grab that succeeds here means the program does not hold it.
+// Another client on a private X server, as tests need one: to see who
+// holds the keyboard and the mouse (X gives each grab to one client at a
+// time, so a grab that succeeds here means the program does not hold it),
+// and to drop a file on a window.
 #pragma once
 
 #include <optional>
@@ -13,6 +14,11 @@ namespace bj::testing {
 // mouse); nothing when libX11 or the display cannot be reached.
 std::optional<bool> KeyboardIsFree(const std::string& display);
 std::optional<bool> PointerIsFree(const std::string& display);
+
+// Drops `path` on `window` as a file manager does (the drag-and-drop
+// protocol, offering it as a file URI); false when the window never asked
+// for the file within 5 s.
+bool DropFile(const std::string& display, unsigned long window, const std::string& path);
 
 // A client that holds the keyboard of `display` until Release or its end.
 class KeyboardHolder {
