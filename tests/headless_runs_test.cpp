@@ -107,7 +107,9 @@ TEST(HeadlessRuns, RefusesWhatCannotWorkWithOneLine) {
     EXPECT_EQ(o.status, c.status) << o.err;
     EXPECT_NE(o.err.find(c.err_mentions), std::string::npos) << o.err;
     ExpectOneLine(o);
-    if (!c.must_not_exist.empty()) EXPECT_FALSE(fs::exists(scratch / c.must_not_exist));
+    if (!c.must_not_exist.empty()) {
+      EXPECT_FALSE(fs::exists(scratch / c.must_not_exist));
+    }
   }
 }
 
