@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "disk/layout.h"
 #include "platform/disk_image_file.h"
+#include "platform/drive_geometry.h"
 #include "platform/input_file.h"
 
 namespace bj::platform {
@@ -13,11 +13,11 @@ namespace bj::platform {
 std::string DiskImageProblem(const std::string& path) {
   const InputFile file(path);
   if (!file.ok()) return file.problem();
-  if (file.size() != disk::kImageBytes) {
+  if (file.size() != kImageBytes) {
     return path + " is " + std::to_string(file.size()) + " bytes, but a Bramblejoy disk image is " +
-           std::to_string(disk::kImageBytes) + " bytes";
+           std::to_string(kImageBytes) + " bytes";
   }
-  std::vector<uint8_t> bytes(disk::kImageBytes);
+  std::vector<uint8_t> bytes(kImageBytes);
   if (!file.ReadAt(0, bytes.data(), bytes.size())) {
     return "cannot read " + path + " (it changed while being read)";
   }

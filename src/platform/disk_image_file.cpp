@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "disk/layout.h"
+#include "platform/drive_geometry.h"
 #include "platform/input_file.h"
 
 #ifndef BRAMBLEJOY_DATA_DIR
@@ -15,13 +15,9 @@ namespace bj::platform {
 
 bool DiskImageFile::Read(uint8_t /*drive*/, uint8_t head, uint8_t track, uint8_t sector,
                          uint8_t count, uint8_t* buffer) {
-  if (head != 0 || track >= disk::kTracks || sector < 1 || count < 1 ||
-      sector + count - 1 > disk::kSectorsPerTrack) {
-    return false;
-  }
+  if (!SectorsOnDisk(head, track, sector, count)) return false;
   const InputFile file(path_);
-  return file.ReadAt(disk::ImageOffset(track, sector), buffer,
-                     std::size_t{count} * disk::kSectorBytes);
+  return file.ReadAt(ImageOffset(track, sector), buffer, std::size_t{count} * kSectorBytes);
 }
 
 std::string FindDiskImage(const char* argv0) {

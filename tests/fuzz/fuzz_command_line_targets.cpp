@@ -12,7 +12,9 @@
 #include "platform/headless/headless_options.h"
 #include "platform/headless/key_script.h"
 #include "platform/machine_seconds.h"
-#include "platform/window_options.h"
+#if BRAMBLEJOY_WINDOW
+#include "platform/sdl/window_options.h"
+#endif
 
 namespace bj::fuzz {
 namespace {
@@ -67,6 +69,7 @@ std::vector<std::string> Arguments(Input input) {
 
 void RunOptions(Input input) {
   const std::vector<std::string> args = Arguments(input);
+#if BRAMBLEJOY_WINDOW
   const platform::WindowOptionsResult window = platform::ParseWindowOptions(args);
   CheckErrorLine(window.error, "window options");
   if (window.error.empty()) {
@@ -74,6 +77,7 @@ void RunOptions(Input input) {
     if (o.scale < 0 || o.scale > platform::kMaxWindowScale) Fail("a window scale out of range");
     if (o.volume < 0 || o.volume > 100) Fail("a volume out of range");
   }
+#endif
   const platform::HeadlessOptionsResult headless = platform::ParseHeadlessOptions(args);
   CheckErrorLine(headless.error, "headless options");
   if (headless.error.empty() && !headless.options.help) {

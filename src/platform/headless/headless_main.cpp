@@ -15,7 +15,7 @@
 #include "platform/input_file.h"
 #include "platform/output_file.h"
 #include "platform/wav_file.h"
-#include "shell/program.h"
+#include "shell/run_program.h"
 
 namespace bj::platform {
 namespace {
@@ -91,10 +91,9 @@ int RunHeadless(int argc, char** argv) {
     });
   }
 
-  auto program = std::make_unique<Program>(pc);
   try {
     try {
-      RunProgram(*program);
+      bj::RunProgram(pc);
     } catch (const QuitRequested&) {
     }
     if (wav) host.FlushSound(pc.Now());
