@@ -2,9 +2,9 @@
 // Puts the web edition together after emscripten has built the program.
 //
 //   node build_pages.mjs site --out SITE --page-dir DIR --disk IMAGE --icons ICONS
-//                             --worker TEMPLATE FILE...
-//     copies the page's FILEs, the disk image and the icons into SITE, then
-//     writes the service worker with the list of every file in SITE and a
+//                             --icon-sizes N,N... --worker TEMPLATE FILE...
+//     copies the page's FILEs, the disk image and the icons into SITE,
+//     writes the web app manifest, then the service worker with the list of every file in SITE and a
 //     version drawn from their contents, so that any change makes a new
 //     cache.
 //   node build_pages.mjs offline --out PAGE --page-dir DIR --disk IMAGE --program JS
@@ -20,13 +20,43 @@ import { parseArgs } from 'node:util';
 const kImageName = 'bramblejoy.img';
 const kProgramName = 'bramblejoy.js';
 const kWorkerName = 'service_worker.js';
-const kIconSizes = [192, 512];
+const kManifestName = 'manifest.webmanifest';
+const kBlack = '#000000';  // colour 0 of the screen's palette, around the picture
+
+// What a browser needs to install the site as an app that starts full
+// screen, straight into the program.
+function manifest() {
+  return {
+    name: 'Bramblejoy',
+    short_name: 'Bramblejoy',
+    description: 'Drawing, names and six small lessons with tunes and pictures, ' +
+      'for children of three to seven',
+    start_url: './',
+    scope: './',
+    display: 'fullscreen',
+    display_override: ['fullscreen', 'standalone'],
+    orientation: 'any',
+    background_color: kBlack,
+    theme_color: kBlack,
+    icons: iconSizes().map((size) => ({
+      src: iconName(size), sizes: `${size}x${size}`, type: 'image/png', purpose: 'any',
+    })),
+  };
+}
+
+function iconSizes() {
+  return options['icon-sizes'].split(',').map(Number);
+}
+
+function iconName(size) {
+  return `icons/icon-${size}.png`;
+}
 
 const { positionals, values: options } = parseArgs({
   allowPositionals: true,
   options: {
     out: { type: 'string' }, 'page-dir': { type: 'string' }, disk: { type: 'string' },
-    icons: { type: 'string' }, worker: { type: 'string' }, program: { type: 'string' },
+    icons: { type: 'string' }, 'icon-sizes': { type: 'string' }, worker: { type: 'string' }, program: { type: 'string' },
   },
 });
 const [mode, ...pageFiles] = positionals;
@@ -52,15 +82,16 @@ function filesUnder(dir, prefix = '') {
 }
 
 function buildSite() {
-  need('out', 'page-dir', 'disk', 'icons', 'worker');
+  need('out', 'page-dir', 'disk', 'icons', 'icon-sizes', 'worker');
   const site = options.out;
   fs.mkdirSync(path.join(site, 'icons'), { recursive: true });
   for (const file of pageFiles) fs.copyFileSync(path.join(options['page-dir'], file), path.join(site, file));
   fs.copyFileSync(options.disk, path.join(site, kImageName));
-  for (const size of kIconSizes) {
+  for (const size of iconSizes()) {
     fs.copyFileSync(path.join(options.icons, `${size}x${size}`, 'apps', 'bramblejoy.png'),
-      path.join(site, 'icons', `icon-${size}.png`));
+      path.join(site, iconName(size)));
   }
+  fs.writeFileSync(path.join(site, kManifestName), JSON.stringify(manifest(), null, 2) + '\n');
   const files = filesUnder(site).filter((f) => f !== kWorkerName);
   const hash = crypto.createHash('sha256');
   for (const file of files) {

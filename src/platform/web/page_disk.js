@@ -14,6 +14,7 @@ var BramblejoyDisk = (function () {
   const kLoadTimeoutMs = 30000;
 
   const drive = {
+    loads: 0,
     pending: false,
     bytes: null,  // the image of the last load, until the program takes it
     problem: null,  // the sentence of the last load that failed
@@ -81,18 +82,20 @@ var BramblejoyDisk = (function () {
     return bytes;
   }
 
-  async function fetchedImage(expected) {
+  const kFromFile = 'This page was opened from a file without its disk image: open ' +
+                    'bramblejoy-offline.html instead, or put this folder on a web server';
+
+  async function fetchedImage(expected, again) {
     const here = 'The disk image ' + kImageName;
-    if (location.protocol === 'file:') {
-      throw new NoDisk('This page was opened from a file without its disk image: open ' +
-                       'bramblejoy-offline.html instead, or put this folder on a web server');
-    }
+    if (location.protocol === 'file:') throw new NoDisk(kFromFile);
     const abort = new AbortController();
     const timer = setTimeout(function () { abort.abort(); }, kLoadTimeoutMs);
     let response;
     try {
-      // The server is asked each time: a retry must see a disk put there since.
-      response = await fetch(kImageName, { cache: 'no-cache', signal: abort.signal });
+      // Loading again asks the server, not a cache: it must see a disk put
+      // in place since.
+      const cache = again ? 'no-cache' : 'default';
+      response = await fetch(kImageName, { cache: cache, signal: abort.signal });
       if (response.status === 404) {
         throw new NoDisk(here + ' is missing on the web server: put it beside this page, ' +
                          'then press Space');
@@ -133,7 +136,8 @@ var BramblejoyDisk = (function () {
     const element = document.getElementById(kEmbeddedId);
     const image = element ? Promise.resolve().then(function () {
       return embeddedImage(element, expected);
-    }) : fetchedImage(expected);
+    }) : fetchedImage(expected, drive.loads > 0);
+    ++drive.loads;
     image.then(function (bytes) {
       drive.bytes = bytes;
       if (drive.problem) say('The disk image is loaded.');
@@ -146,6 +150,10 @@ var BramblejoyDisk = (function () {
       drive.pending = false;
     });
   };
+
+  // Opened from a file, the site's page cannot even fetch the program:
+  // say so before anything else.
+  if (location.protocol === 'file:' && !document.getElementById(kEmbeddedId)) say(kFromFile + '.');
 
   return drive;
 })();

@@ -28,12 +28,24 @@ self.addEventListener('activate', (event) => {
 });
 
 // The site's own files come from the cache (the page's address with or
-// without its ?speed= and ?trace); anything else goes to the network.
+// without its ?speed= and ?trace); anything else goes to the network. A
+// request that asks to check with the server (the page loading its disk
+// again at the insert-disk prompt) goes to the network first, and to the
+// cache only when the network fails.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
     const cache = await caches.open(kCacheName);
+    if (request.cache === 'no-cache') {
+      try {
+        return await fetch(request);
+      } catch (error) {
+        const kept = await cache.match(request, { ignoreSearch: true });
+        if (kept) return kept;
+        throw error;
+      }
+    }
     const kept = await cache.match(request, { ignoreSearch: true });
     return kept || fetch(request);
   })());

@@ -9,23 +9,32 @@
 
 set(BRAMBLEJOY_DISK_IMAGE "" CACHE FILEPATH
   "The data-disk image to put beside the page (made by a native build's mkdisk)")
-set(BRAMBLEJOY_WEB_ICONS "" CACHE PATH
-  "The icons drawn from the title picture (a native build's mkicon), as SIZExSIZE/apps/bramblejoy.png")
+set(BRAMBLEJOY_MKICON "" CACHE FILEPATH
+  "The icon tool of a native build (mkicon), which draws the icons from the title picture")
 if(NOT EXISTS "${BRAMBLEJOY_DISK_IMAGE}")
   message(FATAL_ERROR "The web build needs -DBRAMBLEJOY_DISK_IMAGE=<bramblejoy.img from a "
     "native build>; script/web makes both")
 endif()
-# The sizes that browsers ask of an installable page.
+if(NOT EXISTS "${BRAMBLEJOY_MKICON}")
+  message(FATAL_ERROR "The web build needs -DBRAMBLEJOY_MKICON=<mkicon from a native build>; "
+    "script/web makes it")
+endif()
+
+# The icons in the sizes that browsers ask of an installable page.
 set(WEB_ICON_SIZES 192 512)
+set(WEB_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(WEB_ICONS)
 foreach(size IN LISTS WEB_ICON_SIZES)
-  set(icon ${BRAMBLEJOY_WEB_ICONS}/${size}x${size}/apps/bramblejoy.png)
-  if(NOT EXISTS "${icon}")
-    message(FATAL_ERROR "The web build needs -DBRAMBLEJOY_WEB_ICONS=<folder of mkicon's "
-      "icons> with ${size}x${size}/apps/bramblejoy.png; script/web draws them")
-  endif()
-  list(APPEND WEB_ICONS ${icon})
+  list(APPEND WEB_ICONS ${WEB_ICON_DIR}/${size}x${size}/apps/bramblejoy.png)
 endforeach()
+add_custom_command(
+  OUTPUT ${WEB_ICONS}
+  COMMAND ${BRAMBLEJOY_MKICON} --title ${CMAKE_SOURCE_DIR}/assets/title.png --out ${WEB_ICON_DIR}
+          --name bramblejoy ${WEB_ICON_SIZES}
+  DEPENDS ${BRAMBLEJOY_MKICON} ${CMAKE_SOURCE_DIR}/assets/title.png
+  COMMENT "Drawing the page's icons from the title picture"
+  VERBATIM)
+string(REPLACE ";" "," WEB_ICON_SIZE_LIST "${WEB_ICON_SIZES}")
 
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/png_file\\.cpp$")
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
@@ -39,8 +48,7 @@ foreach(script IN LISTS WEB_PRE_JS)
   list(APPEND WEB_PRE_JS_OPTIONS "SHELL:--pre-js ${script}")  # SHELL: keeps each --pre-js
 endforeach()
 # The page and its own scripts, as they go into site/.
-set(WEB_PAGE_FILES index.html page_scale.js page_keyboard.js page_install.js
-    manifest.webmanifest)
+set(WEB_PAGE_FILES index.html page_scale.js page_keyboard.js page_install.js)
 
 # The demonstration's stop and the end of a run unwind with exceptions.
 add_compile_options(-fexceptions)
@@ -76,7 +84,7 @@ find_program(NODE node REQUIRED)
 add_custom_command(
   OUTPUT ${WEB_SITE}/service_worker.js
   COMMAND ${NODE} ${WEB_BUILDER} site --out ${WEB_SITE} --page-dir ${WEB_DIR}
-          --disk ${BRAMBLEJOY_DISK_IMAGE} --icons ${BRAMBLEJOY_WEB_ICONS}
+          --disk ${BRAMBLEJOY_DISK_IMAGE} --icons ${WEB_ICON_DIR} --icon-sizes ${WEB_ICON_SIZE_LIST}
           --worker ${WEB_DIR}/service_worker.js ${WEB_PAGE_FILES}
   DEPENDS bramblejoy ${WEB_BUILDER} ${WEB_DIR}/service_worker.js ${WEB_PAGE_SOURCES}
           ${BRAMBLEJOY_DISK_IMAGE} ${WEB_ICONS}

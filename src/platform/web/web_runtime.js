@@ -15,10 +15,6 @@ var BramblejoyWeb = (function () {
   // oldest beyond this, as the PC's own buffer would.
   const kKeyQueueLimit = 64;
 
-  function say(text) {
-    if (Module.showMessage) Module.showMessage(text);
-  }
-
   const web = {
     speed: Number(params.get('speed') || 1),
     traceAsked: params.has('trace'),
@@ -167,6 +163,17 @@ var BramblejoyWeb = (function () {
     }
     registerProcessor('bramblejoy-speaker', SpeakerOutput);`;
 
+  function startScriptProcessor(audio) {
+    const queue = new SampleQueue(audio.sampleRate);
+    const node = audio.createScriptProcessor(2048, 0, 1);
+    node.onaudioprocess = function (event) {
+      queue.pull(event.outputBuffer.getChannelData(0));
+    };
+    node.connect(audio.destination);
+    sound.deliver = function (samples) { queue.push(samples); };
+    sound.output = 'script processor';
+  }
+
   // The program renders from the first key on; until the output is ready
   // and running, only the latest samples are kept, so the first key's own
   // note still sounds and the delay does not grow.
@@ -188,7 +195,9 @@ var BramblejoyWeb = (function () {
       if (!AudioContextClass) return;
       const audio = new AudioContextClass();
       sound.context = audio;
-      if (audio.audioWorklet && window.AudioWorkletNode) {
+      // Pages served from a plain http address have no audio worklets, and
+      // a page opened from a file cannot load one.
+      if (audio.audioWorklet && window.AudioWorkletNode && location.protocol !== 'file:') {
         const url = URL.createObjectURL(new Blob([kWorkletSource], { type: 'text/javascript' }));
         audio.audioWorklet.addModule(url).then(function () {
           const node = new AudioWorkletNode(audio, 'bramblejoy-speaker', {
@@ -197,19 +206,11 @@ var BramblejoyWeb = (function () {
           node.connect(audio.destination);
           sound.deliver = function (samples) { node.port.postMessage(samples, [samples.buffer]); };
           sound.output = 'audio worklet';
-        }).catch(function (error) {
-          say('No sound: ' + error.message);
+        }).catch(function () {
+          startScriptProcessor(audio);
         });
       } else {
-        // Pages served from a plain http address have no audio worklets.
-        const queue = new SampleQueue(audio.sampleRate);
-        const node = audio.createScriptProcessor(2048, 0, 1);
-        node.onaudioprocess = function (event) {
-          queue.pull(event.outputBuffer.getChannelData(0));
-        };
-        node.connect(audio.destination);
-        sound.deliver = function (samples) { queue.push(samples); };
-        sound.output = 'script processor';
+        startScriptProcessor(audio);
       }
       audio.resume();
     },
