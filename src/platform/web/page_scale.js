@@ -28,12 +28,21 @@ var BramblejoyScale = (function () {
     return { width: w / ratio, height: h / ratio, times: times };
   }
 
-  // Keeps `canvas` at its sharp size within `box` as either changes size.
+  // Keeps `canvas` at its sharp size in the middle of `box` as either
+  // changes size. The canvas is placed on whole screen pixels, since one
+  // placed between them would show its pixels' edges unevenly; `box` must
+  // start on one (the page puts it at the top left).
   function keep(canvas, box) {
     function apply() {
-      const size = fit(box.clientWidth, box.clientHeight, window.devicePixelRatio || 1);
+      const ratio = window.devicePixelRatio || 1;
+      const area = box.getBoundingClientRect();
+      const size = fit(area.width, area.height, ratio);
+      const left = Math.floor((area.width - size.width) * ratio / 2 + 1e-6) / ratio;
+      const top = Math.floor((area.height - size.height) * ratio / 2 + 1e-6) / ratio;
       canvas.style.width = size.width + 'px';
       canvas.style.height = size.height + 'px';
+      canvas.style.left = left + 'px';
+      canvas.style.top = top + 'px';
     }
     if (window.ResizeObserver) new ResizeObserver(apply).observe(box);
     window.addEventListener('resize', apply);
