@@ -85,17 +85,28 @@ var BramblejoyDisk = (function () {
   const kFromFile = 'This page was opened from a file without its disk image: open ' +
                     'bramblejoy-offline.html instead, or put this folder on a web server';
 
+  // A request for the image, given up on after kLoadTimeoutMs. Loading
+  // again asks the server, not a cache: it must see a disk put in place
+  // since.
+  function requestImage(again) {
+    const abort = new AbortController();
+    const timer = setTimeout(function () { abort.abort(); }, kLoadTimeoutMs);
+    const cache = again ? 'no-cache' : 'default';
+    return { abort: abort, timer: timer,
+             response: fetch(kImageName, { cache: cache, signal: abort.signal }) };
+  }
+  // The first request goes out as soon as the page runs, while the
+  // program compiles.
+  let early = null;
+
   async function fetchedImage(expected, again) {
     const here = 'The disk image ' + kImageName;
     if (location.protocol === 'file:') throw new NoDisk(kFromFile);
-    const abort = new AbortController();
-    const timer = setTimeout(function () { abort.abort(); }, kLoadTimeoutMs);
-    let response;
+    const request = early && !again ? early : requestImage(again);
+    early = null;
+    const abort = request.abort;
     try {
-      // Loading again asks the server, not a cache: it must see a disk put
-      // in place since.
-      const cache = again ? 'no-cache' : 'default';
-      response = await fetch(kImageName, { cache: cache, signal: abort.signal });
+      const response = await request.response;
       if (response.status === 404) {
         throw new NoDisk(here + ' is missing on the web server: put it beside this page, ' +
                          'then press Space');
@@ -123,7 +134,7 @@ var BramblejoyDisk = (function () {
       throw new NoDisk(here + ' could not be fetched (' + reason + '): press Space to try ' +
                        'again');
     } finally {
-      clearTimeout(timer);
+      clearTimeout(request.timer);
     }
   }
 
@@ -151,9 +162,14 @@ var BramblejoyDisk = (function () {
     });
   };
 
-  // Opened from a file, the site's page cannot even fetch the program:
-  // say so before anything else.
-  if (location.protocol === 'file:' && !document.getElementById(kEmbeddedId)) say(kFromFile + '.');
+  if (!document.getElementById(kEmbeddedId)) {
+    // Opened from a file, the site's page cannot even fetch the program:
+    // say so before anything else.
+    if (location.protocol === 'file:') say(kFromFile + '.');
+    else early = requestImage(false);
+    // Its failure is said when the program asks for the image, not before.
+    if (early) early.response.catch(function () {});
+  }
 
   return drive;
 })();
