@@ -130,8 +130,16 @@ function PngSize(bytes) {
   return `${width}x${height}`;
 }
 
+// The names of the page's caches.
+async function Caches(browser) {
+  return browser.evaluate('caches.keys()');
+}
+
 {
-  const server = await serveFolder(site);
+  // A copy, so that a new version of it can be made.
+  const copy = path.join(scratch, 'site');
+  fs.cpSync(site, copy, { recursive: true });
+  const server = await serveFolder(copy);
   const browser = await Browser.launch({ width: 1024, height: 768 });
   try {
     await browser.navigate(server.url);
@@ -159,6 +167,23 @@ function PngSize(bytes) {
     }
     check(ConsoleErrors(browser).length === 0, 'the site\'s console shows no errors');
     for (const m of browser.console) console.log(`     console ${m.level}: ${m.text}`);
+
+    // A new version on the server: its own cache replaces the old one.
+    const [oldCache] = await Caches(browser);
+    const worker = path.join(copy, 'service_worker.js');
+    const version = /const kVersion = "([^"]+)"/.exec(fs.readFileSync(worker, 'utf8'))[1];
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(version, `${version}-next`));
+    fs.appendFileSync(path.join(copy, 'index.html'), '<!-- the next version -->\n');
+    await browser.navigate(server.url);
+    const replaced = await waitFor(async () => {
+      const names = await Caches(browser);
+      return names.length === 1 && names[0] === `${oldCache}-next`;
+    }, 10000);
+    if (!check(replaced, 'a new version of the site replaces the kept one and deletes its cache')) {
+      console.log(`     (caches: ${JSON.stringify(await Caches(browser))})`);
+    }
+    check((await browser.evaluate('fetch("index.html").then((r) => r.text())')).includes('the next version'),
+      'and the page comes from the new version');
 
     await server.close();
     await browser.navigate(server.url);
