@@ -3,9 +3,9 @@
 # web server (the page, its scripts, the wasm, the data disk, the icons,
 # the manifest and the service worker that keeps it all for use without a
 # network), and bramblejoy-offline.html, the same page as one file with the
-# program and the disk inside, to open from disk. The program and the
-# platform's common part go in without libpng (png_file.cpp) and without
-# the headless and SDL backends. script/web configures and builds it.
+# program and the disk inside, to open from disk. It links the program's
+# layer libraries (the platform's without libpng); script/web configures
+# and builds it.
 
 set(BRAMBLEJOY_DISK_IMAGE "" CACHE FILEPATH
   "The data-disk image to put beside the page (made by a native build's mkdisk)")
@@ -36,8 +36,6 @@ add_custom_command(
   VERBATIM)
 string(REPLACE ";" "," WEB_ICON_SIZE_LIST "${WEB_ICON_SIZES}")
 
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/png_file\\.cpp$")
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 set(WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
 # Run before the program, in this order; they set up BramblejoyWeb and
@@ -50,25 +48,21 @@ endforeach()
 # The page and its own scripts, as they go into site/.
 set(WEB_PAGE_FILES index.html page_scale.js page_keyboard.js page_install.js)
 
-# The demonstration's stop and the end of a run unwind with exceptions.
-add_compile_options(-fexceptions)
-
-add_library(bramblejoy_program STATIC ${CORE_SOURCES} ${PLATFORM_SOURCES})
-target_include_directories(bramblejoy_program PUBLIC src)
+bramblejoy_layer(bramblejoy_web platform/web EXCLUDE "/web_main\\.cpp$" LINKS bramblejoy_shell)
 
 # ASYNCIFY lets the program's waits sleep and give the browser its turn.
 set(WEB_LINK_OPTIONS -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
     -sFILESYSTEM=0 ${WEB_PRE_JS_OPTIONS})
 
-add_executable(bramblejoy ${WEB_SOURCES})
-target_link_libraries(bramblejoy PRIVATE bramblejoy_program)
+add_executable(bramblejoy ${WEB_DIR}/web_main.cpp)
+target_link_libraries(bramblejoy PRIVATE bramblejoy_web)
 target_link_options(bramblejoy PRIVATE ${WEB_LINK_OPTIONS})
 set_target_properties(bramblejoy PROPERTIES
   SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} LINK_DEPENDS "${WEB_PRE_JS}")
 
 # The same program with its wasm inside the script, for the one-file page.
-add_executable(bramblejoy_offline ${WEB_SOURCES})
-target_link_libraries(bramblejoy_offline PRIVATE bramblejoy_program)
+add_executable(bramblejoy_offline ${WEB_DIR}/web_main.cpp)
+target_link_libraries(bramblejoy_offline PRIVATE bramblejoy_web)
 target_link_options(bramblejoy_offline PRIVATE ${WEB_LINK_OPTIONS} -sSINGLE_FILE=1)
 set_target_properties(bramblejoy_offline PROPERTIES
   SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/offline
