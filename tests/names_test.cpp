@@ -8,8 +8,9 @@
 #include "activities/names_show.h"
 #include "display/pages.h"
 #include "platform/keymap.h"
+#include "services/demo_keys.h"
+#include "services/random.h"
 #include "shell/demo.h"
-#include "shell/random.h"
 #include "sound/tones.h"
 #include "support/lesson_support.h"
 
@@ -162,7 +163,7 @@ TEST(NamesShow, ParadeAndLaunchPutTheNameInTheirColumns) {
     Surface paradePage1{};
     m.RunUntil(200, [&](Program& p) {
       testing::LoadStartUpData(p);
-      p.shell.SoundOff = 1;
+      p.sound.SoundOff = 1;
       SetTarget(p, kTargetScreen);
       SetName(p, c.name);
       first = NameParade(p);
@@ -204,9 +205,7 @@ struct ShowRun {
            const std::function<bool(ShowRun&)>& trigger) {
     double at = 0.2;
     for (const std::string& k : keys) m.TypeAt(at += 0.2, k);
-    auto base = m.host.watch;
-    m.host.watch = [&, base](platform::Pc& pc) {
-      base(pc);
+    const auto watch = m.Watching([&](platform::Pc& pc) {
       if (cursorAtTune < 0 && !m.trace.Named("tune").empty()) {
         cursorAtTune = m.program->input.RandomCursor;
       }
@@ -218,12 +217,12 @@ struct ShowRun {
         screenAtTrigger.assign(pc.Video(), pc.Video() + platform::kVideoBytes);
         pc.PushKey(*platform::KeyFromName("return"));
       }
-    };
+    });
     ended = m.RunUntil(300, [&](Program& p) {
       testing::LoadStartUpData(p);
-      p.shell.SoundOff = soundOff ? 1 : 0;
+      p.sound.SoundOff = soundOff ? 1 : 0;
       p.shell.SelectedItem = 1;
-      DispatchActivity(p);
+      DispatchActivity(p, p.shell.SelectedItem);
     });
   }
 };
@@ -303,11 +302,11 @@ TEST(NamesShow, TheDemonstrationsNameMakesOneTuneChoiceAndSeventyNineDraws) {
   const bool ended = m.RunUntil(300, [](Program& p) {
     testing::LoadStartUpData(p);
     p.sound.LastTune = 21;  // as the title screen leaves it
-    p.shell.DemoActive = true;
+    p.input.DemoActive = true;
     p.input.DemoPointer = static_cast<uint16_t>(DemoScript().find("B.R.A.M"));
     p.input.RandomCursor = 0;
     p.shell.SelectedItem = 1;
-    DispatchActivity(p);
+    DispatchActivity(p, p.shell.SelectedItem);
   });
   EXPECT_TRUE(ended);
   EXPECT_EQ(NameOf(*m.program), "BRAMBLEJOY");

@@ -2,13 +2,13 @@
 #include "activities/dispatch.h"
 
 #include "activities/activities.h"
+#include "activities/activities_state.h"
 #include "activities/lesson.h"
 #include "display/pages.h"
-#include "shell/program.h"
 
 namespace bj {
 
-const std::array<ActivityRoutine, 8> ActivityTable = {
+const std::array<ActivityRoutine, kActivityCount> ActivityTable = {
     RunDraw, RunNames, RunMatch, RunLetters, RunAlphabet, RunCount, RunSequence, RunAdd,
 };
 
@@ -16,25 +16,26 @@ namespace {
 
 // Reports the end of an activity however it ends.
 struct ActivityScope {
-  Program& p;
-  int id;
-  ActivityScope(Program& program, int activity) : p(program), id(activity) {
-    p.pc.trace().Activity(id, true);
+  Activities& p;
+  ActivityId id;
+  ActivityScope(Activities& program, ActivityId activity) : p(program), id(activity) {
+    p.pc.trace().Activity(static_cast<int>(id), true);
   }
-  ~ActivityScope() { p.pc.trace().Activity(id, false); }
+  ~ActivityScope() { p.pc.trace().Activity(static_cast<int>(id), false); }
   ActivityScope(const ActivityScope&) = delete;
   ActivityScope& operator=(const ActivityScope&) = delete;
 };
 
 }  // namespace
 
-void DispatchActivity(Program& p) {
+void DispatchActivity(Activities& p, uint8_t item) {
   SetTarget(p, 1);
   ShowPage(p, 1);
-  const int id = p.shell.SelectedItem <= 6 ? p.shell.SelectedItem : 7;
+  const ActivityId id =
+      item < static_cast<uint8_t>(ActivityId::kAdd) ? ActivityId{item} : ActivityId::kAdd;
   const ActivityScope scope(p, id);
   try {
-    ActivityTable[id](p);
+    ActivityTable[static_cast<int>(id)](p);
   } catch (const ActivityLeft&) {
   }
 }

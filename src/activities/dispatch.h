@@ -3,15 +3,20 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+
+#include "activities/activity_id.h"
 
 namespace bj {
 
-struct Program;
+struct Activities;
 
-using ActivityRoutine = void (*)(Program&);
-extern const std::array<ActivityRoutine, 8> ActivityTable;
+using ActivityRoutine = void (*)(Activities&);
+// In ActivityId order.
+extern const std::array<ActivityRoutine, kActivityCount> ActivityTable;
 
-// Runs the activity of SelectedItem (any value other than 0..6 runs Add).
-void DispatchActivity(Program& p);
+// Runs the activity of menu item `item` (any value other than 0..6 runs
+// Add).
+void DispatchActivity(Activities& p, uint8_t item);
 
 }  // namespace bj

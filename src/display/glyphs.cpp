@@ -2,8 +2,9 @@
 #include "display/glyphs.h"
 #include "display/pages.h"
 
+#include "display/display_state.h"
 #include "display/surface.h"
-#include "shell/program.h"
+#include "platform/video_memory.h"
 
 namespace bj {
 
@@ -63,22 +64,22 @@ int GlyphSetOffset(GlyphSet set) {
   return kSetAOffset;
 }
 
-void SetCell(Program& p, uint16_t column, uint16_t row) {
+void SetCell(Display& p, uint16_t column, uint16_t row) {
   p.display.CellColumn = column;
   p.display.CellRow = row;
 }
 
-void SelectGlyphSet(Program& p, GlyphSet set) {
+void SelectGlyphSet(Display& p, GlyphSet set) {
   p.display.CurrentGlyphSet = set;
 }
 
-void DrawCell(Program& p, uint8_t cell) {
+void DrawCell(Display& p, uint8_t cell) {
   DisplayState& d = p.display;
   const uint8_t* s = d.banks.data() + GlyphSetOffset(d.CurrentGlyphSet) + 16 * cell;
   std::size_t at = RowOffsetTable[d.CellRow % 24] + 4u * d.CellColumn;
   for (int k = 0; k < 4; ++k) {
     for (int half = 0; half < 2; ++half) {
-      const std::size_t line = at + half * 8192u;
+      const std::size_t line = at + half * platform::kOddBankOffset;
       const uint8_t left = s[4 * k + 2 * half];
       const uint8_t right = s[4 * k + 2 * half + 1];
       PutByte(d.surface, line, NibbleExpansionTable[left >> 4]);
@@ -86,19 +87,19 @@ void DrawCell(Program& p, uint8_t cell) {
       PutByte(d.surface, line + 2, NibbleExpansionTable[right >> 4]);
       PutByte(d.surface, line + 3, NibbleExpansionTable[right & 15]);
     }
-    at += 80;
+    at += platform::kLineBytes;
   }
   NoteDrawn(p);
 }
 
-void DrawBigGlyph(Program& p, uint8_t glyph) {
+void DrawBigGlyph(Display& p, uint8_t glyph) {
   DisplayState& d = p.display;
   const uint8_t* s = d.banks.data() + kBigFontOffset + 16 * (glyph & 0x7F);
   const unsigned columnBytes = d.HalfColumnMode ? 2u : 4u;
   std::size_t at = RowOffsetTable[d.CellRow % 24] + columnBytes * d.CellColumn;
   for (int k = 0; k < 4; ++k) {
     for (int half = 0; half < 2; ++half) {
-      const std::size_t line = at + half * 8192u;
+      const std::size_t line = at + half * platform::kOddBankOffset;
       const uint8_t left = s[4 * k + 2 * half];
       const uint8_t right = s[4 * k + 2 * half + 1];
       PutByte(d.surface, line, WidenBits(left >> 4));
@@ -106,19 +107,19 @@ void DrawBigGlyph(Program& p, uint8_t glyph) {
       PutByte(d.surface, line + 2, WidenBits(right >> 4));
       PutByte(d.surface, line + 3, WidenBits(right & 15));
     }
-    at += 80;
+    at += platform::kLineBytes;
   }
   NoteDrawn(p);
 }
 
-void DrawBigChar(Program& p, uint8_t ch) {
+void DrawBigChar(Display& p, uint8_t ch) {
   const uint8_t top = CharGlyphTable[ch & 0x7F];
   DrawBigGlyph(p, top);
   ++p.display.CellRow;
   DrawBigGlyph(p, static_cast<uint8_t>(top + 16));
 }
 
-void DrawText(Program& p, std::string_view text) {
+void DrawText(Display& p, std::string_view text) {
   for (const char c : text) {
     DrawBigChar(p, static_cast<uint8_t>(c));
     ++p.display.CellColumn;
@@ -126,7 +127,7 @@ void DrawText(Program& p, std::string_view text) {
   }
 }
 
-void DrawObject(Program& p, uint8_t object) {
+void DrawObject(Display& p, uint8_t object) {
   SelectGlyphSet(p, GlyphSet::B);
   const uint8_t t = ObjectCellTable[object & 31];
   DisplayState& d = p.display;

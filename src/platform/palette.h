@@ -28,14 +28,8 @@ using IndexedScreen = std::array<uint8_t, kScreenWidth * kScreenHeight>;
 // The colour (0..3) of every pixel, row by row.
 void DecodeScreen(const uint8_t* video, IndexedScreen& out);
 
-// The 80 bytes of display memory that hold row y (even rows in the first
-// bank, odd rows in the second).
-inline constexpr int kLineBytes = 80;
-inline const uint8_t* ScreenLine(const uint8_t* video, int y) {
-  return video + (y % 2) * 8192 + (y / 2) * kLineBytes;
-}
-
-// One row's 320 pixels as the 32-bit values `colours` gives colours 0..3.
+// One line's 320 pixels (its kLineBytes bytes from LineOffset) as the 32-bit values `colours` gives
+// colours 0..3.
 void DecodeLine(const uint8_t* line, const std::array<uint32_t, 4>& colours, uint32_t* out);
 
 }  // namespace bj::platform

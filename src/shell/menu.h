@@ -6,19 +6,24 @@
 #include <array>
 #include <string_view>
 
+#include "activities/activity_id.h"
+
 namespace bj {
 
-struct Program;
+struct Shell;
 
-extern const std::array<std::string_view, 9> MenuTexts;
+// The items: one per ActivityId, then "9 Level".
+inline constexpr uint8_t kLevelItem = kActivityCount;
+inline constexpr int kMenuItems = kLevelItem + 1;
+extern const std::array<std::string_view, kMenuItems> MenuTexts;
 
 inline constexpr int kMarkerObject = 24;
 inline constexpr int kSelectedMarkerObject = 26;
 
-void DrawMenu(Program& p);
-void DrawMenuItems(Program& p);
-void DrawLevelDigit(Program& p);
-void RedrawLevelDigit(Program& p);
-void MoveHighlight(Program& p);
+void DrawMenu(Shell& p);
+void DrawMenuItems(Shell& p);
+void DrawLevelDigit(Shell& p);
+void RedrawLevelDigit(Shell& p);
+void MoveHighlight(Shell& p);
 
 }  // namespace bj

@@ -25,7 +25,14 @@ ChordRole RoleOf(const SDL_Keysym& sym) {
 }  // namespace
 
 SdlHost::SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, bool kiosk)
-    : video_(video), audio_(audio), disk_(disk), kiosk_(kiosk), pacer_(*this) {}
+    : video_(video),
+      audio_(audio),
+      disk_(disk),
+      kiosk_(kiosk),
+      notice_(video.window()),
+      pacer_(*this) {
+  if (kiosk_) grab_.emplace(video.window());
+}
 
 void SdlHost::Start(Pc& pc) {
   // Keys already typed wait in SDL's queue for the pacer's first look.
@@ -44,6 +51,11 @@ void SdlHost::WaitUntil(double until_ms) {
   // so that nothing wakes the process but the window and the clock.
   audio_.RestIfQuiet();
   double timeout = until_ms - NowMs();
+  // Lost kiosk grabs are taken again within KioskGrab's retry time.
+  if (grab_) {
+    timeout = std::min(timeout,
+                       std::chrono::duration<double, std::milli>(KioskGrab::kRetryEvery).count());
+  }
   if (const auto chord_due = chord_.DueAt()) {
     const double chord_ms =
         std::chrono::duration<double, std::milli>(*chord_due - Clock::now()).count();
@@ -57,7 +69,14 @@ void SdlHost::WaitUntil(double until_ms) {
 void SdlHost::TakeInput(Pc& pc) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(pc, event);
-  if (chord_.Done(Clock::now())) throw QuitRequested{};
+  const Clock::time_point now = Clock::now();
+  ServiceWindow(now);
+  if (chord_.Done(now)) throw QuitRequested{};
+}
+
+void SdlHost::ServiceWindow(Clock::time_point now) {
+  if (grab_) grab_->Service(now);
+  notice_.Service(now);
 }
 
 void SdlHost::Present(const Pc& pc) {
@@ -78,6 +97,7 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
       // the window's close does not make one.
       throw QuitRequested{};
     case SDL_WINDOWEVENT:
+      if (grab_) grab_->OnWindowEvent(event.window);
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
           if (kiosk_) break;
@@ -134,6 +154,7 @@ void SdlHost::DiskDropped(const char* path) {
   const std::string problem = DiskImageProblem(path);
   if (!problem.empty()) {
     std::fprintf(stderr, "bramblejoy: the dropped file is not used: %s\n", problem.c_str());
+    notice_.Show("the dropped file is not a disk image, so it is not used", Clock::now());
     return;
   }
   disk_.SetPath(path);

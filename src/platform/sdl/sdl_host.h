@@ -10,15 +10,18 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 
 #include "platform/disk_image_file.h"
-#include "platform/kiosk_quit_chord.h"
 #include "platform/pc.h"
 #include "platform/realtime_pacer.h"
 #include "platform/sdl/bench_log.h"
+#include "platform/sdl/kiosk_grab.h"
+#include "platform/sdl/kiosk_quit_chord.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/title_notice.h"
 
 namespace bj::platform {
 
@@ -44,6 +47,8 @@ class SdlHost final : public Host, private PacerBackend {
   void SoundComing() override { audio_.Wake(); }
   void Sound(const SpeakerEvent& event, double due_ms) override;
 
+  // The kiosk's grabs and the title's notice, which keep time of their own.
+  void ServiceWindow(Clock::time_point now);
   void Handle(Pc& pc, const SDL_Event& event);
   void DiskDropped(const char* path);
   void WatchChord(const SDL_Event& event);
@@ -55,6 +60,8 @@ class SdlHost final : public Host, private PacerBackend {
   BenchLog bench_log_;
   const bool kiosk_;
   KioskQuitChord chord_;
+  std::optional<KioskGrab> grab_;  // kiosk mode only
+  TitleNotice notice_;
   RealtimePacer pacer_;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/palette.h"
+#include "platform/sdl/title_notice.h"
 
 namespace bj::platform {
 namespace {
@@ -74,7 +75,7 @@ std::string SdlVideo::Create(Uint32 flags, int width, int height) {
   // memory of a GL context. SDL_RENDER_DRIVER in the environment still wins.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  window_ = SDL_CreateWindow("Bramblejoy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, flags);
   if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
   SDL_SetWindowMinimumSize(window_, kFrameWidth, kFrameHeight);
@@ -110,7 +111,8 @@ void SdlVideo::Present(const uint8_t* video) {
   int first = kScreenHeight;
   int last = -1;
   for (int y = 0; y < kScreenHeight; ++y) {
-    if (std::memcmp(ScreenLine(video, y), ScreenLine(shown_.data(), y), kLineBytes) == 0) continue;
+    if (std::memcmp(video + LineOffset(y), shown_.data() + LineOffset(y), kLineBytes) == 0)
+      continue;
     first = std::min(first, y);
     last = y;
   }
@@ -124,7 +126,7 @@ void SdlVideo::Present(const uint8_t* video) {
       for (int y = first; y <= last; ++y) {
         auto* out =
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + (y - first) * pitch);
-        DecodeLine(ScreenLine(video, y), colours_, out);
+        DecodeLine(video + LineOffset(y), colours_, out);
       }
       SDL_UnlockTexture(texture_);
     }

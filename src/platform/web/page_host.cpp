@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web/page_host.h"
 
-#include "platform/dom_keys.h"
+#include "platform/keymap.h"
+#include "platform/web/dom_keys.h"
 #include "platform/web/page_bridge.h"
 
 namespace bj::platform {
@@ -10,6 +11,15 @@ namespace {
 // Even a machine that is behind (a fast ?speed=) lets the page draw and
 // take keys this often.
 constexpr double kTurnEveryMs = 30;
+
+// A keydown through the browser keys' table; a tap on the on-screen
+// keyboard by its key-script name, so it types what that name types in
+// the headless runner.
+DomKeyResult PageKey(const page::KeyEvent& event, bool num_lock) {
+  if (event.named) return {KeyFromName(event.code)};
+  return TranslateDomKey({event.code, event.key, event.ctrl, event.alt, event.shift, event.repeat},
+                         num_lock);
+}
 
 }  // namespace
 
@@ -29,8 +39,7 @@ void PageHost::TakeInput(Pc& pc) {
     // This key may be the one that lets the page sound: the synth starts
     // before the program hears the key, so the key's own note is whole.
     sound_.Sync(pc.Now());
-    const DomKeyResult result = TranslateDomKey(
-        {event.code, event.key, event.ctrl, event.alt, event.shift, event.repeat}, pc.NumLock());
+    const DomKeyResult result = PageKey(event, pc.NumLock());
     if (result.key) pc.PushKey(*result.key);
     if (result.toggle_num_lock) pc.ToggleNumLock();
   }
