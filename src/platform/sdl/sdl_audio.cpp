@@ -79,6 +79,8 @@ struct SdlAudio::Impl {
     const double now = static_cast<double>(SDL_GetPerformanceCounter()) / ticks_per_second;
     {
       const std::lock_guard<std::mutex> lock(mutex);
+      // A change on its way ends the silence before the device can rest.
+      if (!incoming.empty()) long_quiet.store(false, std::memory_order_relaxed);
       taken.swap(incoming);
     }
     constexpr double kRate = SpeakerSynth::kSampleRate;
@@ -200,10 +202,11 @@ void SdlAudio::Wake() {
 }
 
 void SdlAudio::RestIfQuiet() {
-  if (impl_->device == 0 || !impl_->long_quiet.load(std::memory_order_relaxed)) return;
+  if (impl_->device == 0) return;
   {
+    // Under the lock that hands changes over, so that none is on its way.
     const std::lock_guard<std::mutex> lock(impl_->mutex);
-    if (!impl_->incoming.empty()) return;
+    if (!impl_->incoming.empty() || !impl_->long_quiet.load(std::memory_order_relaxed)) return;
   }
   SDL_CloseAudioDevice(impl_->device);
   impl_->device = 0;
