@@ -146,7 +146,7 @@ TEST(Sequence, CountedAnswersSoundTwoJinglesAndOnlyFaultlessRoundsRaiseUpTo39) {
       if (child.answers().size() < 2 || child.answers().size() > 4) return;
       const uint8_t* page0 = m.program->display.ScreenPage[0].data();
       for (int y = 72; y < 152; ++y) {
-        for (int b = 32; b < 54; ++b) frameKept &= page0[(y % 2) * 8192 + (y / 2) * 80 + b] == 0xFF;
+        for (int b = 32; b < 54; ++b) frameKept &= page0[platform::LineOffset(y) + b] == 0xFF;
       }
     });
     const bool returned = m.RunUntil(900, [&](Program& p) {

@@ -46,7 +46,7 @@ std::vector<int> Tunes(const Machine& m) {
 std::vector<uint8_t> Block(const uint8_t* surface, int x, int line, int bytes, int lines) {
   std::vector<uint8_t> out;
   for (int y = line; y < line + lines; ++y) {
-    const int at = (y / 2) * 80 + (y % 2) * 8192 + x;
+    const std::size_t at = platform::LineOffset(y) + x;
     out.insert(out.end(), surface + at, surface + at + bytes);
   }
   return out;
