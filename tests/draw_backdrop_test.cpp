@@ -31,8 +31,8 @@ std::vector<uint8_t> FatPixels(const Program& p) {
 // Pours palette entry `entry` at (x, y) and gives the spots it changed.
 std::set<Spot> Pour(Program& p, uint16_t entry, int x, int y) {
   p.draw.SelectedEntry = entry;
-  p.draw.ColourA = kPalette[entry].colourA;
-  p.draw.ColourB = kPalette[entry].colourB;
+  p.draw.ColourA = kDrawPalette[entry].colourA;
+  p.draw.ColourB = kDrawPalette[entry].colourB;
   const std::vector<uint8_t> before = FatPixels(p);
   PaintFill(p, uint8_t(x), uint8_t(y));
   const std::vector<uint8_t> after = FatPixels(p);
@@ -49,7 +49,7 @@ TEST(DrawBackdrop, TheMarkerGoesOnBlackAndEachBoxAndTheCanvasHoldTheirFill) {
     SetTarget(q, 0);
     ShowSceneNumber(q, 2);
     ShowPage(q, 0);
-    for (const PaletteEntry& e : kPalette) {
+    for (const PaletteEntry& e : kDrawPalette) {
       for (const MarkerPoint& point : kPaletteMarker) {
         EXPECT_EQ(ReadFatPixel(q, uint8_t(e.seedX + point.dx), point.line), 0)
             << "marker place over seed " << int{e.seedX} << " at dx " << int{point.dx} << ", line "
@@ -57,9 +57,9 @@ TEST(DrawBackdrop, TheMarkerGoesOnBlackAndEachBoxAndTheCanvasHoldTheirFill) {
       }
     }
     q.draw.FillAbortDisabled = 1;
-    for (uint16_t entry = 0; entry < kPalette.size(); ++entry) {
+    for (uint16_t entry = 0; entry < kDrawPalette.size(); ++entry) {
       // Halfway to the neighbouring seeds, and above the canvas.
-      const int seed = kPalette[entry].seedX;
+      const int seed = kDrawPalette[entry].seedX;
       const std::set<Spot> box = Pour(q, entry, seed, kPaletteSeedLine);
       EXPECT_FALSE(box.empty()) << "box " << entry;
       for (const auto& [x, y] : box) {
