@@ -55,6 +55,14 @@ void HeadlessHost::OnTime(Pc& pc) {
   if (config_.until && now >= *config_.until) throw QuitRequested{};
 }
 
+void HeadlessHost::Schedule(const ScriptedInput& input) {
+  const auto first = config_.inputs.begin() + static_cast<std::ptrdiff_t>(next_input_);
+  const auto at =
+      std::upper_bound(first, config_.inputs.end(), input,
+                       [](const ScriptedInput& a, const ScriptedInput& b) { return a.at < b.at; });
+  config_.inputs.insert(at, input);
+}
+
 void HeadlessHost::OnSpeaker(const SpeakerEvent& event) {
   if (config_.capture_sound) synth_.Push(event);
 }

@@ -39,6 +39,10 @@ class HeadlessHost final : public Host {
   void OnTime(Pc& pc) override;
   void OnSpeaker(const SpeakerEvent& event) override;
 
+  // Adds an input to the script while it runs: it is delivered at its time,
+  // after the inputs already scripted for the same time.
+  void Schedule(const ScriptedInput& input);
+
   // Called at every OnTime after scripted input is delivered (tests use it
   // to watch or steer a run).
   std::function<void(Pc&)> watch;
