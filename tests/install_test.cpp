@@ -132,7 +132,7 @@ TEST_F(InstallTest, DesktopEntriesStartTheWindowAndTheKiosk) {
     EXPECT_NE(text.find(c.exec), std::string::npos);
     EXPECT_NE(text.find(c.name), std::string::npos);
     EXPECT_NE(text.find("Icon=" + kAppId + "\n"), std::string::npos);
-    EXPECT_NE(text.find("Categories=Education;KidsGame;\n"), std::string::npos);
+    EXPECT_NE(text.find("Categories=Education;Game;KidsGame;\n"), std::string::npos);
   }
 }
 

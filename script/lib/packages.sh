@@ -15,7 +15,7 @@ packages_test=(googletest libgtest-dev xvfb xdotool x11-apps x11-utils openbox i
                nodejs chromium
                appstream appstream-util desktop-file-utils mandoc man-db)
 packages_web=(emscripten nodejs)
-packages_package=(debhelper devscripts equivs lintian fakeroot)
+packages_package=(dpkg-dev debhelper lintian)
 packages_bench=(xvfb xdotool dosbox nasm valgrind)
 
 # install_packages PURPOSE...: installs the missing packages of every
