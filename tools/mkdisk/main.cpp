@@ -2,8 +2,10 @@
 // mkdisk: builds the data disk image from the artwork sources, or writes an
 // image's contents back out as sources and contact sheets.
 //
-//   mkdisk --assets DIR --out IMAGE
+//   mkdisk --assets DIR --out IMAGE [--verbose]
 //   mkdisk --extract IMAGE --out DIR
+//
+// --verbose prints the table of what each part takes on the disk.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,12 +19,12 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: mkdisk --assets DIR --out IMAGE\n"
+               "usage: mkdisk --assets DIR --out IMAGE [--verbose]\n"
                "       mkdisk --extract IMAGE --out DIR\n");
   return 2;
 }
 
-int Assemble(const std::string& assets, const std::string& out) {
+int Assemble(const std::string& assets, const std::string& out, bool verbose) {
   const mkdisk::Assembly assembly = mkdisk::AssembleDisk(assets);
   for (const std::string& warning : assembly.report.warnings) {
     std::fprintf(stderr, "mkdisk: warning: %s\n", warning.c_str());
@@ -35,7 +37,7 @@ int Assemble(const std::string& assets, const std::string& out) {
     mkdisk::PrintError({out, "cannot be written"});
     return 1;
   }
-  mkdisk::PrintSizeTable(assembly.report);
+  if (verbose) mkdisk::PrintSizeTable(assembly.report);
   return 0;
 }
 
@@ -43,6 +45,7 @@ int Assemble(const std::string& assets, const std::string& out) {
 
 int main(int argc, char** argv) {
   std::string assets, extract, out;
+  bool verbose = false;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (std::strcmp(argv[i], "--assets") == 0 && hasValue) {
@@ -51,13 +54,15 @@ int main(int argc, char** argv) {
       extract = argv[++i];
     } else if (std::strcmp(argv[i], "--out") == 0 && hasValue) {
       out = argv[++i];
+    } else if (std::strcmp(argv[i], "--verbose") == 0) {
+      verbose = true;
     } else {
       return Usage();
     }
   }
   if (out.empty() || assets.empty() == extract.empty()) return Usage();
   try {
-    if (!assets.empty()) return Assemble(assets, out);
+    if (!assets.empty()) return Assemble(assets, out, verbose);
     return mkdisk::ExtractDisk(extract, out);
   } catch (const mkdisk::SourceError& error) {
     mkdisk::PrintError(error);
