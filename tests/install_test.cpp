@@ -3,7 +3,9 @@
 // the desktop files, metainfo and manual page well formed, and the
 // installed program finding its installed disk image by itself.
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/palette.h"
 #include "support/install_tree.h"
 
 namespace bj {
@@ -114,6 +117,28 @@ TEST_F(InstallTest, IconsComeInEveryThemeSize) {
     EXPECT_EQ(h.height, size);
     EXPECT_TRUE(h.alpha) << "the rounded corners need transparency";
   }
+}
+
+// A panel shows the 16 x 16 icon pixel for pixel: it must be drawn in the
+// program's own colours, each pixel clear or solid, not scaled into blur.
+TEST_F(InstallTest, SmallestIconIsDrawnSharp) {
+  const fs::path icon = At("share/icons/hicolor/16x16/apps/" + kAppId + ".png");
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_file(&image, icon.c_str()), 0) << image.message;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+  ASSERT_NE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr), 0) << image.message;
+  ASSERT_EQ(rgba.size(), 16u * 16u * 4u);
+  int blurred = 0;
+  for (std::size_t i = 0; i < rgba.size(); i += 4) {
+    const uint8_t alpha = rgba[i + 3];
+    const bool in_palette = std::any_of(
+        platform::kPalette.begin(), platform::kPalette.end(),
+        [&](const auto& c) { return c.r == rgba[i] && c.g == rgba[i + 1] && c.b == rgba[i + 2]; });
+    if (alpha != 0 && (alpha != 255 || !in_palette)) ++blurred;
+  }
+  EXPECT_EQ(blurred, 0) << "pixels that are neither clear nor one of the four colours";
 }
 
 TEST_F(InstallTest, DesktopEntriesStartTheWindowAndTheKiosk) {
