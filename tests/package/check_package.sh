@@ -3,7 +3,8 @@
 # Builds the Debian package with script/package and checks it: lintian
 # finds no error or warning; it holds exactly the expected files; no
 # installed file names /usr/local; and the unpacked program starts on its
-# own data disk and reaches the menu.
+# own data disk and reaches the menu, telling the version that
+# debian/changelog gives the package and the metainfo.
 #
 #   check_package.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
@@ -77,6 +78,16 @@ elif ! grep -q '"ev":"menu"' "$run/t.jsonl"; then
 elif grep -q '"ev":"prompt"' "$run/t.jsonl"; then
   problem "the unpacked program asked for its disk"
 fi
+
+# The version and date are written only in debian/changelog.
+version=$(cd "$source_dir" && dpkg-parsechangelog --show-field Version)
+date=$(date -u -d "$(cd "$source_dir" && dpkg-parsechangelog --show-field Date)" +%F)
+[[ $(dpkg-deb --field "$deb" Version) == "$version" ]] || problem "the package is not version $version"
+told=$("$root/usr/games/bramblejoy" --version 2>&1 || true)
+[[ $told == "bramblejoy $version" ]] || problem "--version says '$told', not bramblejoy $version"
+release=$(grep -m 1 -o '<release [^>]*>' "$root/usr/share/metainfo/$app.metainfo.xml")
+[[ $release == "<release version=\"$version\" date=\"$date\"/>" ]] ||
+  problem "the metainfo's newest release is '$release', not $version of $date"
 
 ((fail == 0)) && echo "the package is lintian clean, complete and starts on its own data"
 exit "$fail"
