@@ -17,7 +17,7 @@ set(BRAMBLEJOY_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/bramblejoy CACHE STRING
 # tree works under whatever prefix it is put.
 file(RELATIVE_PATH BRAMBLEJOY_DATA_FROM_BIN /prefix/${BRAMBLEJOY_INSTALL_BINDIR}
      /prefix/${BRAMBLEJOY_INSTALL_DATADIR})
-target_compile_definitions(bramblejoy_core PRIVATE
+target_compile_definitions(bramblejoy_platform PRIVATE
   BRAMBLEJOY_DATA_FROM_BIN="${BRAMBLEJOY_DATA_FROM_BIN}")
 # For the manual page: the data folder of this build's own prefix.
 set(BRAMBLEJOY_FULL_DATADIR ${CMAKE_INSTALL_PREFIX}/${BRAMBLEJOY_INSTALL_DATADIR})
@@ -25,7 +25,7 @@ set(BRAMBLEJOY_FULL_DATADIR ${CMAKE_INSTALL_PREFIX}/${BRAMBLEJOY_INSTALL_DATADIR
 # The icons, cut from the title picture.
 file(GLOB MKICON_SOURCES CONFIGURE_DEPENDS tools/mkicon/*.cpp)
 add_executable(mkicon ${MKICON_SOURCES})
-target_link_libraries(mkicon PRIVATE bramblejoy_core)
+target_link_libraries(mkicon PRIVATE bramblejoy_platform)
 set(ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(ICON_FILES)
 foreach(size IN LISTS BRAMBLEJOY_ICON_SIZES)

@@ -16,8 +16,8 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_video.h"
-#include "platform/window_options.h"
-#include "shell/program.h"
+#include "platform/sdl/window_options.h"
+#include "shell/run_program.h"
 
 #ifndef BRAMBLEJOY_VERSION
 #define BRAMBLEJOY_VERSION "unknown"
@@ -119,10 +119,9 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   DiskImageFile disk(disk_path);
   SdlHost host(video, audio, disk, options.kiosk);
   Pc pc(host, disk);
-  auto program = std::make_unique<Program>(pc);
   try {
     host.Start(pc);
-    RunProgram(*program);
+    bj::RunProgram(pc);
   } catch (const QuitRequested&) {
   }
   audio.Close();
