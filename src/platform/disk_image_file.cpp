@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/disk_image_file.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "platform/drive_geometry.h"
+#include "platform/input_file.h"
 
 // The installed data folder, relative to the program's own folder (set by
 // the build from its install layout).
@@ -21,12 +18,8 @@ namespace bj::platform {
 bool DiskImageFile::Read(uint8_t /*drive*/, uint8_t head, uint8_t track, uint8_t sector,
                          uint8_t count, uint8_t* buffer) {
   if (!SectorsOnDisk(head, track, sector, count)) return false;
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path_.c_str(), "rb"), &std::fclose);
-  if (!file) return false;
-  const auto offset = static_cast<long>(ImageOffset(track, sector));
-  if (std::fseek(file.get(), offset, SEEK_SET) != 0) return false;
-  const std::size_t bytes = std::size_t{count} * kSectorBytes;
-  return std::fread(buffer, 1, bytes, file.get()) == bytes;
+  const InputFile file(path_);
+  return file.ReadAt(ImageOffset(track, sector), buffer, std::size_t{count} * kSectorBytes);
 }
 
 std::string FindDiskImage(const char* argv0) {

@@ -28,7 +28,12 @@ const char* Bool(bool b) {
 }  // namespace
 
 void JsonTrace::Line(const std::string& fields) {
-  std::fprintf(out_, "{\"t\":%.6f,%s}\n", SecondsFromCycles(pc_.Now()), fields.c_str());
+  char time[48];
+  std::snprintf(time, sizeof time, "{\"t\":%.6f,", SecondsFromCycles(pc_.Now()));
+  const std::string line = time + fields + "}\n";
+  // A failure stays marked in the file, for the host to stop the run at
+  // its next look (a throw here could come from a destructor).
+  out_.Write(line.data(), line.size());
 }
 
 void JsonTrace::Key(uint8_t ch, uint8_t scan, bool demo) {

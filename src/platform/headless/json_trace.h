@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/output_file.h"
 #include "platform/pc.h"
 #include "platform/trace.h"
 
@@ -13,8 +14,9 @@ namespace bj::platform {
 
 class JsonTrace final : public Trace {
  public:
-  // Writes to `out` (not owned); times are read from pc.
-  JsonTrace(FILE* out, const Pc& pc) : out_(out), pc_(pc) {}
+  // Writes to `out` (not owned), which keeps the mark of a failed write;
+  // times are read from pc.
+  JsonTrace(OutputFile& out, const Pc& pc) : out_(out), pc_(pc) {}
 
   void Key(uint8_t ch, uint8_t scan, bool demo) override;
   void Show(int page) override;
@@ -29,7 +31,7 @@ class JsonTrace final : public Trace {
 
  private:
   void Line(const std::string& fields);
-  FILE* out_;
+  OutputFile& out_;
   const Pc& pc_;
 };
 
