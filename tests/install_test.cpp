@@ -215,7 +215,7 @@ TEST_F(InstallTest, ManualPageTagsStandOnTheirOwnLines) {
   const auto [status, text] =
       RunShell("mandoc -Tascii -O width=80 '" + At(kManual).string() + "' | col -b");
   ASSERT_EQ(status, 0) << text;
-  for (const std::string tag : {"1 Draw", "2 Names", "9 Level", "--mute", "--help"}) {
+  for (const std::string tag : {"1 Draw", "2 Names", "9 Level", "--mute", "-V, --version"}) {
     SCOPED_TRACE(tag);
     EXPECT_NE(text.find("\n       " + tag + "\n"), std::string::npos) << text;
   }
