@@ -27,7 +27,7 @@ void OutputFile::NoteError() {
 }
 
 bool OutputFile::Write(const void* bytes, std::size_t count) {
-  if (!ok()) return false;
+  if (!ok() || count == 0) return ok();
   errno = 0;
   if (std::fwrite(bytes, 1, count, file_) != count) NoteError();
   return ok();

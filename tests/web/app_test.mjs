@@ -243,6 +243,7 @@ const kFaults = [
     r.writeHead(200, { 'Content-Type': 'text/html' }).end(kWebPage);
   }, /sent a web page instead of the disk image/],
   ['empty', Bytes(0), /is 0 bytes instead of 163,840/],
+  ['answered with no content (204)', (q, r) => r.writeHead(204).end(), /is 0 bytes instead of 163,840/],
   ['100 KB', Bytes(102400), /is 102,400 bytes instead of 163,840/],
   ['50 MB', Bytes(50 * 1024 * 1024), /is larger than 163,840 bytes/],
   ['lost on the way', (q) => q.socket.destroy(), /could not be fetched/],

@@ -60,6 +60,7 @@ var BramblejoyDisk = (function () {
   // The body, read no further than one byte past `expected`: a huge answer
   // is refused without being downloaded whole.
   async function readBody(response, expected) {
+    if (!response.body) return new Uint8Array(await response.arrayBuffer());  // no stream: no body
     const chunks = [];
     let size = 0;
     const reader = response.body.getReader();
