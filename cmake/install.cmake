@@ -1,11 +1,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What `cmake --install` puts under the prefix, and the Debian package that
-# cpack makes of it: the program, its disk image, two desktop entries (the
-# window, and full screen for children), the icons, the AppStream metainfo
-# and the manual page.
+# What `cmake --install` puts under the prefix (and so into the Debian
+# package that debian/ makes): the program, its disk image, two desktop
+# entries (the window, and full screen for children), the icons, the
+# AppStream metainfo and the manual page.
 
 set(BRAMBLEJOY_APP_ID org.bramblejoy.Bramblejoy)
 set(BRAMBLEJOY_ICON_SIZES 16 32 48 64 128 256)
+
+# Where the program and its disk image go under the prefix; the Debian
+# package puts them in games and share/games/bramblejoy.
+set(BRAMBLEJOY_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR} CACHE STRING
+    "Folder of the program, under the prefix")
+set(BRAMBLEJOY_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/bramblejoy CACHE STRING
+    "Folder of the data disk, under the prefix")
+# The program finds its data folder from its own folder, so an installed
+# tree works under whatever prefix it is put.
+file(RELATIVE_PATH BRAMBLEJOY_DATA_FROM_BIN /prefix/${BRAMBLEJOY_INSTALL_BINDIR}
+     /prefix/${BRAMBLEJOY_INSTALL_DATADIR})
+target_compile_definitions(bramblejoy_platform PRIVATE
+  BRAMBLEJOY_DATA_FROM_BIN="${BRAMBLEJOY_DATA_FROM_BIN}")
+# For the manual page: the data folder of this build's own prefix.
+set(BRAMBLEJOY_FULL_DATADIR ${CMAKE_INSTALL_PREFIX}/${BRAMBLEJOY_INSTALL_DATADIR})
 
 # The icons, cut from the title picture.
 file(GLOB MKICON_SOURCES CONFIGURE_DEPENDS tools/mkicon/*.cpp)
@@ -25,15 +40,14 @@ add_custom_command(
   VERBATIM)
 add_custom_target(icons ALL DEPENDS ${ICON_FILES})
 
-# The date of this version, for the metainfo and the manual page.
-set(BRAMBLEJOY_RELEASE_DATE 2026-12-20)
+# The version's date and the release list come from debian/changelog.
 set(DIST_DIR ${CMAKE_SOURCE_DIR}/dist)
 configure_file(${DIST_DIR}/bramblejoy.6.in ${CMAKE_BINARY_DIR}/dist/bramblejoy.6 @ONLY)
 configure_file(${DIST_DIR}/metainfo.xml.in
                ${CMAKE_BINARY_DIR}/dist/${BRAMBLEJOY_APP_ID}.metainfo.xml @ONLY)
 
-install(TARGETS bramblejoy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${DISK_IMAGE} DESTINATION ${CMAKE_INSTALL_DATADIR}/bramblejoy)
+install(TARGETS bramblejoy RUNTIME DESTINATION ${BRAMBLEJOY_INSTALL_BINDIR})
+install(FILES ${DISK_IMAGE} DESTINATION ${BRAMBLEJOY_INSTALL_DATADIR})
 install(FILES ${DIST_DIR}/${BRAMBLEJOY_APP_ID}.desktop ${DIST_DIR}/${BRAMBLEJOY_APP_ID}.Kiosk.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size IN LISTS BRAMBLEJOY_ICON_SIZES)
@@ -53,24 +67,3 @@ if(BRAMBLEJOY_TESTS)
     BRAMBLEJOY_VERSION="${PROJECT_VERSION}")
   add_dependencies(bramblejoy_tests icons)
 endif()
-
-# cpack: a Debian package installing under /usr.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME bramblejoy)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Bramblejoy developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "early-learning program for young children")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A drawing board, a name show and six small lessons (matching, letters, the alphabet, \
-counting, number series and sums) with tunes and picture rewards, for children of about \
-three to seven. It runs in a window or full screen, with a kiosk mode that keeps the \
-keyboard away from the desktop.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps names the exact libraries the program links (SDL2,
-# libpng, the C and C++ runtimes).
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_STRIP_FILES ON)
-include(CPack)

@@ -3,15 +3,19 @@
 // the desktop files, metainfo and manual page well formed, and the
 // installed program finding its installed disk image by itself.
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/palette.h"
 #include "support/install_tree.h"
 
 namespace bj {
@@ -115,6 +119,28 @@ TEST_F(InstallTest, IconsComeInEveryThemeSize) {
   }
 }
 
+// A panel shows the 16 x 16 icon pixel for pixel: it must be drawn in the
+// program's own colours, each pixel clear or solid, not scaled into blur.
+TEST_F(InstallTest, SmallestIconIsDrawnSharp) {
+  const fs::path icon = At("share/icons/hicolor/16x16/apps/" + kAppId + ".png");
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_file(&image, icon.c_str()), 0) << image.message;
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> rgba(PNG_IMAGE_SIZE(image));
+  ASSERT_NE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr), 0) << image.message;
+  ASSERT_EQ(rgba.size(), 16u * 16u * 4u);
+  int blurred = 0;
+  for (std::size_t i = 0; i < rgba.size(); i += 4) {
+    const uint8_t alpha = rgba[i + 3];
+    const bool in_palette = std::any_of(
+        platform::kPalette.begin(), platform::kPalette.end(),
+        [&](const auto& c) { return c.r == rgba[i] && c.g == rgba[i + 1] && c.b == rgba[i + 2]; });
+    if (alpha != 0 && (alpha != 255 || !in_palette)) ++blurred;
+  }
+  EXPECT_EQ(blurred, 0) << "pixels that are neither clear nor one of the four colours";
+}
+
 TEST_F(InstallTest, DesktopEntriesStartTheWindowAndTheKiosk) {
   struct Case {
     std::string file;
@@ -132,40 +158,67 @@ TEST_F(InstallTest, DesktopEntriesStartTheWindowAndTheKiosk) {
     EXPECT_NE(text.find(c.exec), std::string::npos);
     EXPECT_NE(text.find(c.name), std::string::npos);
     EXPECT_NE(text.find("Icon=" + kAppId + "\n"), std::string::npos);
-    EXPECT_NE(text.find("Categories=Education;KidsGame;\n"), std::string::npos);
+    EXPECT_NE(text.find("Categories=Education;Game;KidsGame;\n"), std::string::npos);
   }
 }
 
-// The checkers of the desktop's own tools, where they are installed.
-TEST_F(InstallTest, DesktopToolsAcceptTheFiles) {
-  struct Check {
-    std::string tool;
-    std::string command;  // the file's path follows
-    std::string file;
-  };
-  const std::vector<Check> checks = {
-      {"desktop-file-validate", "desktop-file-validate",
-       "share/applications/" + kAppId + ".desktop"},
-      {"desktop-file-validate", "desktop-file-validate",
-       "share/applications/" + kAppId + ".Kiosk.desktop"},
-      {"appstreamcli", "appstreamcli validate --no-net --explain",
-       "share/metainfo/" + kAppId + ".metainfo.xml"},
-      // Warnings (-ww) about the manual's markup fail it too.
-      {"groff", "groff -man -Tutf8 -ww -z", "share/man/man6/bramblejoy.6"},
-  };
-  int ran = 0;
-  for (const Check& c : checks) {
-    SCOPED_TRACE(c.file);
-    if (!HaveCommand(c.tool)) continue;
-    ++ran;
-    const auto [status, output] = RunShell(c.command + " '" + At(c.file).string() + "'");
-    EXPECT_EQ(status, 0) << output;
-    if (c.tool == "groff") {
-      EXPECT_EQ(output, "");
-    }
+// The checkers of the desktop's and Debian's own tools, one case each.
+struct ToolCheck {
+  std::string name;     // the test case's name
+  std::string tool;     // the command that must be installed
+  std::string command;  // the file's path follows
+  std::string file;
+  bool quiet;  // whether it must print nothing at all
+};
+
+void PrintTo(const ToolCheck& c, std::ostream* os) {
+  *os << c.command;
+}
+
+class InstallToolTest : public InstallTest, public ::testing::WithParamInterface<ToolCheck> {};
+
+TEST_P(InstallToolTest, AcceptsTheFile) {
+  const ToolCheck& c = GetParam();
+  if (!HaveCommand(c.tool)) GTEST_SKIP() << c.tool << " is not installed";
+  const auto [status, output] = RunShell(c.command + " '" + At(c.file).string() + "'");
+  EXPECT_EQ(status, 0) << output;
+  if (c.quiet) {
+    EXPECT_EQ(output, "");
   }
-  if (ran == 0)
-    GTEST_SKIP() << "none of desktop-file-validate, appstreamcli and groff is installed";
+}
+
+const std::string kMetainfo = "share/metainfo/" + kAppId + ".metainfo.xml";
+const std::string kManual = "share/man/man6/bramblejoy.6";
+
+INSTANTIATE_TEST_SUITE_P(
+    Validators, InstallToolTest,
+    ::testing::Values(
+        // Hints are left out: Education and Game are both main categories
+        // on purpose, so the program shows under either menu.
+        ToolCheck{"DesktopEntry", "desktop-file-validate", "desktop-file-validate --no-hints",
+                  "share/applications/" + kAppId + ".desktop", true},
+        ToolCheck{"KioskDesktopEntry", "desktop-file-validate", "desktop-file-validate --no-hints",
+                  "share/applications/" + kAppId + ".Kiosk.desktop", true},
+        ToolCheck{"MetainfoAppstreamcli", "appstreamcli",
+                  "appstreamcli validate --pedantic --no-net --explain", kMetainfo, false},
+        ToolCheck{"MetainfoAppstreamUtil", "appstream-util", "appstream-util validate --nonet",
+                  kMetainfo, false},
+        ToolCheck{"ManualMandoc", "mandoc", "mandoc -Tlint", kManual, true},
+        // Warnings (-ww) about the manual's markup fail it too.
+        ToolCheck{"ManualGroff", "groff", "groff -man -Tutf8 -ww -z", kManual, true}),
+    [](const ::testing::TestParamInfo<ToolCheck>& info) { return info.param.name; });
+
+// Each activity's and option's name stands on a line of its own in the
+// rendered manual, its text below it, however short the name.
+TEST_F(InstallTest, ManualPageTagsStandOnTheirOwnLines) {
+  if (!HaveCommand("mandoc")) GTEST_SKIP() << "mandoc is not installed";
+  const auto [status, text] =
+      RunShell("mandoc -Tascii -O width=80 '" + At(kManual).string() + "' | col -b");
+  ASSERT_EQ(status, 0) << text;
+  for (const std::string tag : {"1 Draw", "2 Names", "9 Level", "--mute", "-V, --version"}) {
+    SCOPED_TRACE(tag);
+    EXPECT_NE(text.find("\n       " + tag + "\n"), std::string::npos) << text;
+  }
 }
 
 TEST_F(InstallTest, InstalledProgramFindsItsImageAndReachesTheMenu) {

@@ -9,13 +9,13 @@
 # checks), web (the browser edition), package (the Debian package), bench
 # (the benchmarks).
 
-packages_run=(build-essential cmake pkg-config libsdl2-dev libpng-dev)
+packages_run=(build-essential cmake pkg-config libsdl2-dev libpng-dev libx11-dev)
 packages_test=(googletest libgtest-dev xvfb xdotool x11-apps x11-utils openbox imagemagick sox
                clang-14 libclang-rt-14-dev clang-format python3-pil
                nodejs chromium
                appstream appstream-util desktop-file-utils mandoc man-db)
 packages_web=(emscripten nodejs)
-packages_package=(debhelper devscripts equivs lintian fakeroot)
+packages_package=(dpkg-dev debhelper lintian)
 packages_bench=(xvfb xdotool libx11-dev dosbox nasm valgrind nodejs chromium)
 
 # install_packages PURPOSE...: installs the missing packages of every

@@ -7,8 +7,10 @@
 #include "platform/drive_geometry.h"
 #include "platform/input_file.h"
 
-#ifndef BRAMBLEJOY_DATA_DIR
-#define BRAMBLEJOY_DATA_DIR "/usr/local/share/bramblejoy"
+// The installed data folder, relative to the program's own folder (set by
+// the build from its install layout).
+#ifndef BRAMBLEJOY_DATA_FROM_BIN
+#define BRAMBLEJOY_DATA_FROM_BIN "../share/bramblejoy"
 #endif
 
 namespace bj::platform {
@@ -29,13 +31,13 @@ std::string FindDiskImage(const char* argv0) {
   if (!exe.empty()) {
     const fs::path dir = exe.parent_path();
     candidates.push_back(dir / kDiskImageName);
-    candidates.push_back(dir.parent_path() / "share" / "bramblejoy" / kDiskImageName);
+    candidates.push_back((dir / BRAMBLEJOY_DATA_FROM_BIN / kDiskImageName).lexically_normal());
   }
-  candidates.push_back(fs::path(BRAMBLEJOY_DATA_DIR) / kDiskImageName);
   for (const fs::path& c : candidates) {
     if (fs::is_regular_file(c, ec)) return c.string();
   }
-  return candidates.front().string();
+  // None there: the path the insert-disk prompt waits for.
+  return candidates.empty() ? std::string(kDiskImageName) : candidates.front().string();
 }
 
 }  // namespace bj::platform

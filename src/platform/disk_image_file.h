@@ -23,7 +23,8 @@ class DiskImageFile final : public SectorSource {
 };
 
 // Where the program looks for its image when none is named: beside the
-// executable, then in the installed data folder.
+// executable, then in the installed data folder found from the
+// executable's folder (no absolute path is built in).
 std::string FindDiskImage(const char* argv0);
 
 inline constexpr const char* kDiskImageName = "bramblejoy.img";

@@ -3,9 +3,11 @@
 // image's contents back out as sources and contact sheets, or checks the
 // sources and reports every scene's and picture's coded size.
 //
-//   mkdisk --assets DIR --out IMAGE
+//   mkdisk --assets DIR --out IMAGE [--verbose]
 //   mkdisk --check DIR
 //   mkdisk --extract IMAGE --out DIR
+//
+// --verbose prints, after building, the table of what each part takes.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -19,7 +21,7 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: mkdisk --assets DIR --out IMAGE\n"
+               "usage: mkdisk --assets DIR --out IMAGE [--verbose]\n"
                "       mkdisk --check DIR\n"
                "       mkdisk --extract IMAGE --out DIR\n");
   return 2;
@@ -36,14 +38,14 @@ bool AssembleAndReport(const std::string& assets, mkdisk::Assembly& assembly) {
   return assembly.errors.empty();
 }
 
-int Assemble(const std::string& assets, const std::string& out) {
+int Assemble(const std::string& assets, const std::string& out, bool verbose) {
   mkdisk::Assembly assembly;
   if (!AssembleAndReport(assets, assembly)) return 1;
   if (!mkdisk::WriteBinaryFile(out, assembly.image)) {
     mkdisk::PrintError({out, "cannot be written"});
     return 1;
   }
-  mkdisk::PrintSizeTable(assembly.report);
+  if (verbose) mkdisk::PrintSizeTable(assembly.report);
   return 0;
 }
 
@@ -60,6 +62,7 @@ int Check(const std::string& assets) {
 
 int main(int argc, char** argv) {
   std::string assets, check, extract, out;
+  bool verbose = false;
   for (int i = 1; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (std::strcmp(argv[i], "--assets") == 0 && hasValue) {
@@ -70,6 +73,8 @@ int main(int argc, char** argv) {
       extract = argv[++i];
     } else if (std::strcmp(argv[i], "--out") == 0 && hasValue) {
       out = argv[++i];
+    } else if (std::strcmp(argv[i], "--verbose") == 0) {
+      verbose = true;
     } else {
       return Usage();
     }
@@ -78,7 +83,7 @@ int main(int argc, char** argv) {
   if (modes != 1 || out.empty() != !check.empty()) return Usage();
   try {
     if (!check.empty()) return Check(check);
-    if (!assets.empty()) return Assemble(assets, out);
+    if (!assets.empty()) return Assemble(assets, out, verbose);
     return mkdisk::ExtractDisk(extract, out);
   } catch (const mkdisk::SourceError& error) {
     mkdisk::PrintError(error);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // mkicon: draws the desktop icons from the title picture, one PNG for each
-// size, as OUT/NxN/apps/NAME.png (the layout of an icon theme).
+// size, as OUT/NxN/apps/NAME.png (the layout of an icon theme); the
+// 16 x 16 one is drawn at its own size.
 #include <png.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "icon_art.h"
+#include "small_icon.h"
 
 namespace {
 
@@ -61,7 +63,10 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     const std::string path = (dir / (name + ".png")).string();
-    if (ec || !WriteRgbaPng(path, bj::mkicon::MakeIcon(*title.image, {}, size))) {
+    const bj::mkicon::RgbaImage icon = size == bj::mkicon::kSmallIconSize
+                                           ? bj::mkicon::SmallIcon()
+                                           : bj::mkicon::MakeIcon(*title.image, {}, size);
+    if (ec || !WriteRgbaPng(path, icon)) {
       return Fail("cannot write " + path);
     }
   }

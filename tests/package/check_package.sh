@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package with script/package and checks it: lintian
+# finds no error or warning; it holds exactly the expected files; no
+# installed file names /usr/local; and the unpacked program starts on its
+# own data disk and reaches the menu, telling the version that
+# debian/changelog gives the package and the metainfo.
+#
+#   check_package.sh SOURCE_DIR WORK_DIR
+set -euo pipefail
+source_dir=$1
+work=$2
+
+for tool in dpkg-buildpackage dh lintian dpkg-deb; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is missing, so the Debian package cannot be built here" \
+         "(script/bootstrap package installs it)"
+    exit 77
+  fi
+done
+
+fail=0
+problem() { echo "FAIL: $*"; fail=1; }
+
+rm -rf "$work"
+out=$(JOBS=${JOBS:-4} "$source_dir/script/package" --no-install --build-dir "$work" 2>"$work.log") || {
+  cat "$work.log"
+  echo "FAIL: script/package failed"
+  exit 1
+}
+deb=$(tail -n 1 <<<"$out")
+[[ $deb == */bramblejoy_*_*.deb && -f $deb ]] || { echo "FAIL: last line is not a .deb: $deb"; exit 1; }
+echo "package: $deb"
+
+lint=$(lintian --fail-on error,warning "$deb" 2>&1) || problem "lintian: $lint"
+if grep -E '^[EW]: ' <<<"$lint"; then problem "lintian reports errors or warnings"; fi
+
+app=org.bramblejoy.Bramblejoy
+expected=(
+  ./usr/games/bramblejoy
+  ./usr/share/games/bramblejoy/bramblejoy.img
+  ./usr/share/applications/$app.desktop
+  ./usr/share/applications/$app.Kiosk.desktop
+  ./usr/share/metainfo/$app.metainfo.xml
+  ./usr/share/man/man6/bramblejoy.6.gz
+  ./usr/share/doc/bramblejoy/copyright
+  ./usr/share/doc/bramblejoy/changelog.gz
+)
+for size in 16 32 48 64 128 256; do
+  expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app.png")
+done
+# Regular files only (the listing's lines that do not start with d).
+actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+want=$(printf '%s\n' "${expected[@]}" | sort)
+if [[ $actual != "$want" ]]; then
+  problem "the package's files differ from the expected list:"
+  diff <(echo "$want") <(echo "$actual") || true
+fi
+
+root=$work/unpacked
+dpkg-deb -x "$deb" "$root"
+# The manual page and changelog are compressed: look inside them too.
+# (grep reads to the end, so no SIGPIPE hides a hit from pipefail.)
+while IFS= read -r -d '' f; do
+  if [[ $f == *.gz ]]; then hits=$(zcat "$f" | grep -ac /usr/local || true)
+  else hits=$(grep -ac /usr/local "$f" || true); fi
+  ((hits == 0)) || problem "${f#"$root"} names /usr/local"
+done < <(find "$root" -type f -print0)
+
+# From an empty folder, so that only the package's own disk can be found.
+run=$work/run
+mkdir -p "$run"
+if ! (cd "$run" && "$root/usr/games/bramblejoy" --headless --until 12 --trace t.jsonl) \
+       >"$run/out.txt" 2>&1; then
+  problem "the unpacked program failed: $(cat "$run/out.txt")"
+elif ! grep -q '"ev":"menu"' "$run/t.jsonl"; then
+  problem "the unpacked program never reached the menu"
+elif grep -q '"ev":"prompt"' "$run/t.jsonl"; then
+  problem "the unpacked program asked for its disk"
+fi
+
+# The version and date are written only in debian/changelog.
+version=$(cd "$source_dir" && dpkg-parsechangelog --show-field Version)
+date=$(date -u -d "$(cd "$source_dir" && dpkg-parsechangelog --show-field Date)" +%F)
+[[ $(dpkg-deb --field "$deb" Version) == "$version" ]] || problem "the package is not version $version"
+told=$("$root/usr/games/bramblejoy" --version 2>&1 || true)
+[[ $told == "bramblejoy $version" ]] || problem "--version says '$told', not bramblejoy $version"
+release=$(grep -m 1 -o '<release [^>]*>' "$root/usr/share/metainfo/$app.metainfo.xml")
+[[ $release == "<release version=\"$version\" date=\"$date\"/>" ]] ||
+  problem "the metainfo's newest release is '$release', not $version of $date"
+
+((fail == 0)) && echo "the package is lintian clean, complete and starts on its own data"
+exit "$fail"
