@@ -44,6 +44,11 @@ TEST(WindowOptions, ReadsEveryOption) {
       {{"--mute"}, With([](WindowOptions& o) { o.mute = true; })},
       {{"--kiosk"}, With([](WindowOptions& o) { o.kiosk = true; })},
       {{"--scale", "2", "--scale", "4"}, With([](WindowOptions& o) { o.scale = 4; })},
+      {{"--record", "r.keys", "--trace=w.jsonl", "--shot", "last.png"}, With([](WindowOptions& o) {
+         o.record = "r.keys";
+         o.trace = "w.jsonl";
+         o.shot = "last.png";
+       })},
       {{"--mute", "--fullscreen", "--volume", "35", "--disk", "x.img", "--scale", "3", "--kiosk"},
        With([](WindowOptions& o) {
          o.kiosk = true;
@@ -68,6 +73,9 @@ TEST(WindowOptions, ReadsEveryOption) {
     EXPECT_EQ(r.options.volume, c.expected.volume);
     EXPECT_EQ(r.options.mute, c.expected.mute);
     EXPECT_EQ(r.options.kiosk, c.expected.kiosk);
+    EXPECT_EQ(r.options.record, c.expected.record);
+    EXPECT_EQ(r.options.trace, c.expected.trace);
+    EXPECT_EQ(r.options.shot, c.expected.shot);
   }
 }
 
@@ -89,6 +97,8 @@ TEST(WindowOptions, RefusesBadValuesAndUnknownOptions) {
       {{"--volume", "50.5"}, "bad --volume value '50.5'"},
       {{"--disk"}, "--disk needs a value"},
       {{"--disk="}, "--disk needs a file name"},
+      {{"--record"}, "--record needs a value"},
+      {{"--trace="}, "--trace needs a file name"},
       {{"--mute=yes"}, "--mute takes no value"},
       {{"--kiosk=on"}, "--kiosk takes no value"},
       {{"--kiosk", "yes"}, "unexpected argument 'yes'"},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "disk/layout.h"
+#include "platform/sha256.h"
 
 #ifndef BRAMBLEJOY_DATA_DIR
 #define BRAMBLEJOY_DATA_DIR "/usr/local/share/bramblejoy"
@@ -46,6 +47,22 @@ std::string FindDiskImage(const char* argv0) {
     if (fs::is_regular_file(c, ec)) return c.string();
   }
   return candidates.front().string();
+}
+
+std::string DiskImageSha256(const std::string& path) {
+  // Far beyond any disk image: a file this large is not hashed.
+  constexpr std::size_t kLargest = 64u << 20;
+  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) return "";
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+    if (bytes.size() + got > kLargest) return "";
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  if (std::ferror(file.get())) return "";
+  return Sha256Hex(bytes);
 }
 
 }  // namespace bj::platform

@@ -9,7 +9,7 @@ namespace bj::platform {
 
 const char* const kWindowUsage =
     "usage: bramblejoy [--disk FILE] [--fullscreen] [--scale N] [--volume 0..100] [--mute]\n"
-    "                  [--kiosk]\n"
+    "                  [--kiosk] [--record FILE] [--trace FILE] [--shot FILE.png]\n"
     "       bramblejoy --headless --help   (runs without a window, for tests and tools)\n"
     "\n"
     "  --disk FILE    the data disk image (default: bramblejoy.img beside the program\n"
@@ -21,6 +21,10 @@ const char* const kWindowUsage =
     "  --mute         no sound device at all\n"
     "  --kiosk        full screen for a child: the keyboard stays with the program,\n"
     "                 the window cannot be closed; hold Ctrl+Alt+Q for 3 seconds to quit\n"
+    "  --record FILE  write every key typed, at its moment, as a key script that\n"
+    "                 bramblejoy --headless --keys FILE replays exactly\n"
+    "  --trace FILE   write what the program does as bramblejoy --headless does\n"
+    "  --shot FILE    on leaving, write the last screen shown as a PNG\n"
     "  --help         this text\n"
     "  --version      the version\n";
 
@@ -36,6 +40,15 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
   return value;
 }
 
+// Where the file named after --record, --trace or --shot goes; null for
+// any other option.
+std::string* OutputFile(WindowOptions& o, std::string_view arg) {
+  if (arg == "--record") return &o.record;
+  if (arg == "--trace") return &o.trace;
+  if (arg == "--shot") return &o.shot;
+  return nullptr;
+}
+
 }  // namespace
 
 WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
@@ -49,7 +62,8 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
       arg = arg.substr(0, eq);
     }
     const std::string name(arg);
-    const bool takes_value = arg == "--disk" || arg == "--scale" || arg == "--volume";
+    const bool takes_value = arg == "--disk" || arg == "--scale" || arg == "--volume" ||
+                             arg == "--record" || arg == "--trace" || arg == "--shot";
     if (inline_value && !takes_value) {
       result.error = name + " takes no value";
       return result;
@@ -81,6 +95,12 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
         return result;
       }
       o.disk = value;
+    } else if (std::string* file = OutputFile(o, arg)) {
+      if (value.empty()) {
+        result.error = name + " needs a file name";
+        return result;
+      }
+      *file = value;
     } else if (arg == "--scale") {
       const std::optional<int> n = WholeNumber(value, 1, kMaxWindowScale);
       if (!n) {

@@ -4,24 +4,13 @@
 #include <algorithm>
 
 #include "platform/keymap.h"
-#include "platform/palette.h"
-#include "platform/png_file.h"
+#include "platform/screenshot.h"
 
 namespace bj::platform {
 
 HeadlessHost::HeadlessHost(HeadlessConfig config) : config_(std::move(config)) {
   std::stable_sort(config_.shots.begin(), config_.shots.end(),
                    [](const Shot& a, const Shot& b) { return a.at < b.at; });
-}
-
-bool WriteScreenshot(const Pc& pc, const std::string& path) {
-  IndexedImage image;
-  image.width = kScreenWidth;
-  image.height = kScreenHeight;
-  IndexedScreen screen;
-  DecodeScreen(pc.Video(), screen);
-  image.pixels.assign(screen.begin(), screen.end());
-  return WritePng(path, image);
 }
 
 void HeadlessHost::OnTime(Pc& pc) {
@@ -42,7 +31,7 @@ void HeadlessHost::OnTime(Pc& pc) {
   }
   while (next_shot_ < config_.shots.size() && config_.shots[next_shot_].at <= now) {
     const Shot& shot = config_.shots[next_shot_++];
-    if (!WriteScreenshot(pc, shot.path)) errors_.push_back("cannot write " + shot.path);
+    if (!WriteScreenshot(pc.Video(), shot.path)) errors_.push_back("cannot write " + shot.path);
   }
   if (watch) watch(pc);
   if (config_.until && now >= *config_.until) throw QuitRequested{};

@@ -53,7 +53,4 @@ class HeadlessHost final : public Host {
   std::vector<std::string> errors_;
 };
 
-// Writes the visible screen as a 320 x 200 PNG.
-bool WriteScreenshot(const Pc& pc, const std::string& path);
-
 }  // namespace bj::platform

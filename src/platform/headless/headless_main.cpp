@@ -9,7 +9,8 @@
 
 #include "platform/disk_image_file.h"
 #include "platform/headless/headless_host.h"
-#include "platform/headless/json_trace.h"
+#include "platform/json_trace.h"
+#include "platform/line_file.h"
 #include "platform/wav_file.h"
 #include "shell/program.h"
 
@@ -86,13 +87,12 @@ int RunHeadless(int argc, char** argv) {
   DiskImageFile disk(disk_path);
   HeadlessHost host(std::move(config));
   Pc pc(host, disk);
-  FILE* trace_file = nullptr;
-  if (!trace_path.empty()) {
-    trace_file = std::fopen(trace_path.c_str(), "w");
-    if (!trace_file) return Fail("cannot write trace " + trace_path);
+  LineFile trace_file;
+  if (!trace_path.empty() && !trace_file.Open(trace_path, false)) {
+    return Fail("cannot write trace " + trace_path);
   }
-  JsonTrace trace(trace_file ? trace_file : stdout, pc);
-  if (trace_file) pc.SetTrace(&trace);
+  JsonTrace trace(trace_file.Out(), pc);
+  if (trace_file.is_open()) pc.SetTrace(&trace);
 
   auto program = std::make_unique<Program>(pc);
   try {
@@ -100,7 +100,7 @@ int RunHeadless(int argc, char** argv) {
   } catch (const QuitRequested&) {
   }
   int status = 0;
-  if (trace_file) std::fclose(trace_file);
+  if (!trace_file.Close()) status = Fail("cannot write trace " + trace_path);
   for (const std::string& e : host.errors()) status = Fail(e);
   if (!wav_path.empty() && !WriteWav(wav_path, host.Sound(pc.Now()), SpeakerSynth::kSampleRate)) {
     status = Fail("cannot write " + wav_path);

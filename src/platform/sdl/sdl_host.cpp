@@ -44,7 +44,9 @@ SdlHost::SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, bool kio
     : video_(video), audio_(audio), disk_(disk), kiosk_(kiosk) {}
 
 void SdlHost::Start(Pc& pc) {
-  PumpEvents(pc);
+  // Brings the desktop's Num Lock in without handing keys over: keys enter
+  // the machine only from OnTime, where a replay delivers them too.
+  SDL_PumpEvents();
   pc.SetNumLock(SDL_GetModState() & KMOD_NUM);
   base_cycles_ = pc.Now();
   base_wall_ = Clock::now();

@@ -13,9 +13,11 @@
 
 #include "platform/disk_image_check.h"
 #include "platform/disk_image_file.h"
+#include "platform/screenshot.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/session_records.h"
 #include "platform/window_options.h"
 #include "shell/program.h"
 
@@ -119,6 +121,13 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   DiskImageFile disk(disk_path);
   SdlHost host(video, audio, disk, options.kiosk);
   Pc pc(host, disk);
+  SessionRecords records;
+  if (const std::string problem = records.Open(pc, options.record, options.trace,
+                                               BRAMBLEJOY_VERSION, DiskImageSha256(disk_path));
+      !problem.empty()) {
+    Say(problem);
+    return 1;
+  }
   auto program = std::make_unique<Program>(pc);
   try {
     host.Start(pc);
@@ -126,7 +135,16 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   } catch (const QuitRequested&) {
   }
   audio.Close();
-  return 0;
+  int status = 0;
+  if (const std::string problem = records.Close(); !problem.empty()) {
+    Say(problem);
+    status = 1;
+  }
+  if (!options.shot.empty() && !WriteScreenshot(video.Shown(), options.shot)) {
+    Say("cannot write " + options.shot);
+    status = 1;
+  }
+  return status;
 }
 
 }  // namespace

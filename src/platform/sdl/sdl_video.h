@@ -36,6 +36,8 @@ class SdlVideo {
 
   // Whether the display memory differs from the picture last drawn.
   bool Changed(const uint8_t* video) const;
+  // The display memory as last drawn.
+  const uint8_t* Shown() const { return shown_.data(); }
   // Decodes and draws the display memory.
   void Present(const uint8_t* video);
   // Draws the last picture again (after the window was uncovered or

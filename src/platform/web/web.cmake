@@ -11,7 +11,7 @@ if(NOT EXISTS "${BRAMBLEJOY_DISK_IMAGE}")
     "native build>; script/web makes both")
 endif()
 
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/png_file\\.cpp$")
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/(png_file|screenshot)\\.cpp$")
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(WEB_RUNTIME ${CMAKE_CURRENT_LIST_DIR}/web_runtime.js)

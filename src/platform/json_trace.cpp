@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/headless/json_trace.h"
+#include "platform/json_trace.h"
+
+#include <cstdio>
 
 namespace bj::platform {
 namespace {
@@ -28,7 +30,9 @@ const char* Bool(bool b) {
 }  // namespace
 
 void JsonTrace::Line(const std::string& fields) {
-  std::fprintf(out_, "{\"t\":%.6f,%s}\n", SecondsFromCycles(pc_.Now()), fields.c_str());
+  char time[40];
+  std::snprintf(time, sizeof time, "{\"t\":%.6f,", SecondsFromCycles(pc_.Now()));
+  out_(time + fields + "}");
 }
 
 void JsonTrace::Key(uint8_t ch, uint8_t scan, bool demo) {
