@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A session played in the window, recorded with --record and traced with
+// --trace, then replayed by the headless runner from the recording alone:
+// the same events at the same machine times and the same last screen. A
+// window killed mid-session leaves a recording that replays to its last
+// key.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/headless/key_script.h"
+#include "support/x_session.h"
+
+namespace bj {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::IndexedImage;
+using testing::PrivateDisplay;
+using testing::ScratchFolder;
+using testing::WindowedProgram;
+
+const testing::SpawnOptions kQuietSound = {{"SDL_AUDIODRIVER=dummy"}, {}, {}};
+
+// Keys for xdotool, then how long to leave the child thinking.
+struct Stroke {
+  const char* keys;
+  double pause;
+};
+
+// Over a minute of play: the menu highlight, Draw with arrows, the pen
+// and a fill, a name, right and wrong answers in Match and Count, Return
+// out of each, and Match left waiting for an answer when the window closes.
+const Stroke kSession[] = {
+    {"Down", 0.5},
+    {"Up", 0.5},
+    {"Down Down", 1},
+    {"Up Up", 1},
+    {"1", 1.5},
+    {"Right Right Right Down Down", 0.3},
+    {"space Left Left Left space", 0.5},
+    {"f", 2},
+    {"c f", 2},
+    {"Return", 2},
+    {"2", 2},
+    {"a n n a", 0.5},
+    {"Return", 3},
+    {"Return", 2},
+    {"3", 3},
+    {"1", 2},
+    {"2", 2},
+    {"3", 3},
+    {"Return", 2},
+    {"6", 5},
+    {"1", 1.5},
+    {"2", 1.5},
+    {"3", 1.5},
+    {"4", 1.5},
+    {"5", 1.5},
+    {"6", 1.5},
+    {"7", 1.5},
+    {"Return", 2},
+    {"3", 6},
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The machine time of a trace line, as written.
+std::string TimeOf(const std::string& line) {
+  const std::size_t from = line.find(':') + 1;
+  return line.substr(from, line.find(',') - from);
+}
+
+// The trace lines of the events a replay must give back exactly.
+std::vector<std::string> Compared(const std::vector<std::string>& trace) {
+  std::vector<std::string> kept;
+  for (const std::string& line : trace) {
+    for (const char* ev : {"key", "question", "tune", "activity", "menu"}) {
+      if (line.find(std::string("\"ev\":\"") + ev + "\"") != std::string::npos) {
+        kept.push_back(line);
+      }
+    }
+  }
+  return kept;
+}
+
+class WindowRecordingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const std::string tool = testing::MissingWindowTool(); !tool.empty()) {
+      GTEST_SKIP() << tool << " is not installed";
+    }
+    display_ = std::make_unique<PrivateDisplay>();
+    ASSERT_TRUE(display_->ok()) << "no X server could be started";
+    screens_ = testing::MenuAndDrawScreens(BRAMBLEJOY_BINARY, BRAMBLEJOY_TEST_IMAGE);
+    ASSERT_TRUE(screens_) << "the headless backend made no screenshots";
+  }
+
+  // Starts the window with `args` and waits for its menu.
+  void StartAtTheMenu(WindowedProgram& program, const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", "2"};
+    all.insert(all.end(), args.begin(), args.end());
+    ASSERT_TRUE(program.Start(BRAMBLEJOY_BINARY, all, kQuietSound))
+        << "no window named Bramblejoy appeared";
+    double best = 1;
+    ASSERT_TRUE(program.Shows({&screens_->menu[0], &screens_->menu[1]}, 30s, &best))
+        << "the menu did not appear (" << 100 * best << "% of the pixels differ)";
+  }
+
+  static void Play(const WindowedProgram& program, std::span<const Stroke> strokes) {
+    for (const Stroke& s : strokes) {
+      program.Type(s.keys);
+      std::this_thread::sleep_for(std::chrono::duration<double>(s.pause));
+    }
+  }
+
+  std::unique_ptr<PrivateDisplay> display_;
+  std::optional<testing::MenuAndDraw> screens_;
+};
+
+TEST_F(WindowRecordingTest, ASessionReplaysHeadlessEventForEventAndScreenForScreen) {
+  const ScratchFolder scratch("window_recording");
+  const std::string record = scratch / "session.keys";
+  const std::string window_trace = scratch / "window.jsonl";
+  const std::string window_shot = scratch / "window.png";
+  WindowedProgram program(*display_);
+  StartAtTheMenu(program, {"--record", record, "--trace", window_trace, "--shot", window_shot});
+  Play(program, kSession);
+  ASSERT_TRUE(program.AskToClose());
+  ASSERT_EQ(program.Exit(5s), std::optional<int>(0)) << "closing the window did not end it";
+
+  const std::string keys = Slurp(record);
+  EXPECT_TRUE(keys.starts_with("# recorded by bramblejoy ")) << keys.substr(0, 80);
+  const std::vector<std::string> window = Lines(Slurp(window_trace));
+  ASSERT_FALSE(window.empty());
+  // The window ends at its close; the replay ends at the same moment.
+  const std::string end = TimeOf(window.back());
+  const std::string replay_trace = scratch / "replay.jsonl";
+  const std::string replay_shot = scratch / "replay.png";
+  ASSERT_TRUE(testing::RunHeadless(
+      BRAMBLEJOY_BINARY, "--disk '" + std::string(BRAMBLEJOY_TEST_IMAGE) + "' --keys '" + record +
+                             "' --trace '" + replay_trace + "' --until " + end + " --shot " + end +
+                             "='" + replay_shot + "'"));
+  const std::vector<std::string> replay = Lines(Slurp(replay_trace));
+
+  // The session went where it was meant to, for over a minute.
+  const std::string all = Slurp(window_trace);
+  for (const char* wanted :
+       {"\"activity\",\"id\":0,\"enter\":true", "\"activity\",\"id\":1,\"enter\":true",
+        "\"activity\",\"id\":2,\"enter\":true", "\"activity\",\"id\":5,\"enter\":true",
+        "\"tune\",\"n\":26", "\"tune\",\"n\":27"}) {
+    EXPECT_NE(all.find(wanted), std::string::npos) << "the session never gave " << wanted;
+  }
+  EXPECT_GT(std::stod(end), 60);
+  EXPECT_EQ(Compared(replay), Compared(window));
+  // Shows, tones and reads are the same too.
+  EXPECT_EQ(replay, window);
+
+  const platform::PngResult shown = platform::ReadPalettePng(window_shot);
+  const platform::PngResult replayed = platform::ReadPalettePng(replay_shot);
+  ASSERT_TRUE(shown.image && replayed.image) << "a last screen is missing";
+  EXPECT_TRUE(shown.image->pixels == replayed.image->pixels)
+      << "the window's last screen differs from the replay's";
+}
+
+TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey) {
+  const ScratchFolder scratch("window_killed");
+  const std::string record = scratch / "killed.keys";
+  WindowedProgram program(*display_);
+  StartAtTheMenu(program, {"--record", record});
+  const Stroke strokes[] = {{"1", 1.5}, {"Right Right Down space Left Left", 0.5}, {"space", 1}};
+  Play(program, strokes);
+  const testing::Picture before_kill = program.Capture();
+  kill(program.pid(), SIGKILL);
+  ASSERT_EQ(program.Exit(3s), std::optional<int>(128 + SIGKILL));
+
+  const std::string keys = Slurp(record);
+  ASSERT_TRUE(keys.ends_with("\n")) << "the last line was cut: " << keys;
+  const platform::KeyScriptResult script = platform::ParseKeyScript(keys);
+  ASSERT_EQ(script.error, "");
+  ASSERT_EQ(script.inputs.size(), 8u) << keys;
+
+  // The replay, a moment past the last key, shows what the window showed.
+  const double until = platform::SecondsFromCycles(script.inputs.back().at) + 0.5;
+  const std::string shot = scratch / "replay.png";
+  const std::string trace = scratch / "replay.jsonl";
+  ASSERT_TRUE(testing::RunHeadless(
+      BRAMBLEJOY_BINARY, "--disk '" + std::string(BRAMBLEJOY_TEST_IMAGE) + "' --keys '" + record +
+                             "' --trace '" + trace + "' --until " + std::to_string(until) +
+                             " --shot " + std::to_string(until) + "='" + shot + "'"));
+  std::size_t keys_read = 0;
+  for (const std::string& line : Lines(Slurp(trace))) {
+    keys_read += line.find("\"ev\":\"key\"") != std::string::npos;
+  }
+  EXPECT_EQ(keys_read, script.inputs.size());
+  const platform::PngResult replayed = platform::ReadPalettePng(shot);
+  ASSERT_TRUE(replayed.image);
+  // Draw's cursor blinks: a few pixels may differ.
+  EXPECT_LT(testing::Mismatch(before_kill, *replayed.image), 0.02);
+}
+
+}  // namespace
+}  // namespace bj
