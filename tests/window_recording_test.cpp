@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/headless/key_script.h"
+#include "support/window_fixture.h"
 #include "support/x_session.h"
 
 namespace bj {
@@ -100,18 +101,8 @@ std::vector<std::string> Compared(const std::vector<std::string>& trace) {
   return kept;
 }
 
-class WindowRecordingTest : public ::testing::Test {
+class WindowRecordingTest : public testing::WindowFixture {
  protected:
-  void SetUp() override {
-    if (const std::string tool = testing::MissingWindowTool(); !tool.empty()) {
-      GTEST_SKIP() << tool << " is not installed";
-    }
-    display_ = std::make_unique<PrivateDisplay>();
-    ASSERT_TRUE(display_->ok()) << "no X server could be started";
-    screens_ = testing::MenuAndDrawScreens(BRAMBLEJOY_BINARY, BRAMBLEJOY_TEST_IMAGE);
-    ASSERT_TRUE(screens_) << "the headless backend made no screenshots";
-  }
-
   // Starts the window with `args` and waits for its menu.
   void StartAtTheMenu(WindowedProgram& program, const std::vector<std::string>& args) {
     std::vector<std::string> all = {"--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", "2"};
@@ -129,9 +120,6 @@ class WindowRecordingTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::duration<double>(s.pause));
     }
   }
-
-  std::unique_ptr<PrivateDisplay> display_;
-  std::optional<testing::MenuAndDraw> screens_;
 };
 
 TEST_F(WindowRecordingTest, ASessionReplaysHeadlessEventForEventAndScreenForScreen) {
