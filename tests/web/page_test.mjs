@@ -14,39 +14,19 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { parseArgs } from 'node:util';
 
 import {
-  Browser, Differences, HeadlessRun, findChromium, serveFolder, sleep, waitFor,
+  Browser, Differences, HeadlessRun, serveFolder, sleep, waitFor,
 } from './browser.mjs';
+import { PageTestOptions, check, failures } from './page_checks.mjs';
 
-const kSkipped = 77;
 // The canvas comes out at 960 x 720 in this window: whole pixels, no
 // blending at the edges of the program's pixels.
 const kWindow = { width: 960, height: 760 };
 const kDemoSpeed = 100;
 const kFirstDemoUntil = 400;  // machine seconds: the first demonstration is over by then
 
-const { values: options } = parseArgs({
-  options: { site: { type: 'string' }, bramblejoy: { type: 'string' }, disk: { type: 'string' } },
-});
-for (const name of ['site', 'bramblejoy', 'disk']) {
-  if (!options[name]) {
-    console.error(`usage: node page_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE (no --${name})`);
-    process.exit(2);
-  }
-}
-if (!findChromium()) {
-  console.log('skipped: no chromium on PATH');
-  process.exit(kSkipped);
-}
-
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-  return ok;
-}
+const options = PageTestOptions(import.meta.url);
 
 // --- References from the headless runner ------------------------------------
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # ctest's web_page: builds the page with emscripten (script/web) into
-# WEB_BUILD_DIR, then checks it in headless Chromium (page_test.mjs).
+# WEB_BUILD_DIR, then checks it in headless Chromium (page_test.mjs, then
+# record_test.mjs).
 #
 #   run_page_test.sh WEB_BUILD_DIR BRAMBLEJOY DISK_IMAGE
 #
@@ -25,4 +26,6 @@ if ! "$here/../../script/web" --no-install --build-dir "$web_dir" --disk "$disk"
   echo "the page did not build (log above)"
   exit 1
 fi
-exec node "$here/page_test.mjs" --site "$web_dir/site" --bramblejoy "$bramblejoy" --disk "$disk"
+args=(--site "$web_dir/site" --bramblejoy "$bramblejoy" --disk "$disk")
+node "$here/page_test.mjs" "${args[@]}"
+exec node "$here/record_test.mjs" "${args[@]}"

@@ -8,6 +8,7 @@
 // clang-format off
 EM_JS(double, bj_speed_asked, (), { return BramblejoyWeb.speed; });
 EM_JS(int, bj_trace_asked, (), { return BramblejoyWeb.traceAsked ? 1 : 0; });
+EM_JS(int, bj_record_asked, (), { return BramblejoyWeb.recordAsked ? 1 : 0; });
 EM_JS(int, bj_disk_size, (), { return BramblejoyWeb.disk ? BramblejoyWeb.disk.length : 0; });
 EM_JS(void, bj_disk_copy, (uint8_t* to, int count), {
   HEAPU8.set(BramblejoyWeb.disk.subarray(0, count), to);
@@ -21,9 +22,9 @@ EM_JS(int, bj_sound_rate, (), { return BramblejoyWeb.sound.rate(); });
 EM_JS(void, bj_play_samples, (const float* samples, int count), {
   BramblejoyWeb.sound.play(samples, count);
 });
-EM_JS(void, bj_trace_event, (const char* event, double seconds, int id, int flag,
-                             const char* answer), {
-  BramblejoyWeb.traceEvent(UTF8ToString(event), seconds, id, flag, UTF8ToString(answer));
+EM_JS(void, bj_trace_line, (const char* line), { BramblejoyWeb.traceLine(UTF8ToString(line)); });
+EM_JS(void, bj_record_line, (const char* line), {
+  BramblejoyWeb.recordLine(UTF8ToString(line));
 });
 // clang-format on
 
@@ -50,6 +51,10 @@ double SpeedAsked() {
 
 bool TraceAsked() {
   return bj_trace_asked() != 0;
+}
+
+bool RecordAsked() {
+  return bj_record_asked() != 0;
 }
 
 std::vector<uint8_t> DiskImage(std::size_t limit) {
@@ -85,8 +90,12 @@ void PlaySamples(const float* samples, std::size_t count) {
   bj_play_samples(samples, static_cast<int>(count));
 }
 
-void TraceEvent(const char* event, double seconds, int id, int flag, const char* answer) {
-  bj_trace_event(event, seconds, id, flag, answer);
+void TraceLine(const char* line) {
+  bj_trace_line(line);
+}
+
+void RecordLine(const char* line) {
+  bj_record_line(line);
 }
 
 }  // namespace bj::platform::page

@@ -24,6 +24,7 @@ target_include_directories(bramblejoy_program PUBLIC src)
 
 add_executable(bramblejoy ${WEB_SOURCES})
 target_link_libraries(bramblejoy PRIVATE bramblejoy_program)
+target_compile_definitions(bramblejoy PRIVATE BRAMBLEJOY_VERSION="${PROJECT_VERSION}")
 # ASYNCIFY lets the program's waits sleep and give the browser its turn.
 target_link_options(bramblejoy PRIVATE
   -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web

@@ -7,7 +7,7 @@
 #include "platform/memory_disk.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/page_host.h"
-#include "platform/web/page_trace.h"
+#include "platform/web/page_records.h"
 #include "shell/program.h"
 
 int main() {
@@ -17,8 +17,7 @@ int main() {
   MemoryDisk disk(page::DiskImage(bj::disk::kImageBytes));
   PageHost host(page::SpeedAsked());
   Pc pc(host, disk);
-  PageTrace trace(pc);
-  if (page::TraceAsked()) pc.SetTrace(&trace);
+  PageRecords records(pc, disk.image);
   auto program = std::make_unique<bj::Program>(pc);
   host.Start(pc);
   try {
