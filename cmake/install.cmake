@@ -10,7 +10,7 @@ set(BRAMBLEJOY_ICON_SIZES 16 32 48 64 128 256)
 # The icons, cut from the title picture.
 file(GLOB MKICON_SOURCES CONFIGURE_DEPENDS tools/mkicon/*.cpp)
 add_executable(mkicon ${MKICON_SOURCES})
-target_link_libraries(mkicon PRIVATE bramblejoy_core)
+target_link_libraries(mkicon PRIVATE bramblejoy_platform)
 set(ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(ICON_FILES)
 foreach(size IN LISTS BRAMBLEJOY_ICON_SIZES)

@@ -12,6 +12,7 @@
 #include "activities/dispatch.h"
 #include "display/pages.h"
 #include "platform/keymap.h"
+#include "services/demo_keys.h"
 #include "shell/demo.h"
 #include "sound/tunes.h"
 #include "support/lesson_support.h"
@@ -92,12 +93,12 @@ TEST(Add, EntryShowsTheLevelAndNeitherTheLastThemeOfAVisitNorTheLastAddendComesF
       m.Type(*platform::KeyFromName("return"));
       m.RunUntil(60, [&](Program& p) {
         testing::LoadStartUpData(p);
-        p.shell.LevelIndex = static_cast<uint16_t>(c.level);
+        p.lesson.LevelIndex = static_cast<uint16_t>(c.level);
         p.input.RandomCursor = static_cast<uint8_t>(cursor);
         p.add.previousTheme = 3;  // from an earlier visit
         p.add.firstAddend = 5;
         p.shell.SelectedItem = 7;
-        DispatchActivity(p);
+        DispatchActivity(p, p.shell.SelectedItem);
       });
       Program& p = *m.program;
       ASSERT_EQ(p.add.DifficultyIndex, c.index);
@@ -236,12 +237,12 @@ TEST(Add, TheSignGlyphsAreGivenBackOnEveryWayOut) {
       const bool returned = m.RunUntil(600, [&](Program& p) {
         p.shell.SelectedItem = 7;
         const std::string_view script = DemoScript();
-        p.shell.DemoActive =
+        p.input.DemoActive =
             c.way == WayOut::kRealKeyInTheDemonstration || c.way == WayOut::kEndOfTheScript;
         p.input.DemoPointer = static_cast<uint16_t>(
             c.way == WayOut::kEndOfTheScript ? script.find('*') : script.find("...5...1..0"));
         try {
-          DispatchActivity(p);
+          DispatchActivity(p, p.shell.SelectedItem);
         } catch (const DemoStopped&) {
           demoStopped = true;
         }

@@ -9,6 +9,7 @@
 
 #include "activities/alphabet_row.h"
 #include "lesson_child.h"
+#include "services/demo_keys.h"
 #include "shell/demo.h"
 
 namespace bj {
@@ -132,7 +133,7 @@ TEST(AlphabetRounds, StagesGrowOnlyForFirstTryAnswersAndFaultlessRoundsRaiseTheD
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LessonRun run;
-    run.p().shell.LevelIndex = c.level;
+    run.p().lesson.LevelIndex = c.level;
     std::vector<Asked> asked;
     run.observe = [&](int, Program& p) {
       asked.push_back({p.alphabet.DifficultyIndex, p.display.PictureSetIndex});
@@ -183,7 +184,7 @@ TEST(AlphabetRounds, JinglesPerAnswerAndTheFlashThatEndsOnPageOne) {
 TEST(AlphabetDemonstration, TheScriptedAnswersFitTheQuestions) {
   LessonRun run(/*sound=*/true);
   Program& p = run.p();
-  p.shell.DemoActive = true;
+  p.input.DemoActive = true;
   p.input.DemoPointer = static_cast<uint16_t>(DemoScript().find("...V...K"));
   p.input.RandomCursor = 195;
   ASSERT_TRUE(run.Visit(kAlphabet));

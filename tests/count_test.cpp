@@ -10,7 +10,7 @@
 #include "activities/dispatch.h"
 #include "display/pages.h"
 #include "platform/keymap.h"
-#include "shell/random.h"
+#include "services/random.h"
 #include "sound/tones.h"
 #include "sound/tunes.h"
 #include "support/lesson_support.h"
@@ -45,7 +45,7 @@ TEST(Count, EachIndexAsksWithinItsRangeAndNeverTheSameNumberTwiceInARow) {
     std::vector<int> counts;
     m.RunUntil(600, [&](Program& p) {
       testing::LoadStartUpData(p);
-      p.shell.SoundOff = 1;
+      p.sound.SoundOff = 1;
       SetTarget(p, kTargetScreen);
       p.count.DifficultyIndex = c.index;
       for (int i = 0; i < 300; ++i) {
@@ -181,10 +181,10 @@ TEST(Count, EntryStartsFromTheLevelsIndex) {
     m.Type(*platform::KeyFromName("return"));
     m.RunUntil(60, [&](Program& p) {
       testing::LoadStartUpData(p);
-      p.shell.LevelIndex = static_cast<uint16_t>(level);
+      p.lesson.LevelIndex = static_cast<uint16_t>(level);
       p.count.DifficultyIndex = 17;
       p.shell.SelectedItem = 5;
-      DispatchActivity(p);
+      DispatchActivity(p, p.shell.SelectedItem);
     });
     EXPECT_EQ(m.program->count.DifficultyIndex, index) << level;
   }

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "display/display_state.h"
+#include "services/demo_keys.h"
 #include "shell/demo.h"
 #include "support/harness.h"
 
@@ -148,9 +149,9 @@ TEST_F(FirstDemo, EndsAtLevelThreeOnDrawAndComesBackEightWrapsLater) {
   ASSERT_GT(stopped_at, 0);
   Machine again;
   again.RunProgramUntil(stopped_at + 1);
-  EXPECT_EQ(again.program->shell.LevelIndex, 2);
+  EXPECT_EQ(again.program->lesson.LevelIndex, 2);
   EXPECT_EQ(again.program->shell.SelectedItem, 0);
-  EXPECT_EQ(again.program->shell.AttractCountdown, 248);
+  EXPECT_EQ(again.program->input.AttractCountdown, 248);
 
   int demo_events = 0;
   int wraps_between = 0;
@@ -185,22 +186,22 @@ TEST(Demo, ARealKeyStopsItAndActsOnTheRebuiltMenu) {
   EXPECT_EQ(acts[1].a, 2);  // Match, started by the "3" on the rebuilt menu
   EXPECT_GT(acts[1].t, demos[1].t);
   EXPECT_EQ(run.program->shell.SelectedItem, 2);
-  EXPECT_FALSE(run.program->shell.DemoActive);
+  EXPECT_FALSE(run.program->input.DemoActive);
 }
 
 TEST(Demo, AKeyDuringARunOfPausesActsOnlyWhenTheRunIsOver) {
   Machine m;
-  m.RunUntil(60, [](Program& p) {
+  m.RunUntil(60, [&](Program& p) {
     StartDemo(p);
     p.input.DemoPointer = static_cast<uint16_t>(DemoScript().find("...."));
-    p.pc.PushKey({'x', 0x2D});
+    m.pc.PushKey({'x', 0x2D});
     try {
       ReadScriptedKey(p);
     } catch (const DemoStopped&) {
     }
   });
   // Stopped at once: the key was waiting before the run began.
-  EXPECT_FALSE(m.program->shell.DemoActive);
+  EXPECT_FALSE(m.program->input.DemoActive);
 
   Machine n;
   platform::Cycles stopped_at = 0;
@@ -214,28 +215,28 @@ TEST(Demo, AKeyDuringARunOfPausesActsOnlyWhenTheRunIsOver) {
     try {
       ReadScriptedKey(p);
     } catch (const DemoStopped&) {
-      stopped_at = p.pc.Now();
+      stopped_at = n.pc.Now();
     }
   });
   EXPECT_GT(platform::SecondsFromCycles(stopped_at), 4 * 0.25);
-  EXPECT_EQ(n.program->shell.AttractCountdown, 248);
+  EXPECT_EQ(n.program->input.AttractCountdown, 248);
 }
 
 TEST(Demo, StartDemoResetsOnlyPointerCursorAndLevel) {
   Machine m;
   Program& p = *m.program;
   p.input.RandomCursor = 99;
-  p.shell.LevelIndex = 2;
+  p.lesson.LevelIndex = 2;
   p.shell.SelectedItem = 5;
-  p.shell.SoundOff = 1;
+  p.sound.SoundOff = 1;
   p.sound.LastTune = 7;
   StartDemo(p);
-  EXPECT_TRUE(p.shell.DemoActive);
+  EXPECT_TRUE(p.input.DemoActive);
   EXPECT_EQ(p.input.DemoPointer, 0);
   EXPECT_EQ(p.input.RandomCursor, 0);
-  EXPECT_EQ(p.shell.LevelIndex, 0);
+  EXPECT_EQ(p.lesson.LevelIndex, 0);
   EXPECT_EQ(p.shell.SelectedItem, 5);
-  EXPECT_EQ(p.shell.SoundOff, 1);
+  EXPECT_EQ(p.sound.SoundOff, 1);
   EXPECT_EQ(p.sound.LastTune, 7);
 }
 
@@ -258,7 +259,7 @@ TEST(Demo, AKeyDuringAddLeavesYAndZDrawnAsLetters) {
   Machine stop;
   stop.TypeAt(add_at + 3, "x");
   stop.RunProgramUntil(add_at + 30);
-  EXPECT_FALSE(stop.program->shell.DemoActive);
+  EXPECT_FALSE(stop.program->input.DemoActive);
   EXPECT_EQ(stop.program->display.banks, font);
 }
 

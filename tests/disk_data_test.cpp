@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "disk/disk_image.h"
-#include "disk/loaders.h"
 #include "disk/picture_codec.h"
 #include "disk/scene_codec.h"
+#include "display/loaders.h"
 #include "display/pictures.h"
 #include "support/harness.h"
 

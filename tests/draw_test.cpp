@@ -335,7 +335,7 @@ TEST(DrawActivity, RunsItsKeyLoopOnMachineTimeUntilReturn) {
   m.TypeAt(32, "right");
   m.TypeAt(33, "down");
   m.TypeAt(34, "return");
-  ASSERT_TRUE(m.RunUntil(300, [](Program& q) { DispatchActivity(q); }));
+  ASSERT_TRUE(m.RunUntil(300, [](Program& q) { DispatchActivity(q, q.shell.SelectedItem); }));
   EXPECT_EQ(p.draw.X, 84);
   EXPECT_EQ(p.draw.Y, 106);
   EXPECT_EQ(p.draw.PenDown, 1);

@@ -56,7 +56,7 @@ std::string CheckMenu(const Program& p, const std::vector<uint8_t>& image) {
   if (!same(disk::kSetAAt, kSetAOffset)) return "glyph set A is not the disk's on the menu";
   if (!same(disk::kBigFontAt, kBigFontOffset)) return "the BigFont is not the disk's on the menu";
   if (p.display.HalfColumnMode != 0) return "HalfColumnMode is set on the menu";
-  if (p.shell.DemoActive) return "the demonstration runs during the storm";
+  if (p.input.DemoActive) return "the demonstration runs during the storm";
   return {};
 }
 
@@ -79,7 +79,7 @@ TEST(KeyStorm, EveryActivityComesBackToANormalMenu) {
     const double seconds = std::uniform_real_distribution<double>(20, 240)(lengths);
     return Visit{next, seconds, [&child, lesson] { return child.Next(true, lesson); }};
   };
-  driver = std::make_unique<testing::VisitDriver>(*m.program, plan);
+  driver = std::make_unique<testing::VisitDriver>(m.pc, *m.program, plan);
   driver->atMenu = [&](Program& p) { return CheckMenu(p, image); };
   // Names takes Return only once a name has begun.
   driver->leaveKeys[1] = {platform::CharacterKey('a'), {0x0D, platform::kScanReturn}};

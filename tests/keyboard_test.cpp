@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/keymap.h"
-#include "shell/keyboard.h"
-#include "shell/random.h"
+#include "services/keyboard.h"
+#include "services/random.h"
 #include "support/harness.h"
 
 namespace bj {
@@ -60,11 +60,11 @@ TEST(ReadKey, KeypadEightWithNumLockOffIsTheUpArrow) {
 
 TEST(ReadKey, AdvancesTheCursorOncePerPollAndClearsTheCountdown) {
   Machine m;
-  m.program->shell.AttractCountdown = 77;
+  m.program->input.AttractCountdown = 77;
   m.program->input.RandomCursor = 250;
   m.TypeAt(platform::SecondsFromCycles(4 * platform::kKeyboardPollCost), "x");  // four polls
   ReadOneKey(m);
-  EXPECT_EQ(m.program->shell.AttractCountdown, 0);
+  EXPECT_EQ(m.program->input.AttractCountdown, 0);
   EXPECT_EQ(m.program->input.RandomCursor, static_cast<uint8_t>(250 + 4));
 }
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "activities/dispatch.h"
-#include "disk/loaders.h"
 #include "display/glyphs.h"
+#include "display/loaders.h"
 #include "display/pages.h"
 #include "platform/keymap.h"
 #include "support/harness.h"
@@ -93,7 +93,7 @@ struct LessonRun {
     m.pc.SetTrace(&trace);
     LoadGlyphSets(p());
     LoadPictureDirectory(p());
-    p().shell.SoundOff = sound ? 0 : 1;
+    p().sound.SoundOff = sound ? 0 : 1;
     trace.on_question = [this](int, std::string_view answer) {
       const std::string expected(answer);
       answers.push_back(expected);
@@ -118,7 +118,8 @@ struct LessonRun {
   bool Visit(int activity, double seconds = 3000) {
     asked = 0;
     p().shell.SelectedItem = static_cast<uint8_t>(activity);
-    return m.RunUntil(seconds, [](Program& program) { DispatchActivity(program); });
+    return m.RunUntil(
+        seconds, [](Program& program) { DispatchActivity(program, program.shell.SelectedItem); });
   }
 
   // The events named `ev` after question `from` and before question `to`

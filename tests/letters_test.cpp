@@ -8,6 +8,7 @@
 
 #include "activities/letters_screen.h"
 #include "lesson_child.h"
+#include "services/demo_keys.h"
 #include "shell/demo.h"
 #include "sound/tones.h"
 
@@ -253,7 +254,7 @@ TEST(LettersReturn, TheMenuComesBackDrawnNormallyAfterTheHints) {
 TEST(LettersDemonstration, TheScriptedAnswersFitTheQuestions) {
   LessonRun run(/*sound=*/true);
   Program& p = run.p();
-  p.shell.DemoActive = true;
+  p.input.DemoActive = true;
   p.input.DemoPointer = static_cast<uint16_t>(DemoScript().find("...B...T"));
   p.input.RandomCursor = 188;
   ASSERT_TRUE(run.Visit(kLetters));

@@ -8,6 +8,7 @@
 #include "activities/match_question.h"
 #include "display/scenes.h"
 #include "lesson_child.h"
+#include "services/demo_keys.h"
 #include "shell/demo.h"
 
 namespace bj {
@@ -127,7 +128,7 @@ TEST(MatchNumber, EachLevelStartsAtItsNumberWithTheTensOnlyFromTen) {
   } cases[] = {{0, 1}, {1, 10}, {2, 20}};
   for (const auto& c : cases) {
     LessonRun run;
-    run.p().shell.LevelIndex = c.level;
+    run.p().lesson.LevelIndex = c.level;
     run.policy = testing::AnswersRight(0);
     ASSERT_TRUE(run.Visit(kMatch));
     Program& p = run.p();
@@ -174,7 +175,7 @@ TEST(MatchRounds, StagesGrowOnlyForFirstTryAnswersAndFaultlessRoundsRaiseTheNumb
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LessonRun run;
-    run.p().shell.LevelIndex = c.level;
+    run.p().lesson.LevelIndex = c.level;
     std::vector<Asked> asked;
     run.observe = [&](int, Program& p) {
       asked.push_back({p.match.DifficultyIndex, p.display.PictureSetIndex});
@@ -218,7 +219,7 @@ TEST(MatchDemonstration, TheScriptedAnswersFitTheQuestions) {
   LessonRun run(/*sound=*/true);
   Program& p = run.p();
   const std::string_view script = DemoScript();
-  p.shell.DemoActive = true;
+  p.input.DemoActive = true;
   p.input.DemoPointer = static_cast<uint16_t>(script.find("...3...2...1"));
   p.input.RandomCursor = 82;
   ASSERT_TRUE(run.Visit(kMatch));

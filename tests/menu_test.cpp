@@ -57,7 +57,7 @@ TEST(Menu, SoundKeyTogglesAndItsNoteSoundsBothWays) {
   Machine m;
   m.TypeAfterMenu(1, "s");
   m.RunProgramUntil(30);
-  EXPECT_EQ(m.program->shell.SoundOff, 1);
+  EXPECT_EQ(m.program->sound.SoundOff, 1);
   EXPECT_EQ(AfterMenu(m, "tone").size(), 1u);
 }
 
@@ -67,7 +67,7 @@ TEST(Menu, LevelCyclesOneTwoThreeOneWithTheNotesOfSteps2_4_0) {
   m.TypeAfterMenu(2, "space");
   m.TypeAfterMenu(3, "space");
   m.RunProgramUntil(40);
-  EXPECT_EQ(m.program->shell.LevelIndex, 0);
+  EXPECT_EQ(m.program->lesson.LevelIndex, 0);
   std::vector<int> hz;
   for (const Event& e : AfterMenu(m, "tone")) hz.push_back(e.a);
   EXPECT_EQ(hz, (std::vector<int>{StepHz(10), StepHz(2), StepHz(4), StepHz(0)}));

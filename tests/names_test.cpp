@@ -8,8 +8,9 @@
 #include "activities/names_show.h"
 #include "display/pages.h"
 #include "platform/keymap.h"
+#include "services/demo_keys.h"
+#include "services/random.h"
 #include "shell/demo.h"
-#include "shell/random.h"
 #include "sound/tones.h"
 #include "support/lesson_support.h"
 
@@ -162,7 +163,7 @@ TEST(NamesShow, ParadeAndLaunchPutTheNameInTheirColumns) {
     Surface paradePage1{};
     m.RunUntil(200, [&](Program& p) {
       testing::LoadStartUpData(p);
-      p.shell.SoundOff = 1;
+      p.sound.SoundOff = 1;
       SetTarget(p, kTargetScreen);
       SetName(p, c.name);
       first = NameParade(p);
@@ -221,9 +222,9 @@ struct ShowRun {
     };
     ended = m.RunUntil(300, [&](Program& p) {
       testing::LoadStartUpData(p);
-      p.shell.SoundOff = soundOff ? 1 : 0;
+      p.sound.SoundOff = soundOff ? 1 : 0;
       p.shell.SelectedItem = 1;
-      DispatchActivity(p);
+      DispatchActivity(p, p.shell.SelectedItem);
     });
   }
 };
@@ -303,11 +304,11 @@ TEST(NamesShow, TheDemonstrationsNameMakesOneTuneChoiceAndSeventyNineDraws) {
   const bool ended = m.RunUntil(300, [](Program& p) {
     testing::LoadStartUpData(p);
     p.sound.LastTune = 21;  // as the title screen leaves it
-    p.shell.DemoActive = true;
+    p.input.DemoActive = true;
     p.input.DemoPointer = static_cast<uint16_t>(DemoScript().find("B.R.A.M"));
     p.input.RandomCursor = 0;
     p.shell.SelectedItem = 1;
-    DispatchActivity(p);
+    DispatchActivity(p, p.shell.SelectedItem);
   });
   EXPECT_TRUE(ended);
   EXPECT_EQ(NameOf(*m.program), "BRAMBLEJOY");

@@ -102,10 +102,10 @@ TEST(Sequence, EntryStartsFromTheLevelAndNeverWithSetOrStartZero) {
       m.Type(*platform::KeyFromName("return"));
       m.RunUntil(60, [&](Program& p) {
         testing::LoadStartUpData(p);
-        p.shell.LevelIndex = static_cast<uint16_t>(c.level);
+        p.lesson.LevelIndex = static_cast<uint16_t>(c.level);
         p.input.RandomCursor = static_cast<uint8_t>(cursor);
         p.shell.SelectedItem = 6;
-        DispatchActivity(p);
+        DispatchActivity(p, p.shell.SelectedItem);
       });
       Program& p = *m.program;
       ASSERT_EQ(p.sequence.DifficultyIndex, c.index);

@@ -111,7 +111,7 @@ TEST(PlayTone, NoteLengthIsCountedInFastTicks) {
 
 TEST(PlayTone, SoundOffTakesNoTimeAndLeavesTheSpeakerAlone) {
   LoggedMachine m;
-  m.program.shell.SoundOff = 1;
+  m.program.sound.SoundOff = 1;
   m.pc.WritePort61(0x4C);
   const Cycles start = m.pc.Now();
   for (uint8_t step = 0; step < 18; ++step) PlayNote(m.program, step, 3);

@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "shell/keyboard.h"
+#include "services/keyboard.h"
+#include "services/timing.h"
 #include "shell/program.h"
-#include "shell/timing.h"
 #include "sound/tones.h"
 #include "sound/tunes.h"
 #include "support/harness.h"
@@ -114,7 +114,7 @@ TEST(PlayTune, PlaysTheTuneAfterItsEndBytes) {
 TEST(PlayTune, JinglesAreTheirFixedNotes) {
   struct Case {
     const char* what;
-    void (*play)(Program&);
+    void (*play)(Sound&);
     std::vector<Note> notes;
     uint8_t last_tune;
   };
@@ -137,16 +137,16 @@ TEST(PlayTune, WithSoundOffEveryTuneIsOnePauseOfThree) {
   for (int number = 0; number < 28; ++number) {
     SCOPED_TRACE(::testing::Message() << "tune " << number);
     testing::Machine m;
-    m.program->shell.SoundOff = 1;
+    m.program->sound.SoundOff = 1;
     m.program->sound.LastTune = static_cast<uint8_t>(number);
     m.Type({'A', 0x1E});  // a waiting key is not read
     EXPECT_EQ(TimeFromTick(m, [](Program& p) { PlayTune(p); }), pause);
     EXPECT_TRUE(m.trace.Named("tone").empty());
     EXPECT_EQ(m.pc.KeysWaiting(), 1);
   }
-  for (void (*jingle)(Program&) : {PlayRightJingle, PlayWrongJingle, PlayRandomTune}) {
+  for (void (*jingle)(Sound&) : {PlayRightJingle, PlayWrongJingle, PlayRandomTune}) {
     testing::Machine m;
-    m.program->shell.SoundOff = 1;
+    m.program->sound.SoundOff = 1;
     EXPECT_EQ(TimeFromTick(m, jingle), pause);
   }
 }
@@ -155,7 +155,7 @@ TEST(PlayRandomTune, FirstTwoPicksFromTheStart) {
   for (const bool sound_off : {true, false}) {
     SCOPED_TRACE(sound_off ? "sound off" : "sound on");
     testing::Machine m;
-    m.program->shell.SoundOff = sound_off;
+    m.program->sound.SoundOff = sound_off;
     PlayRandomTune(*m.program);
     EXPECT_EQ(m.program->sound.LastTune, 19);
     EXPECT_EQ(m.program->input.RandomCursor, 3);  // two draws rejected, one taken
@@ -167,7 +167,7 @@ TEST(PlayRandomTune, FirstTwoPicksFromTheStart) {
 
 TEST(PlayRandomTune, NeverPicksAJingleOrTheLastTune) {
   testing::Machine m;
-  m.program->shell.SoundOff = 1;
+  m.program->sound.SoundOff = 1;
   for (const uint8_t last : {0, 7, 19, 25, 26, 27}) {
     for (int cursor = 0; cursor < 256; ++cursor) {
       m.program->input.RandomCursor = static_cast<uint8_t>(cursor);
@@ -222,7 +222,7 @@ TEST(PlayTune, OtherKeysAreDroppedOnePerNote) {
 
 TEST(PlayTune, TakesNoScriptedKeyDuringTheDemonstration) {
   testing::Machine m;
-  m.program->shell.DemoActive = true;
+  m.program->input.DemoActive = true;
   const auto pointer = m.program->input.DemoPointer;
   m.program->sound.LastTune = 11;
   PlayTune(*m.program);

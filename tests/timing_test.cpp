@@ -2,7 +2,7 @@
 // The waits, counted in ticks of timer channel 0 at both of its rates.
 #include <gtest/gtest.h>
 
-#include "shell/timing.h"
+#include "services/timing.h"
 #include "support/harness.h"
 
 namespace bj {

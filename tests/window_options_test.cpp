@@ -11,7 +11,7 @@
 
 #include "disk/layout.h"
 #include "platform/disk_image_check.h"
-#include "platform/window_options.h"
+#include "platform/sdl/window_options.h"
 
 namespace bj::platform {
 namespace {

@@ -5,15 +5,15 @@
 
 namespace bj {
 
-struct Program;
+struct Activities;
 
-void RunDraw(Program& p);
-void RunNames(Program& p);
-void RunMatch(Program& p);
-void RunLetters(Program& p);
-void RunAlphabet(Program& p);
-void RunCount(Program& p);
-void RunSequence(Program& p);
-void RunAdd(Program& p);
+void RunDraw(Activities& p);
+void RunNames(Activities& p);
+void RunMatch(Activities& p);
+void RunLetters(Activities& p);
+void RunAlphabet(Activities& p);
+void RunCount(Activities& p);
+void RunSequence(Activities& p);
+void RunAdd(Activities& p);
 
 }  // namespace bj

@@ -4,14 +4,15 @@
 // a picture stage instead. A round of five counted answers ends with the
 // theme's picture walking across the screen.
 #include "activities/activities.h"
+#include "activities/activities_state.h"
 #include "activities/add_lesson.h"
+#include "activities/add_state.h"
 #include "activities/lesson.h"
 #include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/pictures.h"
 #include "display/scenes.h"
-#include "shell/program.h"
-#include "shell/timing.h"
+#include "services/timing.h"
 #include "sound/tunes.h"
 
 namespace bj {
@@ -64,7 +65,7 @@ constexpr std::array<Theme, 16> kThemes = {
     R(10), L(11), R(12), L(14), L(15), R(17), L(21), L(24),
 };
 
-void DrawTexts(Program& p) {
+void DrawTexts(Activities& p) {
   SetCell(p, 6, 2);
   DrawText(p, "Addition");
   SetCell(p, 6, 21);
@@ -72,17 +73,17 @@ void DrawTexts(Program& p) {
   DrawLevelNumber(p, p.add.DifficultyIndex, kLevelPlace, false);
 }
 
-void DrawDigitAt(Program& p, uint8_t ch, uint16_t column) {
+void DrawDigitAt(Activities& p, uint8_t ch, uint16_t column) {
   SetCell(p, column, kSumRow);
   DrawBigChar(p, ch);
 }
 
-void SetGroupPlace(Program& p, uint16_t groupColumn, uint8_t i) {
+void SetGroupPlace(Activities& p, uint16_t groupColumn, uint8_t i) {
   SetCell(p, static_cast<uint16_t>(groupColumn + 2 * (i / 5)),
           static_cast<uint16_t>(17 - 2 * (i % 5)));
 }
 
-void DrawGroup(Program& p, uint16_t groupColumn, uint8_t count, uint8_t object) {
+void DrawGroup(Activities& p, uint16_t groupColumn, uint8_t count, uint8_t object) {
   for (uint8_t i = 0; i < count; ++i) {
     SetGroupPlace(p, groupColumn, i);
     DrawObject(p, object);
@@ -92,7 +93,7 @@ void DrawGroup(Program& p, uint16_t groupColumn, uint8_t count, uint8_t object) 
 
 // Both groups vanish from their last object: the first at once, the second
 // one by one.
-void EraseObjects(Program& p) {
+void EraseObjects(Activities& p) {
   for (int i = p.add.firstAddend - 1; i >= 0; --i) {
     SetGroupPlace(p, kFirstGroupColumn, static_cast<uint8_t>(i));
     DrawObject(p, kEraserObject);
@@ -104,7 +105,7 @@ void EraseObjects(Program& p) {
   }
 }
 
-void BeginRound(Program& p) {
+void BeginRound(Activities& p) {
   AddState& a = p.add;
   DisplayState& d = p.display;
   const Theme& theme = kThemes[ChooseNew(p, RandomOp::kNext, 15, 16, a.previousTheme)];
@@ -124,7 +125,7 @@ void BeginRound(Program& p) {
 }
 
 // Questions until the round's fifth counted answer.
-void AskRound(Program& p) {
+void AskRound(Activities& p) {
   AddState& a = p.add;
   DisplayState& d = p.display;
   for (;;) {
@@ -153,7 +154,7 @@ void AskRound(Program& p) {
 
 }  // namespace
 
-void AskAddQuestion(Program& p) {
+void AskAddQuestion(Activities& p) {
   AddState& a = p.add;
   SetCell(p, 4, kSumRow);
   DrawText(p, "             ");  // columns 4..16
@@ -183,7 +184,7 @@ void AskAddQuestion(Program& p) {
   ReportQuestion(p, kAddActivity, NumberAnswer(a.sum));
 }
 
-void WalkPicture(Program& p) {
+void WalkPicture(Activities& p) {
   AddState& a = p.add;
   DisplayState& d = p.display;
   SetTarget(p, 0);
@@ -219,14 +220,14 @@ void WalkPicture(Program& p) {
   ShowPage(p, 0);
 }
 
-void PlayAddRound(Program& p) {
+void PlayAddRound(Activities& p) {
   BeginRound(p);
   AskRound(p);
   WalkPicture(p);
   if (p.add.RoundMistakeFlag == 0) RaiseDifficulty(p.add.DifficultyIndex, kCap);
 }
 
-void RunAdd(Program& p) {
+void RunAdd(Activities& p) {
   AddState& a = p.add;
   SetTarget(p, 0);
   a.previousTheme = 0;

@@ -4,39 +4,39 @@
 
 namespace bj {
 
-struct Program;
+struct Activities;
 
 // Swaps cells 112..115 of glyph set A, byte for byte, with the BigFont
 // glyphs of "Y" and "Z" (top and bottom halves). Run twice, it undoes
 // itself; p.add.signsExchanged tells which way the banks are.
-void ExchangeSignGlyphs(Program& p);
+void ExchangeSignGlyphs(Activities& p);
 
 // Holds the sign glyphs exchanged for as long as it lives, however the
 // lesson is left (Return, the end of the demonstration, the window
 // closed).
 class SignGlyphsInForce {
  public:
-  explicit SignGlyphsInForce(Program& p);
+  explicit SignGlyphsInForce(Activities& p);
   ~SignGlyphsInForce();
   SignGlyphsInForce(const SignGlyphsInForce&) = delete;
   SignGlyphsInForce& operator=(const SignGlyphsInForce&) = delete;
 
  private:
-  Program& p_;
+  Activities& p_;
 };
 
 // One question on the visible screen: new addends for the current
 // DifficultyIndex, the object groups below index 17, the sum line and
 // its "?" places.
-void AskAddQuestion(Program& p);
+void AskAddQuestion(Activities& p);
 
 // The round's end: picture 4 shown with a random tune, then the picture
 // walks from the theme's start code to its end in two alternating frames.
-void WalkPicture(Program& p);
+void WalkPicture(Activities& p);
 
 // One round from the current DifficultyIndex, with the sign glyphs already
 // exchanged: a new theme, questions until the fifth counted answer, the
 // walk, and the raise after a faultless round.
-void PlayAddRound(Program& p);
+void PlayAddRound(Activities& p);
 
 }  // namespace bj

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <array>
 
+#include "activities/activities_state.h"
 #include "activities/add_lesson.h"
+#include "activities/add_state.h"
 #include "display/display_state.h"
-#include "shell/program.h"
 
 namespace bj {
 namespace {
@@ -24,7 +25,7 @@ constexpr std::array<SignSwap, 4> kSignSwaps = {
 
 }  // namespace
 
-void ExchangeSignGlyphs(Program& p) {
+void ExchangeSignGlyphs(Activities& p) {
   auto& banks = p.display.banks;
   for (const SignSwap& swap : kSignSwaps) {
     const auto cell = banks.begin() + kSetAOffset + kEntryBytes * swap.setACell;
@@ -34,7 +35,7 @@ void ExchangeSignGlyphs(Program& p) {
   p.add.signsExchanged = !p.add.signsExchanged;
 }
 
-SignGlyphsInForce::SignGlyphsInForce(Program& p) : p_(p) {
+SignGlyphsInForce::SignGlyphsInForce(Activities& p) : p_(p) {
   if (!p_.add.signsExchanged) ExchangeSignGlyphs(p_);
 }
 

@@ -2,13 +2,14 @@
 // Alphabet: type the letter missing from a row of consecutive capitals.
 // Each counted answer adds a stage to the round's picture.
 #include "activities/activities.h"
+#include "activities/activities_state.h"
 #include "activities/alphabet_row.h"
+#include "activities/alphabet_state.h"
 #include "activities/lesson.h"
 #include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/scenes.h"
-#include "shell/program.h"
-#include "shell/timing.h"
+#include "services/timing.h"
 #include "sound/tunes.h"
 
 namespace bj {
@@ -32,12 +33,12 @@ constexpr RevealStyle kAlphabetReveal = {
     .copyBack = false,
 };
 
-void EraseRow(Program& p) {
+void EraseRow(Activities& p) {
   SetCell(p, 6, kAlphabetRow);
   DrawText(p, kRowEraser);
 }
 
-void EnterAlphabet(Program& p) {
+void EnterAlphabet(Activities& p) {
   AlphabetState& a = p.alphabet;
   SetTarget(p, 0);
   ShowSceneNumber(p, kAlphabetScene);
@@ -52,7 +53,7 @@ void EnterAlphabet(Program& p) {
 // Composes the next row on page 0, shows it and waits for the missing
 // letter, which is then drawn over the "?" on the screen. Returns true
 // when it came without a wrong key before it.
-bool AskAlphabetQuestion(Program& p) {
+bool AskAlphabetQuestion(Activities& p) {
   AlphabetState& a = p.alphabet;
   EraseRow(p);
   MakeAlphabetRow(p);
@@ -68,7 +69,7 @@ bool AskAlphabetQuestion(Program& p) {
   return a.QuestionMistakeFlag == 0;
 }
 
-void PlayAlphabetRound(Program& p) {
+void PlayAlphabetRound(Activities& p) {
   AlphabetState& a = p.alphabet;
   EraseRow(p);
   a.RoundMistakeFlag = 0;
@@ -90,7 +91,7 @@ void PlayAlphabetRound(Program& p) {
 
 }  // namespace
 
-void RunAlphabet(Program& p) {
+void RunAlphabet(Activities& p) {
   AlphabetState& a = p.alphabet;
   EnterAlphabet(p);
   for (;;) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/alphabet_row.h"
 
+#include "activities/activities_state.h"
+#include "activities/alphabet_state.h"
 #include "activities/lesson.h"
 #include "display/glyphs.h"
-#include "shell/program.h"
 
 namespace bj {
 
@@ -27,7 +28,7 @@ const std::array<AlphabetRowShape, 15> AlphabetRowShapes = {{
 
 namespace {
 
-uint8_t ChooseGap(Program& p, uint8_t code) {
+uint8_t ChooseGap(Activities& p, uint8_t code) {
   if ((code & kRandomGap) == 0) return code;
   const uint8_t places = code & 0x7F;
   return ChooseRandom(p, RandomOp::kNext, 3, [&](uint8_t v) { return v < places; });
@@ -35,7 +36,7 @@ uint8_t ChooseGap(Program& p, uint8_t code) {
 
 }  // namespace
 
-void MakeAlphabetRow(Program& p) {
+void MakeAlphabetRow(Activities& p) {
   AlphabetState& a = p.alphabet;
   const AlphabetRowShape& shape = AlphabetRowShapes[a.DifficultyIndex % AlphabetRowShapes.size()];
   a.column = shape.firstColumn;

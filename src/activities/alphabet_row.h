@@ -8,7 +8,7 @@
 
 namespace bj {
 
-struct Program;
+struct Activities;
 
 // The shape of the row at one DifficultyIndex.
 struct AlphabetRowShape {
@@ -26,6 +26,6 @@ inline constexpr uint8_t kRandomGap = 0x80;
 
 // Chooses the gap and the first letter, then draws the row with "?" at the
 // gap on the current target. Sets expectedKey, gap and column (the "?").
-void MakeAlphabetRow(Program& p);
+void MakeAlphabetRow(Activities& p);
 
 }  // namespace bj

@@ -3,13 +3,14 @@
 // child types how many there are. Every right answer counts; the fifth ends
 // the round with the end objects and a random tune.
 #include "activities/activities.h"
+#include "activities/activities_state.h"
 #include "activities/count_lesson.h"
+#include "activities/count_state.h"
 #include "activities/lesson.h"
 #include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/scenes.h"
-#include "shell/program.h"
-#include "shell/timing.h"
+#include "services/timing.h"
 #include "sound/tones.h"
 #include "sound/tunes.h"
 
@@ -50,7 +51,7 @@ uint8_t BaseColumn(uint8_t count) {
   return 3;
 }
 
-void SetObjectPlace(Program& p, uint8_t i) {
+void SetObjectPlace(Activities& p, uint8_t i) {
   SetCell(p, static_cast<uint16_t>(p.count.baseColumn + kColumnOffsets[(i / 5) % 6]),
           static_cast<uint16_t>(19 - 2 * (i % 5)));
 }
@@ -61,12 +62,12 @@ constexpr std::array<uint8_t, 20> kLower = {1, 1, 3, 1,  4,  1, 5,  1,  6,  1,
 constexpr std::array<uint8_t, 20> kUpper = {4,  5,  6,  6,  7,  7,  8,  8,  9,  9,
                                             10, 10, 10, 16, 20, 20, 26, 30, 30, 30};
 
-void ClearAnswerPlaces(Program& p) {
+void ClearAnswerPlaces(Activities& p) {
   SetCell(p, kAnswerOne.column, kAnswerOne.row);
   DrawText(p, "  ");
 }
 
-uint8_t ChooseCount(Program& p) {
+uint8_t ChooseCount(Activities& p) {
   CountState& c = p.count;
   const uint8_t index = c.DifficultyIndex;
   return ChooseRandom(p, RandomOp::kNext, 31, [&](uint8_t v) {
@@ -74,7 +75,7 @@ uint8_t ChooseCount(Program& p) {
   });
 }
 
-void DrawAllObjects(Program& p, uint8_t object) {
+void DrawAllObjects(Activities& p, uint8_t object) {
   for (uint8_t i = 0; i < p.count.count; ++i) {
     SetObjectPlace(p, i);
     DrawObject(p, object);
@@ -82,7 +83,7 @@ void DrawAllObjects(Program& p, uint8_t object) {
 }
 
 // Both pages get the screen, page 0 the flash objects; the two alternate.
-void Flash(Program& p) {
+void Flash(Activities& p) {
   CopyScreenToPage(p, 0);
   CopyPage(p, 0);
   SetTarget(p, 0);
@@ -98,7 +99,7 @@ void Flash(Program& p) {
 }
 
 // The objects vanish one by one in reverse order of drawing.
-void EraseObjects(Program& p) {
+void EraseObjects(Activities& p) {
   for (int i = p.count.count - 1; i >= 0; --i) {
     SetObjectPlace(p, static_cast<uint8_t>(i));
     DrawObject(p, kEraserObject);
@@ -108,7 +109,7 @@ void EraseObjects(Program& p) {
 
 }  // namespace
 
-void AskCountQuestion(Program& p) {
+void AskCountQuestion(Activities& p) {
   CountState& c = p.count;
   ClearAnswerPlaces(p);
   c.count = ChooseCount(p);
@@ -129,7 +130,7 @@ void AskCountQuestion(Program& p) {
   ReportQuestion(p, kCountActivity, NumberAnswer(c.count));
 }
 
-void PlayCountRound(Program& p) {
+void PlayCountRound(Activities& p) {
   CountState& c = p.count;
   ClearAnswerPlaces(p);
   c.RoundMistakeFlag = 0;
@@ -152,7 +153,7 @@ void PlayCountRound(Program& p) {
   }
 }
 
-void RunCount(Program& p) {
+void RunCount(Activities& p) {
   CountState& c = p.count;
   SetTarget(p, 0);
   ShowSceneNumber(p, kCountScene);

@@ -2,9 +2,9 @@
 #include "activities/dispatch.h"
 
 #include "activities/activities.h"
+#include "activities/activities_state.h"
 #include "activities/lesson.h"
 #include "display/pages.h"
-#include "shell/program.h"
 
 namespace bj {
 
@@ -16,9 +16,9 @@ namespace {
 
 // Reports the end of an activity however it ends.
 struct ActivityScope {
-  Program& p;
+  Activities& p;
   int id;
-  ActivityScope(Program& program, int activity) : p(program), id(activity) {
+  ActivityScope(Activities& program, int activity) : p(program), id(activity) {
     p.pc.trace().Activity(id, true);
   }
   ~ActivityScope() { p.pc.trace().Activity(id, false); }
@@ -28,10 +28,10 @@ struct ActivityScope {
 
 }  // namespace
 
-void DispatchActivity(Program& p) {
+void DispatchActivity(Activities& p, uint8_t item) {
   SetTarget(p, 1);
   ShowPage(p, 1);
-  const int id = p.shell.SelectedItem <= 6 ? p.shell.SelectedItem : 7;
+  const int id = item <= 6 ? item : 7;
   const ActivityScope scope(p, id);
   try {
     ActivityTable[id](p);

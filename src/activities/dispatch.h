@@ -3,15 +3,17 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace bj {
 
-struct Program;
+struct Activities;
 
-using ActivityRoutine = void (*)(Program&);
+using ActivityRoutine = void (*)(Activities&);
 extern const std::array<ActivityRoutine, 8> ActivityTable;
 
-// Runs the activity of SelectedItem (any value other than 0..6 runs Add).
-void DispatchActivity(Program& p);
+// Runs the activity of menu item `item` (any value other than 0..6 runs
+// Add).
+void DispatchActivity(Activities& p, uint8_t item);
 
 }  // namespace bj

@@ -5,13 +5,14 @@
 // keeps the clean backdrop.
 #include "activities/draw.h"
 #include "activities/activities.h"
+#include "activities/activities_state.h"
 #include "activities/draw_palette.h"
+#include "activities/draw_state.h"
 #include "activities/paint_fill.h"
 #include "display/pages.h"
 #include "display/scenes.h"
-#include "shell/keyboard.h"
-#include "shell/program.h"
-#include "shell/timing.h"
+#include "services/keyboard.h"
+#include "services/timing.h"
 
 namespace bj {
 namespace {
@@ -27,7 +28,7 @@ constexpr uint8_t kBottomY = 182;
 constexpr uint8_t kBlack = 0;
 constexpr uint8_t kWhite = 3;
 
-void SelectEntryColours(Program& p, uint16_t entry) {
+void SelectEntryColours(Activities& p, uint16_t entry) {
   p.draw.SelectedEntry = entry;
   p.draw.ColourA = kPalette[entry].colourA;
   p.draw.ColourB = kPalette[entry].colourB;
@@ -35,7 +36,7 @@ void SelectEntryColours(Program& p, uint16_t entry) {
 
 // One arrow key: StepSize single steps, wrapping between opposite edges,
 // painting each spot passed while the pen is down.
-void MoveCursor(Program& p) {
+void MoveCursor(Activities& p) {
   DrawState& d = p.draw;
   const ArrowMove move = p.input.arrow;
   for (d.StepsLeft = d.StepSize; d.StepsLeft > 0; --d.StepsLeft) {
@@ -49,7 +50,7 @@ void MoveCursor(Program& p) {
   }
 }
 
-void NextPaletteEntry(Program& p) {
+void NextPaletteEntry(Activities& p) {
   DrawPaletteMarker(p, kBlack);
   const uint16_t next = static_cast<uint16_t>(p.draw.SelectedEntry + 1);
   SelectEntryColours(p, next == kPalette.size() ? 0 : next);
@@ -58,7 +59,7 @@ void NextPaletteEntry(Program& p) {
 
 // Whitens the spot and pours the selected pattern into the white region
 // that holds it.
-void FillAtCursor(Program& p) {
+void FillAtCursor(Activities& p) {
   DrawState& d = p.draw;
   PaintCursorSpot(p, kWhite);
   SelectEntryColours(p, d.SelectedEntry);
@@ -68,21 +69,21 @@ void FillAtCursor(Program& p) {
 
 // Blinks the cursor while the pen is up and waits for a key: the script's
 // next key at once in the demonstration, otherwise by polling the keyboard.
-Key NextDrawKey(Program& p) {
+Key NextDrawKey(Activities& p) {
   for (;;) {
     if (!p.draw.PenDown) BlinkCursor(p);
-    if (p.shell.DemoActive || PollKeyboard(p)) return ReadKey(p);
+    if (p.input.DemoActive || PollKeyboard(p)) return ReadKey(p);
   }
 }
 
 }  // namespace
 
-void PaintCursorSpot(Program& p, uint8_t colour) {
+void PaintCursorSpot(Activities& p, uint8_t colour) {
   PlotFatPixel(p, p.draw.X, p.draw.Y, colour);
   PlotFatPixel(p, p.draw.X, static_cast<uint8_t>(p.draw.Y + 1), colour);
 }
 
-void BlinkCursor(Program& p) {
+void BlinkCursor(Activities& p) {
   const uint8_t x = p.draw.X;
   const uint8_t y = p.draw.Y;
   const uint8_t below = static_cast<uint8_t>(y + 1);
@@ -96,14 +97,14 @@ void BlinkCursor(Program& p) {
   WaitNextTick(p);
 }
 
-void DrawPaletteMarker(Program& p, uint8_t colour) {
+void DrawPaletteMarker(Activities& p, uint8_t colour) {
   const uint8_t seedX = kPalette[p.draw.SelectedEntry].seedX;
   for (const MarkerPoint& point : kPaletteMarker) {
     PlotFatPixel(p, static_cast<uint8_t>(seedX + point.dx), point.line, colour);
   }
 }
 
-void StartDrawing(Program& p) {
+void StartDrawing(Activities& p) {
   DrawState& d = p.draw;
   ShowPage(p, 0);
   d.FillAbortDisabled = 1;
@@ -120,7 +121,7 @@ void StartDrawing(Program& p) {
   DrawPaletteMarker(p, kWhite);
 }
 
-bool ActOnDrawKey(Program& p, Key key) {
+bool ActOnDrawKey(Activities& p, Key key) {
   DrawState& d = p.draw;
   if (key.ch == 0) {
     DecodeArrowKey(p, key);
@@ -160,7 +161,7 @@ bool ActOnDrawKey(Program& p, Key key) {
   return true;
 }
 
-void RunDraw(Program& p) {
+void RunDraw(Activities& p) {
   SetTarget(p, 0);
   ShowSceneNumber(p, kDrawScene);
   ShowPage(p, 0);

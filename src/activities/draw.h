@@ -5,24 +5,24 @@
 
 #include <cstdint>
 
-#include "shell/keyboard.h"
+#include "services/keyboard.h"
 
 namespace bj {
 
-struct Program;
+struct Activities;
 
 // Puts page 0 (the clean backdrop) on the screen, fills the twelve palette
 // boxes without heeding the keyboard, and sets cursor, entry, pen and step
 // as at the start, with the marker above box 0.
-void StartDrawing(Program& p);
+void StartDrawing(Activities& p);
 // Acts on one key of the key loop; false when the key leaves Draw.
-bool ActOnDrawKey(Program& p, Key key);
+bool ActOnDrawKey(Activities& p, Key key);
 
 // Paints the two FatPixels of the cursor spot, (X, Y) and (X, Y + 1).
-void PaintCursorSpot(Program& p, uint8_t colour);
+void PaintCursorSpot(Activities& p, uint8_t colour);
 // Shows the cursor spot inverted for a tick, then as it was for a tick.
-void BlinkCursor(Program& p);
+void BlinkCursor(Activities& p);
 // Draws (colour 3) or wipes (colour 0) the triangle above the selected box.
-void DrawPaletteMarker(Program& p, uint8_t colour);
+void DrawPaletteMarker(Activities& p, uint8_t colour);
 
 }  // namespace bj

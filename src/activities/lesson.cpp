@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/lesson.h"
 
+#include "activities/activities_state.h"
 #include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/pictures.h"
-#include "shell/program.h"
-#include "shell/random.h"
-#include "shell/timing.h"
+#include "services/random.h"
+#include "services/timing.h"
 #include "sound/tunes.h"
 
 namespace bj {
@@ -15,16 +15,16 @@ void LeaveActivity() {
   throw ActivityLeft{};
 }
 
-uint8_t DrawRandom(Program& p, RandomOp op) {
+uint8_t DrawRandom(Activities& p, RandomOp op) {
   return op == RandomOp::kNext ? NextRandom(p) : AdvanceRandom(p);
 }
 
-uint8_t ChooseNew(Program& p, RandomOp op, uint8_t mask, uint8_t limit, uint8_t& previous) {
+uint8_t ChooseNew(Activities& p, RandomOp op, uint8_t mask, uint8_t limit, uint8_t& previous) {
   previous = ChooseRandom(p, op, mask, [&](uint8_t v) { return v < limit && v != previous; });
   return previous;
 }
 
-void ToTwoDigits(Program& p, uint8_t value) {
+void ToTwoDigits(Activities& p, uint8_t value) {
   DigitPair& d = p.lesson.digits;
   d.tens = '0';
   d.units = '0';
@@ -39,8 +39,8 @@ void ToTwoDigits(Program& p, uint8_t value) {
   }
 }
 
-uint8_t StartDifficulty(const Program& p, const std::array<uint8_t, 3>& starts) {
-  return starts[p.shell.LevelIndex % 3];
+uint8_t StartDifficulty(const Activities& p, const std::array<uint8_t, 3>& starts) {
+  return starts[p.lesson.LevelIndex % 3];
 }
 
 void RaiseDifficulty(uint8_t& difficulty, uint8_t cap) {
@@ -48,13 +48,13 @@ void RaiseDifficulty(uint8_t& difficulty, uint8_t cap) {
   if (difficulty > cap) difficulty = cap;
 }
 
-void AnswerWrong(Program& p, MistakeFlags flags) {
+void AnswerWrong(Activities& p, MistakeFlags flags) {
   if (flags.round) *flags.round = 1;
   if (flags.question) *flags.question = 1;
   PlayWrongJingle(p);
 }
 
-Key ReadAnswerKey(Program& p, uint8_t lo, uint8_t hi) {
+Key ReadAnswerKey(Activities& p, uint8_t lo, uint8_t hi) {
   for (;;) {
     const Key key = ReadKey(p);
     if (key.ch == kReturn) LeaveActivity();
@@ -62,7 +62,7 @@ Key ReadAnswerKey(Program& p, uint8_t lo, uint8_t hi) {
   }
 }
 
-void AwaitNumberAnswer(Program& p, uint8_t value, CellPlace first, CellPlace second,
+void AwaitNumberAnswer(Activities& p, uint8_t value, CellPlace first, CellPlace second,
                        MistakeFlags flags) {
   ToTwoDigits(p, value);
   const DigitPair digits = p.lesson.digits;
@@ -83,7 +83,7 @@ void AwaitNumberAnswer(Program& p, uint8_t value, CellPlace first, CellPlace sec
   await_digit(digits.units, second);
 }
 
-void ReportQuestion(Program& p, int activity, const std::string& answer) {
+void ReportQuestion(Activities& p, int activity, const std::string& answer) {
   p.pc.trace().Question(activity, answer);
 }
 
@@ -91,7 +91,7 @@ std::string NumberAnswer(uint8_t value) {
   return std::to_string(value);
 }
 
-void BeginPictureRound(Program& p, const RevealStyle& style, uint8_t& previousSet) {
+void BeginPictureRound(Activities& p, const RevealStyle& style, uint8_t& previousSet) {
   const uint8_t k = ChooseNew(p, RandomOp::kNext, 31, style.setLimit, previousSet);
   DisplayState& d = p.display;
   d.PictureNumber = static_cast<uint16_t>(6 * k + 1);
@@ -104,7 +104,7 @@ void BeginPictureRound(Program& p, const RevealStyle& style, uint8_t& previousSe
   ShowPage(p, 0);
 }
 
-void RevealStage(Program& p, const RevealStyle& style) {
+void RevealStage(Activities& p, const RevealStyle& style) {
   SetPicturePlace(p, style.columnCode, style.rowCode);
   SetTarget(p, kTargetScreen);
   DrawPicture(p);
@@ -117,7 +117,7 @@ void RevealStage(Program& p, const RevealStyle& style) {
   Pause(p, 3);
 }
 
-void FinishPictureRound(Program& p, const RevealStyle& style) {
+void FinishPictureRound(Activities& p, const RevealStyle& style) {
   DisplayState& d = p.display;
   SetPicturePlace(p, style.columnCode, style.rowCode);
   SetTarget(p, kTargetScreen);
@@ -144,7 +144,7 @@ void FinishPictureRound(Program& p, const RevealStyle& style) {
   d.PictureSetIndex = 0;
 }
 
-void DrawLevelNumber(Program& p, uint8_t difficulty, CellPlace place, bool blankAfter) {
+void DrawLevelNumber(Activities& p, uint8_t difficulty, CellPlace place, bool blankAfter) {
   ToTwoDigits(p, static_cast<uint8_t>(difficulty + 1));
   const DigitPair digits = p.lesson.digits;
   SetCell(p, place.column, place.row);

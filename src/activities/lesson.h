@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/keyboard.h"
+#include "services/keyboard.h"
 
 namespace bj {
 
-struct Program;
+struct Activities;
 
 // Thrown when Return ends an activity: DispatchActivity catches it and
 // control goes back to the main loop.
@@ -22,12 +22,12 @@ struct ActivityLeft {};
 // --- Random choices ------------------------------------------------
 enum class RandomOp { kNext, kAdvance };
 
-uint8_t DrawRandom(Program& p, RandomOp op);
+uint8_t DrawRandom(Activities& p, RandomOp op);
 
 // Takes one byte per attempt with `op`, ANDs it with mask, and repeats
 // until accept(value) holds; every rejected attempt also moves the cursor.
 template <typename Accept>
-uint8_t ChooseRandom(Program& p, RandomOp op, uint8_t mask, Accept accept) {
+uint8_t ChooseRandom(Activities& p, RandomOp op, uint8_t mask, Accept accept) {
   for (;;) {
     const uint8_t value = static_cast<uint8_t>(DrawRandom(p, op) & mask);
     if (accept(value)) return value;
@@ -35,14 +35,14 @@ uint8_t ChooseRandom(Program& p, RandomOp op, uint8_t mask, Accept accept) {
 }
 
 // A choice below `limit` that differs from `previous`, which becomes it.
-uint8_t ChooseNew(Program& p, RandomOp op, uint8_t mask, uint8_t limit, uint8_t& previous);
+uint8_t ChooseNew(Activities& p, RandomOp op, uint8_t mask, uint8_t limit, uint8_t& previous);
 
 // --- Numbers -------------------------------------------------------
 // Splits 0..99 into p.lesson.digits (ASCII tens and units).
-void ToTwoDigits(Program& p, uint8_t value);
+void ToTwoDigits(Activities& p, uint8_t value);
 
 // The DifficultyIndex a lesson starts from at the current LevelIndex.
-uint8_t StartDifficulty(const Program& p, const std::array<uint8_t, 3>& starts);
+uint8_t StartDifficulty(const Activities& p, const std::array<uint8_t, 3>& starts);
 // One step up after a faultless round, not beyond the cap.
 void RaiseDifficulty(uint8_t& difficulty, uint8_t cap);
 
@@ -54,11 +54,11 @@ struct MistakeFlags {
 };
 
 // Sets the flags and plays the wrong-answer jingle.
-void AnswerWrong(Program& p, MistakeFlags flags);
+void AnswerWrong(Activities& p, MistakeFlags flags);
 
 // Reads keys until one of the answer keys (lo..hi) comes; Return leaves
 // the activity, every other key is ignored without a sound.
-Key ReadAnswerKey(Program& p, uint8_t lo, uint8_t hi);
+Key ReadAnswerKey(Activities& p, uint8_t lo, uint8_t hi);
 
 struct CellPlace {
   uint16_t column = 0;
@@ -70,12 +70,12 @@ struct CellPlace {
 // tens digit at `first`, then its units digit at `second`. A right digit
 // is drawn in its place and stays; a wrong digit is a mistake and the
 // child goes on from the digit still missing.
-void AwaitNumberAnswer(Program& p, uint8_t value, CellPlace first, CellPlace second,
+void AwaitNumberAnswer(Activities& p, uint8_t value, CellPlace first, CellPlace second,
                        MistakeFlags flags);
 
 // The expected answer of a question as the keys a child types, reported
 // to the trace.
-void ReportQuestion(Program& p, int activity, const std::string& answer);
+void ReportQuestion(Activities& p, int activity, const std::string& answer);
 std::string NumberAnswer(uint8_t value);
 
 // --- The picture reveal --------------------------------------------
@@ -93,17 +93,17 @@ struct RevealStyle {
 
 // Chooses and loads the round's picture set (never the previous one),
 // clears the frame on page 0 and shows page 0.
-void BeginPictureRound(Program& p, const RevealStyle& style, uint8_t& previousSet);
+void BeginPictureRound(Activities& p, const RevealStyle& style, uint8_t& previousSet);
 // Draws the next stage on the screen, plays the right-answer jingle, and
 // moves on to the next stage; ends with Pause 3.
-void RevealStage(Program& p, const RevealStyle& style);
+void RevealStage(Activities& p, const RevealStyle& style);
 // The fifth counted answer: picture 4, the flash with picture 5, and the
 // random tune. Leaves DrawTarget on page 0 and PictureSetIndex at 0.
-void FinishPictureRound(Program& p, const RevealStyle& style);
+void FinishPictureRound(Activities& p, const RevealStyle& style);
 
 // Draws DifficultyIndex + 1 from `place` without a leading zero: a
 // one-digit number at `place` (followed by a space with blankAfter), a
 // two-digit one over `place` and the column after it.
-void DrawLevelNumber(Program& p, uint8_t difficulty, CellPlace place, bool blankAfter);
+void DrawLevelNumber(Activities& p, uint8_t difficulty, CellPlace place, bool blankAfter);
 
 }  // namespace bj

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// State shared by the lessons: the digits of the last ToTwoDigits.
+// State shared by the lessons: the level the menu sets and the digits of
+// the last ToTwoDigits.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@ struct DigitPair {
 };
 
 struct LessonShared {
+  uint16_t LevelIndex = 0;  // where the lessons start, 0..2, shown as 1..3 by "9 Level"
   DigitPair digits;
 };
 

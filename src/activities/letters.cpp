@@ -2,13 +2,14 @@
 // Letters: a small letter is shown; the child presses its key. Wrong keys
 // bring up the capital as a hint; every fifth right answer plays a reward.
 #include "activities/activities.h"
+#include "activities/activities_state.h"
 #include "activities/lesson.h"
 #include "activities/letters_screen.h"
+#include "activities/letters_state.h"
 #include "display/pages.h"
 #include "display/pictures.h"
 #include "display/scenes.h"
-#include "shell/program.h"
-#include "shell/timing.h"
+#include "services/timing.h"
 #include "sound/tunes.h"
 
 namespace bj {
@@ -25,7 +26,7 @@ void ClearUsedRecord(LettersState& s) {
   s.usedCount = 0;
 }
 
-void EnterLetters(Program& p) {
+void EnterLetters(Activities& p) {
   SetTarget(p, 0);
   ShowSceneNumber(p, kLettersScene);
   ShowPage(p, 0);
@@ -42,7 +43,7 @@ void EnterLetters(Program& p) {
 
 // A letter not asked since the record was last cleared; the record is
 // cleared as soon as all 26 have been asked.
-void ChooseLetter(Program& p) {
+void ChooseLetter(Activities& p) {
   LettersState& s = p.letters;
   const uint8_t letter = ChooseRandom(p, RandomOp::kAdvance, 31, [&](uint8_t v) {
     return v < kAlphabetLetters && s.usedFlags[v] == 0;
@@ -53,7 +54,7 @@ void ChooseLetter(Program& p) {
   if (s.usedCount >= kAlphabetLetters) ClearUsedRecord(s);
 }
 
-void ShowNewLetter(Program& p) {
+void ShowNewLetter(Activities& p) {
   ChooseLetter(p);
   DrawLettersLetter(p, LettersLetter::kLeft1);
   DrawLettersLetter(p, LettersLetter::kLeft2);
@@ -64,7 +65,7 @@ void ShowNewLetter(Program& p) {
 
 // The capital flashes four times straight on the screen; showing page 0
 // afterwards takes it away again.
-void BlinkCapital(Program& p) {
+void BlinkCapital(Activities& p) {
   Pause(p, 2);
   SetTarget(p, kTargetScreen);
   for (int i = 0; i < kHintBlinks; ++i) {
@@ -78,7 +79,7 @@ void BlinkCapital(Program& p) {
   ShowPage(p, 0);
 }
 
-void AnswerLetterWrong(Program& p) {
+void AnswerLetterWrong(Activities& p) {
   LettersState& s = p.letters;
   DrawLettersPicture(p, 1, LettersPlace::kLowerRight);
   ShowPage(p, 0);
@@ -100,7 +101,7 @@ void AnswerLetterWrong(Program& p) {
   }
 }
 
-void AnswerLetterRight(Program& p) {
+void AnswerLetterRight(Activities& p) {
   LettersState& s = p.letters;
   DrawLettersPicture(p, 5, LettersPlace::kUpperRight);
   DrawLettersPicture(p, 2, LettersPlace::kLowerRight);
@@ -123,7 +124,7 @@ void AnswerLetterRight(Program& p) {
 
 }  // namespace
 
-void RunLetters(Program& p) {
+void RunLetters(Activities& p) {
   EnterLetters(p);
   for (;;) {
     ShowNewLetter(p);

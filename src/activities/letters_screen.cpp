@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/letters_screen.h"
 
+#include "activities/activities_state.h"
+#include "activities/letters_state.h"
 #include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/pictures.h"
-#include "shell/program.h"
 #include "sound/tones.h"
 
 namespace bj {
@@ -53,7 +54,7 @@ constexpr std::array<LetterCell, 4> kLetterCells = {{
     {28, 17, true},
 }};
 
-void DrawHalfColumnChar(Program& p, uint16_t column, uint16_t row, uint8_t ch) {
+void DrawHalfColumnChar(Activities& p, uint16_t column, uint16_t row, uint8_t ch) {
   p.display.HalfColumnMode = 1;
   SetCell(p, column, row);
   DrawBigChar(p, ch);
@@ -62,7 +63,7 @@ void DrawHalfColumnChar(Program& p, uint16_t column, uint16_t row, uint8_t ch) {
 
 // The steps that frames 1 to 4 end with: the lower left and lower right
 // pictures with both pairs of letters.
-void DrawLowerRowWithLetters(Program& p) {
+void DrawLowerRowWithLetters(Activities& p) {
   DrawLettersPicture(p, 2, LettersPlace::kLowerLeft);
   DrawLettersLetter(p, LettersLetter::kLeft1);
   DrawLettersLetter(p, LettersLetter::kLeft2);
@@ -73,32 +74,32 @@ void DrawLowerRowWithLetters(Program& p) {
 
 }  // namespace
 
-void DrawLettersPicture(Program& p, uint8_t index, LettersPlace place) {
+void DrawLettersPicture(Activities& p, uint8_t index, LettersPlace place) {
   const PictureCode code = kPlaceCodes[static_cast<int>(place)];
   p.display.PictureSetIndex = index;
   SetPicturePlace(p, code.column, code.row);
   DrawPicture(p);
 }
 
-void ClearLettersPlace(Program& p, LettersPlace place) {
+void ClearLettersPlace(Activities& p, LettersPlace place) {
   const PictureCode code = kPlaceCodes[static_cast<int>(place)];
   SetPicturePlace(p, code.column, code.row);
   ClearPictureFrame(p);
 }
 
-void DrawLettersLetter(Program& p, LettersLetter which) {
+void DrawLettersLetter(Activities& p, LettersLetter which) {
   const LetterCell cell = kLetterCells[static_cast<int>(which)];
   const uint8_t letter = static_cast<uint8_t>(p.letters.currentLetter % 26);
   const uint8_t ch = static_cast<uint8_t>((cell.capital ? 'A' : 'a') + letter);
   DrawHalfColumnChar(p, cell.column, cell.row, ch);
 }
 
-void BlankRightLetter2(Program& p) {
+void BlankRightLetter2(Activities& p) {
   const LetterCell cell = kLetterCells[static_cast<int>(LettersLetter::kRight2)];
   DrawHalfColumnChar(p, cell.column, cell.row, ' ');
 }
 
-void DrawRewardFrame(Program& p, uint8_t code) {
+void DrawRewardFrame(Activities& p, uint8_t code) {
   switch (code) {
     case 1:
       DrawLettersPicture(p, 4, LettersPlace::kUpperLeft);
@@ -150,7 +151,7 @@ void DrawRewardFrame(Program& p, uint8_t code) {
   }
 }
 
-void PlayLettersReward(Program& p) {
+void PlayLettersReward(Activities& p) {
   for (const RewardStep& step : LettersRewardScript) {
     SetTarget(p, 0);
     DrawRewardFrame(p, step.frame);

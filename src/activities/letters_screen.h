@@ -8,7 +8,7 @@
 
 namespace bj {
 
-struct Program;
+struct Activities;
 
 enum class LettersPlace : uint8_t { kUpperLeft, kLowerLeft, kUpperRight, kLowerRight };
 
@@ -26,18 +26,18 @@ struct RewardStep {
 extern const std::array<RewardStep, 17> LettersRewardScript;
 
 // Draws picture `index` of the loaded set at `place`, on the current target.
-void DrawLettersPicture(Program& p, uint8_t index, LettersPlace place);
+void DrawLettersPicture(Activities& p, uint8_t index, LettersPlace place);
 // Paints the picture frame at `place` over.
-void ClearLettersPlace(Program& p, LettersPlace place);
+void ClearLettersPlace(Activities& p, LettersPlace place);
 // Draws the current letter (lower case on the left, capital on the right)
 // in half-column mode, which is left clear again.
-void DrawLettersLetter(Program& p, LettersLetter which);
+void DrawLettersLetter(Activities& p, LettersLetter which);
 // A space where right letter 2 stands.
-void BlankRightLetter2(Program& p);
+void BlankRightLetter2(Activities& p);
 
 // Draws the reward frame of `code` on the current target.
-void DrawRewardFrame(Program& p, uint8_t code);
+void DrawRewardFrame(Activities& p, uint8_t code);
 // All steps of the reward script: frame on page 0, shown, then its note.
-void PlayLettersReward(Program& p);
+void PlayLettersReward(Activities& p);
 
 }  // namespace bj

@@ -2,13 +2,14 @@
 // Match: press the number of the answer row that equals the model row.
 // Each counted answer adds a stage to the round's picture.
 #include "activities/activities.h"
+#include "activities/activities_state.h"
 #include "activities/lesson.h"
 #include "activities/match_question.h"
+#include "activities/match_state.h"
 #include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/scenes.h"
-#include "shell/program.h"
-#include "shell/timing.h"
+#include "services/timing.h"
 #include "sound/tunes.h"
 
 namespace bj {
@@ -33,7 +34,7 @@ constexpr RevealStyle kMatchReveal = {
     .copyBack = true,
 };
 
-void EnterMatch(Program& p) {
+void EnterMatch(Activities& p) {
   MatchState& m = p.match;
   SetTarget(p, 0);
   ShowSceneNumber(p, kMatchScene);
@@ -51,7 +52,7 @@ void EnterMatch(Program& p) {
 
 // Makes the next question, shows it and waits for the right key. Returns
 // true when it came without a wrong key before it.
-bool AskMatchQuestion(Program& p) {
+bool AskMatchQuestion(Activities& p) {
   MatchState& m = p.match;
   MakeMatchQuestion(p);
   DrawFigures(p);
@@ -67,7 +68,7 @@ bool AskMatchQuestion(Program& p) {
 
 // Five counted answers, each a stage of the picture, then the flash and
 // the tune.
-void PlayMatchRound(Program& p) {
+void PlayMatchRound(Activities& p) {
   MatchState& m = p.match;
   BeginPictureRound(p, kMatchReveal, m.PreviousMatchSet);
   m.RoundMistakeFlag = 0;
@@ -88,7 +89,7 @@ void PlayMatchRound(Program& p) {
 
 }  // namespace
 
-void RunMatch(Program& p) {
+void RunMatch(Activities& p) {
   MatchState& m = p.match;
   EnterMatch(p);
   for (;;) {

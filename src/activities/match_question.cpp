@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/match_question.h"
 
+#include "activities/activities_state.h"
 #include "activities/lesson.h"
+#include "activities/match_state.h"
 #include "display/glyphs.h"
-#include "shell/program.h"
 
 namespace bj {
 
@@ -46,7 +47,7 @@ constexpr std::string_view kRowBlank = "        ";
 
 // The model row: each column a new figure, never the one that stood in
 // that column in the previous question; all four rows start as copies.
-void MakeModelRow(Program& p, const MatchRange& range) {
+void MakeModelRow(Activities& p, const MatchRange& range) {
   MatchState& m = p.match;
   for (int c = kRowWidth - 1; c >= 0; --c) {
     const uint8_t before = m.FigureSlots[c];
@@ -58,13 +59,13 @@ void MakeModelRow(Program& p, const MatchRange& range) {
 }
 
 // 0, 1 or 2: a two-bit draw, taken again while it is 3.
-uint8_t ChooseOneOfThree(Program& p) {
+uint8_t ChooseOneOfThree(Activities& p) {
   return ChooseRandom(p, RandomOp::kAdvance, 3, [](uint8_t v) { return v != 3; });
 }
 
 // A draw at or above the lower bound; one below the upper bound gives the
 // new ChangedFigure, one at or above it leaves ChangedFigure as it was.
-void DrawChangedFigure(Program& p, const MatchRange& range) {
+void DrawChangedFigure(Activities& p, const MatchRange& range) {
   const uint8_t r =
       ChooseRandom(p, RandomOp::kAdvance, range.mask, [&](uint8_t v) { return v >= range.lower; });
   if (r < range.upper) p.match.ChangedFigure = MatchFigures[r];
@@ -72,7 +73,7 @@ void DrawChangedFigure(Program& p, const MatchRange& range) {
 
 }  // namespace
 
-void MakeMatchQuestion(Program& p) {
+void MakeMatchQuestion(Activities& p) {
   MatchState& m = p.match;
   const MatchRange& range = MatchRanges[m.DifficultyIndex % MatchRanges.size()];
   MakeModelRow(p, range);
@@ -91,7 +92,7 @@ void MakeMatchQuestion(Program& p) {
   }
 }
 
-void DrawFigures(Program& p) {
+void DrawFigures(Activities& p) {
   for (const int slot : {9, 6, 3, 0}) {
     SetCell(p, SlotPositions[slot].column, SlotPositions[slot].row);
     DrawText(p, kRowBlank);
@@ -107,7 +108,7 @@ void DrawFigures(Program& p) {
   }
 }
 
-void ShowMatchNumber(Program& p) {
+void ShowMatchNumber(Activities& p) {
   ToTwoDigits(p, static_cast<uint8_t>(p.match.DifficultyIndex + 1));
   const DigitPair digits = p.lesson.digits;
   if (digits.tens != '0') {

@@ -8,7 +8,7 @@
 
 namespace bj {
 
-struct Program;
+struct Activities;
 
 // Figure codes below this are objects of glyph set B; from it on they are
 // character codes drawn as large letters.
@@ -35,10 +35,10 @@ struct SlotCell {
 extern const std::array<SlotCell, 12> SlotPositions;
 
 // Fills FigureSlots and sets MatchAnswer for the current DifficultyIndex.
-void MakeMatchQuestion(Program& p);
+void MakeMatchQuestion(Activities& p);
 // Wipes the four rows and draws the twelve figures on the current target.
-void DrawFigures(Program& p);
+void DrawFigures(Activities& p);
 // DifficultyIndex + 1 beside the title, on the current target.
-void ShowMatchNumber(Program& p);
+void ShowMatchNumber(Activities& p);
 
 }  // namespace bj

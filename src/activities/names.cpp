@@ -3,14 +3,15 @@
 // on the visible screen with notes. Return during the show ends it at once;
 // otherwise the activity ends by itself when the show is over.
 #include "activities/activities.h"
+#include "activities/activities_state.h"
 #include "activities/lesson.h"
 #include "activities/names_show.h"
+#include "activities/names_state.h"
 #include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/scenes.h"
-#include "shell/keyboard.h"
-#include "shell/program.h"
-#include "shell/timing.h"
+#include "services/keyboard.h"
+#include "services/timing.h"
 #include "sound/tones.h"
 #include "sound/tunes.h"
 
@@ -78,7 +79,7 @@ const std::array<int8_t, 42> ShapeColumnOffsets = {
     -1, -1, 0, 1, 1, 0,  // 9
 };
 
-void DrawShape(Program& p, uint8_t shape) {
+void DrawShape(Activities& p, uint8_t shape) {
   DisplayState& d = p.display;
   const uint16_t column = d.CellColumn;
   const uint16_t row = d.CellRow;
@@ -92,18 +93,18 @@ void DrawShape(Program& p, uint8_t shape) {
   SetCell(p, column, row);
 }
 
-void DrawNameChar(Program& p, uint8_t ch) {
+void DrawNameChar(Activities& p, uint8_t ch) {
   // The keyboard is asked directly: no capitals, no demonstration script.
   if (PollKeyboard(p) && p.pc.TakeKey().ch == kReturn) LeaveActivity();
   DrawBigChar(p, ch);
 }
 
-void ShowNameBackdrop(Program& p) {
+void ShowNameBackdrop(Activities& p) {
   RedrawScene(p);
   ShowPage(p, 0);
 }
 
-void InvertScreen(Program& p) {
+void InvertScreen(Activities& p) {
   constexpr std::size_t kBankBytes = 96 * 80;  // 96 lines of each bank
   uint8_t* video = p.pc.Video();
   for (std::size_t i = 0; i < kBankBytes; ++i) {
@@ -112,7 +113,7 @@ void InvertScreen(Program& p) {
   }
 }
 
-void EnterName(Program& p) {
+void EnterName(Activities& p) {
   NamesState& n = p.names;
   SetCell(p, 3, 4);
   DrawText(p, "Type Your Name");
@@ -148,7 +149,7 @@ void EnterName(Program& p) {
   }
 }
 
-void RunNames(Program& p) {
+void RunNames(Activities& p) {
   SetTarget(p, 0);
   ShowSceneNumber(p, kNamesScene);
   ShowPage(p, 0);

@@ -3,11 +3,12 @@
 // row 6 and the launch from row 16. Everything is drawn on the visible
 // screen; the notes set the pace.
 #include "activities/names_show.h"
+#include "activities/activities_state.h"
+#include "activities/names_state.h"
 #include "display/glyphs.h"
 #include "display/pages.h"
-#include "shell/program.h"
-#include "shell/random.h"
-#include "shell/timing.h"
+#include "services/random.h"
+#include "services/timing.h"
 #include "sound/tones.h"
 
 namespace bj {
@@ -30,23 +31,23 @@ enum Shape : uint8_t {
   kWipeRing = 9,
 };
 
-void ShapeAt(Program& p, uint8_t shape, uint16_t column, uint16_t row) {
+void ShapeAt(Activities& p, uint8_t shape, uint16_t column, uint16_t row) {
   SetCell(p, column, row);
   DrawShape(p, shape);
 }
 
-void CharAt(Program& p, uint8_t ch, uint16_t column, uint16_t row) {
+void CharAt(Activities& p, uint8_t ch, uint16_t column, uint16_t row) {
   SetCell(p, column, row);
   DrawNameChar(p, ch);
 }
 
-uint8_t NameChar(const Program& p, int index) {
+uint8_t NameChar(const Activities& p, int index) {
   return p.names.NameBuffer[index];
 }
 
 // One step of a walk at (column, row): the character with its first shape,
 // its second shape, then both wiped.
-void WalkStep(Program& p, uint8_t ch, uint16_t column, uint16_t row, uint8_t shape,
+void WalkStep(Activities& p, uint8_t ch, uint16_t column, uint16_t row, uint8_t shape,
               uint8_t altShape, uint8_t step) {
   ShapeAt(p, shape, column, row);
   CharAt(p, ch, column, row);
@@ -59,7 +60,7 @@ void WalkStep(Program& p, uint8_t ch, uint16_t column, uint16_t row, uint8_t sha
 
 // Page 0 and the screen get the name with danceShape, page 1 keeps it
 // with the shape it has now.
-void PrepareDance(Program& p, uint16_t firstColumn, uint16_t row, uint8_t danceShape) {
+void PrepareDance(Activities& p, uint16_t firstColumn, uint16_t row, uint8_t danceShape) {
   CopyScreenToPage(p, 0);
   CopyPage(p, 0);
   for (uint16_t q = 0; q < p.names.NameLength; ++q) {
@@ -70,7 +71,7 @@ void PrepareDance(Program& p, uint16_t firstColumn, uint16_t row, uint8_t danceS
   CopyScreenToPage(p, 0);
 }
 
-void Dance(Program& p, int times, uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
+void Dance(Activities& p, int times, uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
   for (int i = 0; i < times; ++i) {
     PlayNote(p, a, 3);
     PlayNote(p, b, 3);
@@ -85,7 +86,7 @@ void Dance(Program& p, int times, uint8_t a, uint8_t b, uint8_t c, uint8_t d) {
 
 }  // namespace
 
-void NameWallpaper(Program& p) {
+void NameWallpaper(Activities& p) {
   const NamesState& n = p.names;
   uint16_t q = 0;
   for (uint16_t row = 2; row <= 20; row += 2) {
@@ -96,7 +97,7 @@ void NameWallpaper(Program& p) {
   }
 }
 
-void NameSnake(Program& p) {
+void NameSnake(Activities& p) {
   NamesState& n = p.names;
   n.SnakeColumn[0] = 6;
   n.SnakeRow[0] = 8;
@@ -128,7 +129,7 @@ void NameSnake(Program& p) {
   }
 }
 
-uint16_t NameParade(Program& p) {
+uint16_t NameParade(Activities& p) {
   const int length = p.names.NameLength;
   int last = length / 2 + 9;
   for (int q = length - 1; q >= 0; --q, --last) {
@@ -146,7 +147,7 @@ uint16_t NameParade(Program& p) {
   return first;
 }
 
-void NameLaunch(Program& p, uint16_t firstColumn) {
+void NameLaunch(Activities& p, uint16_t firstColumn) {
   const int length = p.names.NameLength;
   const int start = 10 - length / 2;
   int source = firstColumn;

@@ -8,7 +8,7 @@
 
 namespace bj {
 
-struct Program;
+struct Activities;
 
 // Each shape is a run of entries in the three parallel lists: the cell of
 // glyph set C and its offsets from the character's top half.
@@ -22,26 +22,26 @@ extern const std::array<int8_t, 42> ShapeRowOffsets;
 extern const std::array<int8_t, 42> ShapeColumnOffsets;
 
 // Draws the cells of `shape` around the drawing position, which it keeps.
-void DrawShape(Program& p, uint8_t shape);
+void DrawShape(Activities& p, uint8_t shape);
 // Takes a waiting key from the keyboard itself (Return leaves the activity,
 // anything else is dropped), then draws `ch` at the drawing position.
-void DrawNameChar(Program& p, uint8_t ch);
+void DrawNameChar(Activities& p, uint8_t ch);
 // The backdrop redrawn on the current target, then page 0 shown.
-void ShowNameBackdrop(Program& p);
+void ShowNameBackdrop(Activities& p);
 // Colour c becomes 3 - c over the top 192 lines of the visible screen.
-void InvertScreen(Program& p);
+void InvertScreen(Activities& p);
 
 // Lets the child type NameBuffer (1..14 characters) at row 9.
-void EnterName(Program& p);
+void EnterName(Activities& p);
 // The name repeated without gaps over the 160 places of rows 2..20.
-void NameWallpaper(Program& p);
+void NameWallpaper(Activities& p);
 // The name crawling along a random path of 80 places.
-void NameSnake(Program& p);
+void NameSnake(Activities& p);
 // The characters walk into row 6 from the left and dance; returns the
 // column of the first character.
-uint16_t NameParade(Program& p);
+uint16_t NameParade(Activities& p);
 // The characters move from row 6 to row 16 from the right, dance, then
 // rise one by one and burst.
-void NameLaunch(Program& p, uint16_t firstColumn);
+void NameLaunch(Activities& p, uint16_t firstColumn);
 
 }  // namespace bj

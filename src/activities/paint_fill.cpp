@@ -3,9 +3,10 @@
 
 #include <array>
 
+#include "activities/activities_state.h"
 #include "activities/draw_palette.h"
+#include "activities/draw_state.h"
 #include "display/surface.h"
-#include "shell/program.h"
 
 namespace bj {
 namespace {
@@ -41,20 +42,20 @@ constexpr bool OnSurface(uint8_t x, uint8_t y) {
 
 }  // namespace
 
-void PlotFatPixel(Program& p, uint8_t x, uint8_t y, uint8_t colour) {
+void PlotFatPixel(Activities& p, uint8_t x, uint8_t y, uint8_t colour) {
   uint8_t* screen = p.pc.Video();
   const std::size_t at = FatPixelOffset(x, y);
   const uint8_t kept = GetByte(screen, at) & kMaskKept[x & 1];
   PutByte(screen, at, kept | kValuePut[x & 1][colour & 3]);
 }
 
-uint8_t ReadFatPixel(const Program& p, uint8_t x, uint8_t y) {
+uint8_t ReadFatPixel(const Activities& p, uint8_t x, uint8_t y) {
   const uint8_t byte = GetByte(p.pc.Video(), FatPixelOffset(x, y));
   const uint8_t nibble = (x & 1) ? (byte & 0x0F) : (byte >> 4);
   return kNibbleColour[nibble];
 }
 
-uint8_t PatternColour(const Program& p, uint8_t x, uint8_t y) {
+uint8_t PatternColour(const Activities& p, uint8_t x, uint8_t y) {
   const DrawState& d = p.draw;
   bool useB;
   if (d.SelectedEntry < kColumnStripeEntry) {
@@ -67,11 +68,11 @@ uint8_t PatternColour(const Program& p, uint8_t x, uint8_t y) {
   return useB ? d.ColourB : d.ColourA;
 }
 
-void PlotPattern(Program& p, uint8_t x, uint8_t y) {
+void PlotPattern(Activities& p, uint8_t x, uint8_t y) {
   PlotFatPixel(p, x, y, PatternColour(p, x, y));
 }
 
-void PushFill(Program& p, uint8_t x, uint8_t y) {
+void PushFill(Activities& p, uint8_t x, uint8_t y) {
   FillQueue& q = p.draw.queue;
   q.x[q.writeIndex] = x;
   q.y[q.writeIndex] = y;
@@ -81,7 +82,7 @@ void PushFill(Program& p, uint8_t x, uint8_t y) {
   if (q.writeIndex == q.readIndex) q.writeIndex = q.savedWriteIndex;
 }
 
-void PaintFill(Program& p, uint8_t seedX, uint8_t seedY) {
+void PaintFill(Activities& p, uint8_t seedX, uint8_t seedY) {
   DrawState& d = p.draw;
   FillQueue& q = d.queue;
   q.x[0] = seedX;

@@ -3,13 +3,14 @@
 // types the next one. Each counted answer adds a stage of the round's
 // picture; the fifth completes it and the picture flashes.
 #include "activities/activities.h"
+#include "activities/activities_state.h"
 #include "activities/lesson.h"
 #include "activities/sequence_lesson.h"
+#include "activities/sequence_state.h"
 #include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/scenes.h"
-#include "shell/program.h"
-#include "shell/timing.h"
+#include "services/timing.h"
 #include "sound/tunes.h"
 
 namespace bj {
@@ -55,18 +56,18 @@ constexpr std::array<SeriesRange, 40> kSeriesRanges = {{
     {127, 73, 7, 10}, {127, 73, 6, 10}, {127, 73, 5, 10}, {127, 73, 4, 10}, {127, 73, 3, 10},
 }};
 
-void DrawLevel(Program& p) {
+void DrawLevel(Activities& p) {
   DrawLevelNumber(p, p.sequence.DifficultyIndex, kLevelPlace, true);
 }
 
-void EraseLine(Program& p) {
+void EraseLine(Activities& p) {
   SetCell(p, kLineColumn, kLineRow);
   DrawText(p, kLineEraser);
 }
 
 // Draws p.sequence.value at the line's column: one column for one digit,
 // two for two, then one empty column.
-void DrawTerm(Program& p) {
+void DrawTerm(Activities& p) {
   SequenceState& s = p.sequence;
   ToTwoDigits(p, s.value);
   const DigitPair digits = p.lesson.digits;
@@ -80,7 +81,7 @@ void DrawTerm(Program& p) {
   s.column += 2;
 }
 
-void BeginRound(Program& p) {
+void BeginRound(Activities& p) {
   SequenceState& s = p.sequence;
   SetTarget(p, 0);
   EraseLine(p);
@@ -92,7 +93,7 @@ void BeginRound(Program& p) {
 
 // The fifth counted answer: the picture completed and flashed, the tune,
 // and the raise after a faultless round.
-void EndRound(Program& p) {
+void EndRound(Activities& p) {
   SequenceState& s = p.sequence;
   FinishPictureRound(p, kReveal);
   if (s.RoundMistakeFlag == 0) {
@@ -104,7 +105,7 @@ void EndRound(Program& p) {
 
 }  // namespace
 
-void AskSequenceQuestion(Program& p) {
+void AskSequenceQuestion(Activities& p) {
   SequenceState& s = p.sequence;
   const SeriesRange& range = kSeriesRanges[s.DifficultyIndex % kSeriesRanges.size()];
   EraseLine(p);
@@ -131,7 +132,7 @@ void AskSequenceQuestion(Program& p) {
   ReportQuestion(p, kSequenceActivity, NumberAnswer(s.value));
 }
 
-void PlaySequenceRound(Program& p) {
+void PlaySequenceRound(Activities& p) {
   SequenceState& s = p.sequence;
   BeginRound(p);
   for (;;) {
@@ -150,7 +151,7 @@ void PlaySequenceRound(Program& p) {
   EndRound(p);
 }
 
-void RunSequence(Program& p) {
+void RunSequence(Activities& p) {
   SequenceState& s = p.sequence;
   SetTarget(p, 0);
   ShowSceneNumber(p, kSequenceScene);

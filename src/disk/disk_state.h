@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one SectorRequest that every loader fills before ReadSectors.
+// State of the disk layer: the one SectorRequest that every loader fills
+// before ReadSectors, the boot drive, and how the insert-disk prompt keeps
+// the screen it covers.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+#include "services/services_state.h"
 
 namespace bj {
 
-inline constexpr int kSectorBytes = 512;
 inline constexpr uint8_t kReadRetries = 20;
 
 struct SectorRequest {
@@ -15,6 +19,24 @@ struct SectorRequest {
   uint8_t sector = 1;
   uint8_t count = 1;
   uint8_t retriesLeft = kReadRetries;
+};
+
+// The insert-disk prompt blanks the screen: `keep` puts the screen aside
+// before, `restore` shows it again after. The pages that hold it belong to
+// the display, so the shell installs these when it composes the program;
+// left empty, the screen is not kept.
+struct PromptScreen {
+  std::function<void()> keep;
+  std::function<void()> restore;
+};
+
+struct Disk : virtual Services {
+  explicit Disk(platform::ProgramPc& machine) : Services(machine) {}
+
+  SectorRequest request;
+  uint8_t BootDrive = 0;
+  uint32_t diskPrompts = 0;  // insert-disk prompts shown so far
+  PromptScreen promptScreen;
 };
 
 }  // namespace bj

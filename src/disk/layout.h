@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where everything lies on the data disk: a raw single-sided image of 40
-// tracks of 8 sectors of 512 bytes, head 0. The program and the disk tool
+// Where everything lies on the data disk (the drive's geometry is the
+// platform's, platform/drive_geometry.h). The program and the disk tool
 // both read this one definition.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/drive_geometry.h"
+
 namespace bj::disk {
 
-inline constexpr int kTracks = 40;
-inline constexpr int kSectorsPerTrack = 8;
-inline constexpr int kSectorBytes = 512;
-inline constexpr int kTrackBytes = kSectorsPerTrack * kSectorBytes;
-inline constexpr std::size_t kImageBytes = std::size_t{kTracks} * kTrackBytes;
+using platform::ImageOffset;
+using platform::kImageBytes;
+using platform::kSectorBytes;
+using platform::kSectorsPerTrack;
+using platform::kTrackBytes;
+using platform::kTracks;
 
 inline constexpr uint8_t kPictureBaseTrack = 14;  // directory tracks count from here
 inline constexpr uint8_t kPictureLastTrack = 32;
@@ -31,11 +34,6 @@ inline constexpr int kTitleBytes = 8192;
 inline constexpr int kTitleUsedBytes = 6400;
 inline constexpr int kPictureSetLimit = 4096;   // start offset + sizes stay below this
 inline constexpr int kPictureFrameBytes = 880;  // 11 byte-pair columns of 80 lines
-
-// Byte offset of sector s (1..8) of track t in the image.
-constexpr std::size_t ImageOffset(int track, int sector) {
-  return static_cast<std::size_t>(kSectorsPerTrack * track + sector - 1) * kSectorBytes;
-}
 
 // The six tables of the picture directory, 256 entries each.
 enum DirectoryTable : int {

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "disk/sector_reader.h"
 
-#include "display/pages.h"
-#include "shell/keyboard.h"
-#include "shell/program.h"
+#include "disk/disk_state.h"
+#include "services/keyboard.h"
 
 namespace bj {
 
@@ -12,22 +11,21 @@ const std::string_view InsertDiskPrompt =
     "                                        "
     "            Press Spacebar              $";
 
-void SectorRequestDefaults(Program& p) {
+void SectorRequestDefaults(Disk& p) {
   p.request.count = 1;
 }
 
 namespace {
 
-bool TryRead(Program& p) {
+bool TryRead(Disk& p) {
   SectorRequest& r = p.request;
-  const bool ok = p.pc.ReadSectors(p.shell.BootDrive, 0, r.track, r.sector, r.count, r.buffer);
+  const bool ok = p.pc.ReadSectors(p.BootDrive, 0, r.track, r.sector, r.count, r.buffer);
   p.pc.trace().Read(r.track, r.sector, r.count, ok);
   return ok;
 }
 
-void ShowInsertDiskPrompt(Program& p) {
-  const int page = p.display.DrawTarget == 0 ? 0 : 1;
-  CopyScreenToPage(p, page);
+void ShowInsertDiskPrompt(Disk& p) {
+  if (p.promptScreen.keep) p.promptScreen.keep();
   p.pc.SetGraphicsMode4();
   p.pc.SetCursor(8, 0);
   p.pc.PrintDollarString(InsertDiskPrompt.data());
@@ -38,12 +36,12 @@ void ShowInsertDiskPrompt(Program& p) {
     }
     if (ReadKey(p).ch == kSpace) break;
   }
-  ShowPage(p, page);
+  if (p.promptScreen.restore) p.promptScreen.restore();
 }
 
 }  // namespace
 
-void ReadSectors(Program& p) {
+void ReadSectors(Disk& p) {
   for (;;) {
     p.request.retriesLeft = kReadRetries;
     for (;;) {

@@ -7,13 +7,13 @@
 
 namespace bj {
 
-struct Program;
+struct Disk;
 
 extern const std::string_view InsertDiskPrompt;
 
 // count = 1; the other fields are the loader's to fill.
-void SectorRequestDefaults(Program& p);
+void SectorRequestDefaults(Disk& p);
 // Performs p.request; returns only once the read has succeeded.
-void ReadSectors(Program& p);
+void ReadSectors(Disk& p);
 
 }  // namespace bj

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "disk/disk_state.h"
+
 namespace bj {
 
 using Surface = std::array<uint8_t, 16384>;
@@ -49,6 +51,13 @@ struct DisplayState {
   uint8_t PictureSetIndex = 0;
   uint16_t PictureColumnCode = 0;
   uint16_t PictureRowCode = 0;
+};
+
+// The display reads its scenes and pictures through the disk layer.
+struct Display : Disk {
+  explicit Display(platform::ProgramPc& machine);
+
+  DisplayState display;
 };
 
 }  // namespace bj

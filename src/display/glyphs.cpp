@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/glyphs.h"
 
+#include "display/display_state.h"
 #include "display/surface.h"
-#include "shell/program.h"
 
 namespace bj {
 
@@ -62,16 +62,16 @@ int GlyphSetOffset(GlyphSet set) {
   return kSetAOffset;
 }
 
-void SetCell(Program& p, uint16_t column, uint16_t row) {
+void SetCell(Display& p, uint16_t column, uint16_t row) {
   p.display.CellColumn = column;
   p.display.CellRow = row;
 }
 
-void SelectGlyphSet(Program& p, GlyphSet set) {
+void SelectGlyphSet(Display& p, GlyphSet set) {
   p.display.CurrentGlyphSet = set;
 }
 
-void DrawCell(Program& p, uint8_t cell) {
+void DrawCell(Display& p, uint8_t cell) {
   DisplayState& d = p.display;
   const uint8_t* s = d.banks.data() + GlyphSetOffset(d.CurrentGlyphSet) + 16 * cell;
   std::size_t at = RowOffsetTable[d.CellRow % 24] + 4u * d.CellColumn;
@@ -89,7 +89,7 @@ void DrawCell(Program& p, uint8_t cell) {
   }
 }
 
-void DrawBigGlyph(Program& p, uint8_t glyph) {
+void DrawBigGlyph(Display& p, uint8_t glyph) {
   DisplayState& d = p.display;
   const uint8_t* s = d.banks.data() + kBigFontOffset + 16 * (glyph & 0x7F);
   const unsigned columnBytes = d.HalfColumnMode ? 2u : 4u;
@@ -108,14 +108,14 @@ void DrawBigGlyph(Program& p, uint8_t glyph) {
   }
 }
 
-void DrawBigChar(Program& p, uint8_t ch) {
+void DrawBigChar(Display& p, uint8_t ch) {
   const uint8_t top = CharGlyphTable[ch & 0x7F];
   DrawBigGlyph(p, top);
   ++p.display.CellRow;
   DrawBigGlyph(p, static_cast<uint8_t>(top + 16));
 }
 
-void DrawText(Program& p, std::string_view text) {
+void DrawText(Display& p, std::string_view text) {
   for (const char c : text) {
     DrawBigChar(p, static_cast<uint8_t>(c));
     ++p.display.CellColumn;
@@ -123,7 +123,7 @@ void DrawText(Program& p, std::string_view text) {
   }
 }
 
-void DrawObject(Program& p, uint8_t object) {
+void DrawObject(Display& p, uint8_t object) {
   SelectGlyphSet(p, GlyphSet::B);
   const uint8_t t = ObjectCellTable[object & 31];
   DisplayState& d = p.display;

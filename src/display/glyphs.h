@@ -11,24 +11,24 @@
 
 namespace bj {
 
-struct Program;
+struct Display;
 
 extern const std::array<uint16_t, 24> RowOffsetTable;
 extern const std::array<uint8_t, 16> NibbleExpansionTable;
 extern const std::array<uint8_t, 128> CharGlyphTable;
 extern const std::array<uint8_t, 32> ObjectCellTable;
 
-void SelectGlyphSet(Program& p, GlyphSet set);
-void DrawCell(Program& p, uint8_t cell);
-void DrawBigGlyph(Program& p, uint8_t glyph);
+void SelectGlyphSet(Display& p, GlyphSet set);
+void DrawCell(Display& p, uint8_t cell);
+void DrawBigGlyph(Display& p, uint8_t glyph);
 // Draws a character over two rows; leaves CellRow one greater.
-void DrawBigChar(Program& p, uint8_t ch);
+void DrawBigChar(Display& p, uint8_t ch);
 // Draws each character one column further; CellRow ends as on entry.
-void DrawText(Program& p, std::string_view text);
-void DrawObject(Program& p, uint8_t object);
+void DrawText(Display& p, std::string_view text);
+void DrawObject(Display& p, uint8_t object);
 
 // Sets the drawing position.
-void SetCell(Program& p, uint16_t column, uint16_t row);
+void SetCell(Display& p, uint16_t column, uint16_t row);
 
 // Start of a set within the banks' store.
 int GlyphSetOffset(GlyphSet set);

@@ -3,36 +3,53 @@
 
 #include <cstring>
 
-#include "shell/program.h"
+#include "display/display_state.h"
 
 namespace bj {
 namespace {
 constexpr std::size_t kShownBankBytes = 7872;
 constexpr std::size_t kOddBank = 8192;
+
+int PromptPage(const Display& p) {
+  return p.display.DrawTarget == 0 ? 0 : 1;
+}
+
 }  // namespace
 
-void SelectTarget(Program& p) {
+Display::Display(platform::ProgramPc& machine) : Services(machine), Disk(machine) {
+  SelectTarget(*this);
+}
+
+void KeepScreenForPrompt(Display& p) {
+  CopyScreenToPage(p, PromptPage(p));
+}
+
+void RestoreScreenAfterPrompt(Display& p) {
+  ShowPage(p, PromptPage(p));
+}
+
+void SelectTarget(Display& p) {
   DisplayState& d = p.display;
   d.surface = d.DrawTarget <= 1 ? d.ScreenPage[d.DrawTarget].data() : p.pc.Video();
 }
 
-void SetTarget(Program& p, uint16_t target) {
+void SetTarget(Display& p, uint16_t target) {
   p.display.DrawTarget = target;
   SelectTarget(p);
 }
 
-void CopyScreenToPage(Program& p, int page) {
+void CopyScreenToPage(Display& p, int page) {
   std::memcpy(p.display.ScreenPage[page & 1].data(), p.pc.Video(), platform::kVideoBytes);
   p.pc.Spend(platform::kPageCopyCost);
 }
 
-void CopyPage(Program& p, int from) {
+void CopyPage(Display& p, int from) {
   std::memcpy(p.display.ScreenPage[(from & 1) ^ 1].data(), p.display.ScreenPage[from & 1].data(),
               platform::kVideoBytes);
   p.pc.Spend(platform::kPageCopyCost);
 }
 
-void ShowPage(Program& p, int page) {
+void ShowPage(Display& p, int page) {
   const uint8_t* from = p.display.ScreenPage[page & 1].data();
   uint8_t* to = p.pc.Video();
   std::memcpy(to, from, kShownBankBytes);

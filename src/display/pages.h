@@ -6,20 +6,26 @@
 
 namespace bj {
 
-struct Program;
+struct Display;
 
 inline constexpr uint16_t kTargetScreen = 2;
 
 // Makes the surface that DrawTarget names the current surface.
-void SelectTarget(Program& p);
+void SelectTarget(Display& p);
 // Copies the visible screen into page 0 or 1 (all 16,384 bytes).
-void CopyScreenToPage(Program& p, int page);
+void CopyScreenToPage(Display& p, int page);
 // Copies page `from` over the other page.
-void CopyPage(Program& p, int from);
+void CopyPage(Display& p, int from);
 // Copies page 0 or 1 to the screen: bytes 0..7871 of each bank.
-void ShowPage(Program& p, int page);
+void ShowPage(Display& p, int page);
 
 // Sets DrawTarget and selects it.
-void SetTarget(Program& p, uint16_t target);
+void SetTarget(Display& p, uint16_t target);
+
+// The insert-disk prompt's use of the pages: the screen is put aside in
+// page 0 when drawing on page 0, otherwise in page 1, and shown again
+// from there.
+void KeepScreenForPrompt(Display& p);
+void RestoreScreenAfterPrompt(Display& p);
 
 }  // namespace bj

@@ -6,9 +6,9 @@
 #include "disk/layout.h"
 #include "disk/picture_codec.h"
 #include "disk/sector_reader.h"
+#include "display/display_state.h"
 #include "display/glyphs.h"
 #include "display/surface.h"
-#include "shell/program.h"
 
 namespace bj {
 
@@ -57,7 +57,7 @@ struct FrameSink {
   bool Done() const { return done; }
 };
 
-FrameSink MakeSink(Program& p) {
+FrameSink MakeSink(Display& p) {
   const DisplayState& d = p.display;
   const uint8_t columnCode = d.PictureColumnCode & 0xFF;
   const uint8_t rowCode = d.PictureRowCode & 0xFF;
@@ -80,12 +80,12 @@ constexpr std::array<uint8_t, 12> kClearFrameStream = {
 
 const std::array<uint8_t, 33> PictureRowTable = MakeRowTable();
 
-void SetPicturePlace(Program& p, uint16_t column_code, uint16_t row_code) {
+void SetPicturePlace(Display& p, uint16_t column_code, uint16_t row_code) {
   p.display.PictureColumnCode = column_code;
   p.display.PictureRowCode = row_code;
 }
 
-void LoadPictureSet(Program& p) {
+void LoadPictureSet(Display& p) {
   DisplayState& d = p.display;
   const auto dir = [&](int table, int picture) {
     return d.PictureDirectory[256 * table + (picture & 0xFF)];
@@ -122,7 +122,7 @@ void LoadPictureSet(Program& p) {
   } while (remaining >= 0 && filled < d.PictureBuffer.size());
 }
 
-void DrawPicture(Program& p) {
+void DrawPicture(Display& p) {
   DisplayState& d = p.display;
   const std::size_t start = d.PictureOffsets[d.PictureSetIndex & 7];
   std::span<const uint8_t> data;
@@ -132,7 +132,7 @@ void DrawPicture(Program& p) {
   p.pc.Spend(platform::kPictureDrawCost);
 }
 
-void ClearPictureFrame(Program& p) {
+void ClearPictureFrame(Display& p) {
   FrameSink sink = MakeSink(p);
   disk::DecodePictureStream(std::span<const uint8_t>(kClearFrameStream), sink);
   p.pc.Spend(platform::kPictureDrawCost);

@@ -8,19 +8,19 @@
 
 namespace bj {
 
-struct Program;
+struct Display;
 
 extern const std::array<int8_t, 24> PictureColumnTable;
 extern const std::array<uint8_t, 33> PictureRowTable;
 
 // Reads pictures PictureNumber .. + PictureCount - 1 into the buffer.
-void LoadPictureSet(Program& p);
+void LoadPictureSet(Display& p);
 // Draws picture PictureSetIndex of the set at the current codes.
-void DrawPicture(Program& p);
+void DrawPicture(Display& p);
 // Paints the frame at the current codes with colour 3.
-void ClearPictureFrame(Program& p);
+void ClearPictureFrame(Display& p);
 
 // Sets the frame position codes.
-void SetPicturePlace(Program& p, uint16_t column_code, uint16_t row_code);
+void SetPicturePlace(Display& p, uint16_t column_code, uint16_t row_code);
 
 }  // namespace bj

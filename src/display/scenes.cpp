@@ -6,12 +6,12 @@
 #include "disk/layout.h"
 #include "disk/scene_codec.h"
 #include "disk/sector_reader.h"
+#include "display/display_state.h"
 #include "display/glyphs.h"
-#include "shell/program.h"
 
 namespace bj {
 
-void ShowScene(Program& p) {
+void ShowScene(Display& p) {
   DisplayState& d = p.display;
   const uint8_t scene = d.SceneNumber & 0xFF;
   SectorRequestDefaults(p);
@@ -24,12 +24,12 @@ void ShowScene(Program& p) {
   RedrawScene(p);
 }
 
-void ShowSceneNumber(Program& p, int scene) {
+void ShowSceneNumber(Display& p, int scene) {
   p.display.SceneNumber = static_cast<uint16_t>(scene);
   ShowScene(p);
 }
 
-void RedrawScene(Program& p) {
+void RedrawScene(Display& p) {
   SelectGlyphSet(p, GlyphSet::A);
   for (uint16_t row = 0; row < 24; ++row) {
     for (uint16_t column = 0; column < 20; ++column) {

@@ -5,13 +5,13 @@
 
 namespace bj {
 
-struct Program;
+struct Display;
 
 // Reads, decodes and draws scene SceneNumber on the current target.
-void ShowScene(Program& p);
+void ShowScene(Display& p);
 // Draws the current SceneMap again, without the disk.
-void RedrawScene(Program& p);
+void RedrawScene(Display& p);
 // ShowScene of the given scene.
-void ShowSceneNumber(Program& p, int scene);
+void ShowSceneNumber(Display& p, int scene);
 
 }  // namespace bj

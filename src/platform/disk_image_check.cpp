@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "disk/layout.h"
+#include "platform/drive_geometry.h"
 
 namespace bj::platform {
 
@@ -18,9 +18,9 @@ std::string DiskImageProblem(const std::string& path) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) return "cannot read " + path + " (check its permissions)";
   const std::uintmax_t size = fs::file_size(path, ec);
-  if (ec || size != disk::kImageBytes) {
+  if (ec || size != kImageBytes) {
     return path + " is " + (ec ? std::string("of unknown size") : std::to_string(size) + " bytes") +
-           ", but a Bramblejoy disk image is " + std::to_string(disk::kImageBytes) + " bytes";
+           ", but a Bramblejoy disk image is " + std::to_string(kImageBytes) + " bytes";
   }
   return {};
 }

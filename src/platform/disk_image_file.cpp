@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "disk/layout.h"
+#include "platform/drive_geometry.h"
 #include "platform/sha256.h"
 
 #ifndef BRAMBLEJOY_DATA_DIR
@@ -19,15 +19,12 @@ namespace bj::platform {
 
 bool DiskImageFile::Read(uint8_t /*drive*/, uint8_t head, uint8_t track, uint8_t sector,
                          uint8_t count, uint8_t* buffer) {
-  if (head != 0 || track >= disk::kTracks || sector < 1 || count < 1 ||
-      sector + count - 1 > disk::kSectorsPerTrack) {
-    return false;
-  }
+  if (!SectorsOnDisk(head, track, sector, count)) return false;
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path_.c_str(), "rb"), &std::fclose);
   if (!file) return false;
-  const auto offset = static_cast<long>(disk::ImageOffset(track, sector));
+  const auto offset = static_cast<long>(ImageOffset(track, sector));
   if (std::fseek(file.get(), offset, SEEK_SET) != 0) return false;
-  const std::size_t bytes = std::size_t{count} * disk::kSectorBytes;
+  const std::size_t bytes = std::size_t{count} * kSectorBytes;
   return std::fread(buffer, 1, bytes, file.get()) == bytes;
 }
 

@@ -35,7 +35,6 @@ class MachineClock {
   Cycles Now() const { return now_; }
   uint32_t Ticks() const { return ticks_; }
   uint32_t Period() const { return period_; }
-  Cycles NextTickAt() const { return next_tick_; }
 
   void Advance(Cycles cycles) {
     now_ += cycles;

@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A data disk held in memory, with reads that can be made to fail: for
-// tests and fuzzing.
+// A data disk held in memory: the web edition's disk (the image fetched
+// beside the page), and for tests and fuzzing one whose reads can be made
+// to fail.
 #pragma once
 
 #include <cstring>
 #include <vector>
 
-#include "disk/layout.h"
+#include "platform/drive_geometry.h"
 #include "platform/pc.h"
 
 namespace bj::platform {
 
 class MemoryDisk final : public SectorSource {
  public:
-  MemoryDisk() : image(disk::kImageBytes, 0) {}
+  MemoryDisk() : image(kImageBytes, 0) {}
   explicit MemoryDisk(std::vector<uint8_t> bytes) : image(std::move(bytes)) {}
 
   bool Read(uint8_t /*drive*/, uint8_t head, uint8_t track, uint8_t sector, uint8_t count,
@@ -23,12 +24,9 @@ class MemoryDisk final : public SectorSource {
       --failures_left;
       return false;
     }
-    if (head != 0 || track >= disk::kTracks || sector < 1 || count < 1 ||
-        sector + count - 1 > disk::kSectorsPerTrack) {
-      return false;
-    }
-    const std::size_t at = disk::ImageOffset(track, sector);
-    const std::size_t bytes = std::size_t{count} * disk::kSectorBytes;
+    if (!SectorsOnDisk(head, track, sector, count)) return false;
+    const std::size_t at = ImageOffset(track, sector);
+    const std::size_t bytes = std::size_t{count} * kSectorBytes;
     if (at + bytes > image.size()) return false;
     std::memcpy(buffer, image.data() + at, bytes);
     return true;

@@ -5,21 +5,19 @@
 
 namespace bj::platform {
 
-Pc::Pc(Host& host, SectorSource& disk) : host_(&host), disk_(&disk) {}
-
-void Pc::SetGraphicsMode4() {
+void ProgramPc::SetGraphicsMode4() {
   video_.fill(0);
   cursor_row_ = 0;
   cursor_column_ = 0;
   ++video_generation_;
 }
 
-void Pc::SetCursor(uint8_t row, uint8_t column) {
+void ProgramPc::SetCursor(uint8_t row, uint8_t column) {
   cursor_row_ = row;
   cursor_column_ = column;
 }
 
-void Pc::PrintDollarString(const char* text) {
+void ProgramPc::PrintDollarString(const char* text) {
   for (const char* c = text; *c != '$'; ++c) {
     if (cursor_row_ < 25 && cursor_column_ < 40) {
       const TextGlyph& glyph = TextFontGlyph(static_cast<uint8_t>(*c) & 0x7F);
@@ -43,7 +41,7 @@ void Pc::PrintDollarString(const char* text) {
   ++video_generation_;
 }
 
-Key Pc::TakeKey() {
+Key ProgramPc::TakeKey() {
   if (key_count_ == 0) return {};
   const Key key = keys_[key_head_];
   key_head_ = (key_head_ + 1) % kTypeAheadKeys;
@@ -65,29 +63,30 @@ void Pc::SetNumLock(bool on) {
   if (key_observer_) key_observer_->NumLockChanged(Now(), on);
 }
 
-void Pc::Advance(Cycles cycles) {
+void ProgramPc::Advance(Cycles cycles) {
   clock_.Advance(cycles);
-  host_->OnTime(*this);
+  // Every ProgramPc is the program face of a Pc.
+  host_->OnTime(static_cast<Pc&>(*this));
 }
 
-void Pc::Spend(Cycles cycles) {
+void ProgramPc::Spend(Cycles cycles) {
   Advance(cycles);
 }
 
-void Pc::WaitTickChange() {
+void ProgramPc::WaitTickChange() {
   Advance(clock_.UntilNextTick());
 }
 
-void Pc::SetChannel0Divisor(uint16_t divisor) {
+void ProgramPc::SetChannel0Divisor(uint16_t divisor) {
   clock_.SetDivisor(divisor);
 }
 
-void Pc::SetChannel2Divisor(uint16_t divisor) {
+void ProgramPc::SetChannel2Divisor(uint16_t divisor) {
   channel2_divisor_ = divisor;
   if (sounding_) SpeakerChanged();
 }
 
-void Pc::WritePort61(uint8_t value) {
+void ProgramPc::WritePort61(uint8_t value) {
   port61_ = value;
   const bool sounding = (value & 3) == 3;
   if (sounding != sounding_) {
@@ -96,12 +95,12 @@ void Pc::WritePort61(uint8_t value) {
   }
 }
 
-void Pc::SpeakerChanged() {
+void ProgramPc::SpeakerChanged() {
   host_->OnSpeaker(SpeakerEvent{clock_.Now(), sounding_, channel2_divisor_});
 }
 
-bool Pc::ReadSectors(uint8_t drive, uint8_t head, uint8_t track, uint8_t sector, uint8_t count,
-                     uint8_t* buffer) {
+bool ProgramPc::ReadSectors(uint8_t drive, uint8_t head, uint8_t track, uint8_t sector,
+                            uint8_t count, uint8_t* buffer) {
   return disk_->Read(drive, head, track, sector, count, buffer);
 }
 

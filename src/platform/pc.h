@@ -3,7 +3,9 @@
 // buffer, timer channels, speaker port, tick counter, text output, the
 // current drive and the disk. Everything here is shared by all backends;
 // what differs between them (how time relates to the wall clock, where keys
-// come from, where the screen and the sound go) sits behind Host.
+// come from, where the screen and the sound go) sits behind Host. It has
+// two faces: ProgramPc, all the program may call, and Pc, which adds what
+// a backend calls.
 #pragma once
 
 #include <array>
@@ -34,6 +36,7 @@ struct SpeakerEvent {
 };
 
 class Pc;
+class ProgramPc;
 
 // Watches the keyboard from the backend's side: every key that enters the
 // type-ahead buffer and every change the backend makes to Num Lock, at the
@@ -78,11 +81,13 @@ class Host {
 // end of a headless run, a signal).
 struct QuitRequested {};
 
-class Pc {
+// The PC as the program sees it: the BIOS and DOS services, the ports and
+// the display memory that the program itself may use. It offers nothing of
+// the backend around it.
+class ProgramPc {
  public:
-  Pc(Host& host, SectorSource& disk);
-  Pc(const Pc&) = delete;
-  Pc& operator=(const Pc&) = delete;
+  ProgramPc(const ProgramPc&) = delete;
+  ProgramPc& operator=(const ProgramPc&) = delete;
 
   // --- Video ---------------------------------------------------------
   uint8_t* Video() { return video_.data(); }
@@ -94,9 +99,6 @@ class Pc {
   // DOS print string: characters up to "$" at the cursor, in the 8 x 8
   // font, colour 3 on colour 0, wrapping at column 40.
   void PrintDollarString(const char* text);
-  // Counts writes through PrintDollarString and SetGraphicsMode4, so that
-  // hosts can tell the screen may have changed without comparing it.
-  uint64_t VideoGeneration() const { return video_generation_; }
 
   // --- Keyboard ------------------------------------------------------
   bool KeyWaiting() const { return key_count_ > 0; }
@@ -104,17 +106,8 @@ class Pc {
   Key TakeKey();
   bool NumLock() const { return num_lock_; }
   void ClearNumLock() { num_lock_ = false; }
-  // Host side: a key typed now. Returns false (key lost) when the
-  // type-ahead buffer already holds 15 keys.
-  bool PushKey(Key key);
-  // Host side: the keyboard's Num Lock. The program's own ClearNumLock is
-  // not the backend's doing and is not observed.
-  void SetNumLock(bool on);
-  void ToggleNumLock() { SetNumLock(!num_lock_); }
-  int KeysWaiting() const { return key_count_; }
 
   // --- Clock and timer -----------------------------------------------
-  Cycles Now() const { return clock_.Now(); }
   // Lets machine time pass (the cost of work the program does).
   void Spend(Cycles cycles);
   // The low byte of the BIOS tick counter.
@@ -123,30 +116,23 @@ class Pc {
   void WaitTickChange();
   // Timer channel 0 divisor as written to port 0x40 (0 means 65,536).
   void SetChannel0Divisor(uint16_t divisor);
-  uint32_t Channel0Period() const { return clock_.Period(); }
   // Timer channel 2 divisor as written to port 0x42 (0 means 65,536).
   void SetChannel2Divisor(uint16_t divisor);
-  uint16_t Channel2Divisor() const { return channel2_divisor_; }
   uint8_t ReadPort61() const { return port61_; }
   void WritePort61(uint8_t value);
 
   // --- DOS and disk --------------------------------------------------
-  uint8_t CurrentDrive() const { return current_drive_; }
-  void SetCurrentDrive(uint8_t drive) { current_drive_ = drive; }
+  // The drive the program was started from: always the first.
+  uint8_t CurrentDrive() const { return 0; }
   bool ReadSectors(uint8_t drive, uint8_t head, uint8_t track, uint8_t sector, uint8_t count,
                    uint8_t* buffer);
-  void SetDisk(SectorSource& disk) { disk_ = &disk; }
 
   // --- Observation ---------------------------------------------------
   Trace& trace() { return *trace_; }
-  void SetTrace(Trace* trace) { trace_ = trace ? trace : &null_trace_; }
-  // Null for none.
-  void SetKeyObserver(KeyObserver* observer) { key_observer_ = observer; }
-  Host& host() { return *host_; }
 
- private:
-  void SpeakerChanged();
-  void Advance(Cycles cycles);
+ protected:
+  ProgramPc(Host& host, SectorSource& disk) : host_(&host), disk_(&disk) {}
+  ~ProgramPc() = default;
 
   Host* host_;
   SectorSource* disk_;
@@ -162,9 +148,48 @@ class Pc {
   bool sounding_ = false;
   uint8_t cursor_row_ = 0;
   uint8_t cursor_column_ = 0;
-  uint8_t current_drive_ = 0;
   Trace null_trace_;
   Trace* trace_ = &null_trace_;
+
+ private:
+  void SpeakerChanged();
+  void Advance(Cycles cycles);
+};
+
+// The whole PC as a backend holds it: the program's face and what only the
+// backend does (typing keys, the Num Lock key, putting in the disk, reading
+// the clock and the timer, observing).
+class Pc final : public ProgramPc {
+ public:
+  Pc(Host& host, SectorSource& disk) : ProgramPc(host, disk) {}
+
+  // --- Video ---------------------------------------------------------
+  // Counts writes through PrintDollarString and SetGraphicsMode4, so that
+  // hosts can tell the screen may have changed without comparing it.
+  uint64_t VideoGeneration() const { return video_generation_; }
+
+  // --- Keyboard ------------------------------------------------------
+  // A key typed now. Returns false (key lost) when the type-ahead buffer
+  // already holds 15 keys.
+  bool PushKey(Key key);
+  // The keyboard's Num Lock. The program's own ClearNumLock is not the
+  // backend's doing and is not observed.
+  void SetNumLock(bool on);
+  void ToggleNumLock() { SetNumLock(!num_lock_); }
+  int KeysWaiting() const { return key_count_; }
+
+  // --- Clock and timer -----------------------------------------------
+  Cycles Now() const { return clock_.Now(); }
+  uint32_t Channel0Period() const { return clock_.Period(); }
+  uint16_t Channel2Divisor() const { return channel2_divisor_; }
+
+  // --- Disk and observation ------------------------------------------
+  void SetDisk(SectorSource& disk) { disk_ = &disk; }
+  void SetTrace(Trace* trace) { trace_ = trace ? trace : &null_trace_; }
+  // Null for none.
+  void SetKeyObserver(KeyObserver* observer) { key_observer_ = observer; }
+
+ private:
   KeyObserver* key_observer_ = nullptr;
 };
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activities/dispatch.h"
-#include "disk/loaders.h"
+#include "display/loaders.h"
 #include "display/pages.h"
+#include "services/demo_keys.h"
+#include "services/keyboard.h"
 #include "shell/demo.h"
-#include "shell/keyboard.h"
 #include "shell/menu.h"
-#include "shell/program.h"
+#include "shell/shell_state.h"
 #include "shell/title.h"
 #include "sound/tones.h"
 
@@ -14,25 +15,25 @@ namespace {
 
 constexpr uint16_t kTurnsPerBackdrop = 4096;
 
-void StartUp(Program& p) {
+void StartUp(Shell& p) {
   p.pc.SetGraphicsMode4();
   const uint8_t drive = p.pc.CurrentDrive();
-  p.shell.BootDrive = drive <= 1 ? drive : 0;
+  p.BootDrive = drive <= 1 ? drive : 0;
   ShowTitle(p);
   LoadGlyphSets(p);
   LoadPictureDirectory(p);
   DrawMenu(p);
-  p.shell.AttractCountdown = 160;
+  p.input.AttractCountdown = 160;
 }
 
-void ToggleSound(Program& p) {
-  const uint8_t toggled = p.shell.SoundOff ^ 1;
-  p.shell.SoundOff = 0;
+void ToggleSound(Shell& p) {
+  const uint8_t toggled = p.sound.SoundOff ^ 1;
+  p.sound.SoundOff = 0;
   PlayNote(p, 7, 3);
-  p.shell.SoundOff = toggled;
+  p.sound.SoundOff = toggled;
 }
 
-void SelectItem(Program& p, uint8_t item) {
+void SelectItem(Shell& p, uint8_t item) {
   p.shell.PreviousItem = p.shell.SelectedItem;
   p.shell.SelectedItem = item;
   MoveHighlight(p);
@@ -40,31 +41,31 @@ void SelectItem(Program& p, uint8_t item) {
 
 // Activates the highlighted item. Returns true when an activity ran, so
 // that the menu must be rebuilt.
-bool Activate(Program& p) {
+bool Activate(Shell& p) {
   if (p.shell.SelectedItem == 8) {
-    p.shell.LevelIndex = static_cast<uint16_t>((p.shell.LevelIndex + 1) % 3);
+    p.lesson.LevelIndex = static_cast<uint16_t>((p.lesson.LevelIndex + 1) % 3);
     RedrawLevelDigit(p);
-    PlayNote(p, static_cast<uint8_t>(2 * p.shell.LevelIndex), 2);
+    PlayNote(p, static_cast<uint8_t>(2 * p.lesson.LevelIndex), 2);
     return false;
   }
-  DispatchActivity(p);
+  DispatchActivity(p, p.shell.SelectedItem);
   return true;
 }
 
 // One turn's bookkeeping: the backdrop flip and the attract countdown.
-void CountIdleTurn(Program& p) {
+void CountIdleTurn(Shell& p) {
   if (++p.shell.IdleCounter != kTurnsPerBackdrop) return;
   p.shell.IdleCounter = 0;
   SetTarget(p, p.display.DrawTarget == 0 ? 1 : 0);
   ShowPage(p, p.display.DrawTarget);
-  if (!p.shell.DemoActive && ++p.shell.AttractCountdown == 0) StartDemo(p);
+  if (!p.input.DemoActive && ++p.input.AttractCountdown == 0) StartDemo(p);
 }
 
 // Steps 10 to 12 of the main loop, until an activity has run.
-void MenuLoop(Program& p) {
+void MenuLoop(Shell& p) {
   for (;;) {
     CountIdleTurn(p);
-    if (!p.shell.DemoActive && !PollKeyboard(p)) continue;
+    if (!p.input.DemoActive && !PollKeyboard(p)) continue;
     const Key key = ReadKey(p);
     DecodeArrowKey(p, key);
     const ArrowMove& move = p.input.arrow;
@@ -85,7 +86,7 @@ void MenuLoop(Program& p) {
 
 }  // namespace
 
-void RunProgram(Program& p) {
+void RunProgram(Shell& p) {
   StartUp(p);
   bool rebuild = false;
   for (;;) {
@@ -94,6 +95,7 @@ void RunProgram(Program& p) {
       rebuild = true;
       MenuLoop(p);
     } catch (const DemoStopped&) {
+      p.shell.SelectedItem = 0;
       rebuild = true;
     }
   }

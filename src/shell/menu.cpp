@@ -4,7 +4,7 @@
 #include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/scenes.h"
-#include "shell/program.h"
+#include "shell/shell_state.h"
 #include "sound/tones.h"
 
 namespace bj {
@@ -20,14 +20,14 @@ uint16_t ItemRow(int item) {
   return static_cast<uint16_t>(2 * item + 4);
 }
 
-void DrawMarker(Program& p, int item, int object) {
+void DrawMarker(Shell& p, int item, int object) {
   SetCell(p, 4, ItemRow(item));
   DrawObject(p, static_cast<uint8_t>(object));
 }
 
 }  // namespace
 
-void DrawMenu(Program& p) {
+void DrawMenu(Shell& p) {
   SetTarget(p, 1);
   ShowSceneNumber(p, 1);
   DrawMenuItems(p);
@@ -38,7 +38,7 @@ void DrawMenu(Program& p) {
   p.pc.trace().Menu();
 }
 
-void DrawMenuItems(Program& p) {
+void DrawMenuItems(Shell& p) {
   for (int item = 8; item >= 0; --item) {
     SetCell(p, 6, ItemRow(item));
     DrawText(p, MenuTexts[item]);
@@ -48,12 +48,12 @@ void DrawMenuItems(Program& p) {
   DrawMarker(p, p.shell.SelectedItem, kSelectedMarkerObject);
 }
 
-void DrawLevelDigit(Program& p) {
+void DrawLevelDigit(Shell& p) {
   SetCell(p, 14, 20);
-  DrawBigChar(p, static_cast<uint8_t>('1' + p.shell.LevelIndex));
+  DrawBigChar(p, static_cast<uint8_t>('1' + p.lesson.LevelIndex));
 }
 
-void RedrawLevelDigit(Program& p) {
+void RedrawLevelDigit(Shell& p) {
   const uint16_t saved = p.display.DrawTarget;
   DrawLevelDigit(p);
   SetTarget(p, saved == 0 ? 1 : 0);
@@ -63,7 +63,7 @@ void RedrawLevelDigit(Program& p) {
   SetTarget(p, saved);
 }
 
-void MoveHighlight(Program& p) {
+void MoveHighlight(Shell& p) {
   const uint16_t saved = p.display.DrawTarget;
   for (const uint16_t target : {kTargetScreen, uint16_t{1}, uint16_t{0}}) {
     SetTarget(p, target);

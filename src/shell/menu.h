@@ -8,17 +8,17 @@
 
 namespace bj {
 
-struct Program;
+struct Shell;
 
 extern const std::array<std::string_view, 9> MenuTexts;
 
 inline constexpr int kMarkerObject = 24;
 inline constexpr int kSelectedMarkerObject = 26;
 
-void DrawMenu(Program& p);
-void DrawMenuItems(Program& p);
-void DrawLevelDigit(Program& p);
-void RedrawLevelDigit(Program& p);
-void MoveHighlight(Program& p);
+void DrawMenu(Shell& p);
+void DrawMenuItems(Shell& p);
+void DrawLevelDigit(Shell& p);
+void RedrawLevelDigit(Shell& p);
+void MoveHighlight(Shell& p);
 
 }  // namespace bj

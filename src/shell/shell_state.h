@@ -1,33 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// State of the main menu and the keyboard, timing and random services.
+// State of the main menu and main loop, on top of every layer below.
 #pragma once
 
 #include <cstdint>
+
+#include "activities/activities_state.h"
 
 namespace bj {
 
 struct ShellState {
   uint8_t SelectedItem = 0;  // ActivityId of the highlighted item, 0..8
   uint8_t PreviousItem = 0;  // item highlighted before the last move
-  uint16_t LevelIndex = 0;   // difficulty 0..2, shown as 1..3
   uint16_t IdleCounter = 0;  // main-loop turns, back to 0 at 4096
-  uint8_t AttractCountdown = 0;
-  uint8_t SoundOff = 0;  // 1 silences the speaker
-  uint8_t BootDrive = 0;
-  bool DemoActive = false;
 };
 
-// What DecodeArrowKey writes for its callers.
-struct ArrowMove {
-  uint8_t moved = 0;
-  int8_t dx = 0;
-  int8_t dy = 0;
-};
+struct Shell : Activities {
+  Shell(platform::ProgramPc& machine, const ActivityStates& states)
+      : Services(machine), Activities(machine, states) {}
 
-struct InputState {
-  uint8_t RandomCursor = 0;
-  ArrowMove arrow;
-  uint16_t DemoPointer = 0;  // index of the next unread byte of the DemoScript
+  ShellState shell;
 };
 
 }  // namespace bj

@@ -5,8 +5,8 @@
 #include "disk/sector_reader.h"
 #include "display/glyphs.h"
 #include "display/pages.h"
-#include "shell/program.h"
-#include "shell/timing.h"
+#include "services/timing.h"
+#include "shell/shell_state.h"
 #include "sound/tunes.h"
 
 namespace bj {
@@ -24,7 +24,7 @@ const std::string_view CreditsText =
 namespace {
 
 // Reads one title track (8 sectors) into page 0 at byte `at`.
-void ReadTitleTrack(Program& p, uint8_t track, std::size_t at) {
+void ReadTitleTrack(Shell& p, uint8_t track, std::size_t at) {
   p.request.buffer = p.display.ScreenPage[0].data() + at;
   p.request.track = track;
   p.request.sector = 1;
@@ -34,7 +34,7 @@ void ReadTitleTrack(Program& p, uint8_t track, std::size_t at) {
 
 // Widens one half of the packed picture (3,200 bytes) into one bank of
 // page 1, starting at bank byte 5 and counting on through the bank.
-void WidenHalf(Program& p, std::size_t source, std::size_t bank) {
+void WidenHalf(Shell& p, std::size_t source, std::size_t bank) {
   const uint8_t* from = p.display.ScreenPage[0].data() + source;
   uint8_t* to = p.display.ScreenPage[1].data() + bank;
   for (std::size_t i = 0; i < 3200; ++i) {
@@ -45,7 +45,7 @@ void WidenHalf(Program& p, std::size_t source, std::size_t bank) {
 
 }  // namespace
 
-void ShowTitle(Program& p) {
+void ShowTitle(Shell& p) {
   // Page 0 is the load buffer, and the insert-disk prompt saves the screen
   // into it: when the prompt came up for the second track, the first half
   // is gone, so both tracks are read again.

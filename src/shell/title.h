@@ -6,12 +6,12 @@
 
 namespace bj {
 
-struct Program;
+struct Shell;
 
 // Each exactly 120 characters (three rows of 40) and a closing "$".
 extern const std::string_view TitleNotice;
 extern const std::string_view CreditsText;
 
-void ShowTitle(Program& p);
+void ShowTitle(Shell& p);
 
 }  // namespace bj

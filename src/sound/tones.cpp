@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/tones.h"
 
-#include "shell/program.h"
-#include "shell/timing.h"
+#include "services/timing.h"
+#include "sound/sound_state.h"
 
 namespace bj {
 
@@ -16,9 +16,9 @@ const std::array<uint16_t, 7> DurationTable = {16, 8, 4, 2, 1, 12, 6};
 const std::array<uint8_t, 18> ScaleTable = {3,  5,  7,  8,  10, 12, 14, 15, 17,
                                             19, 20, 22, 24, 26, 27, 29, 31, 32};
 
-void PlayTone(Program& p) {
-  if (p.shell.SoundOff != 0) return;
-  platform::Pc& pc = p.pc;
+void PlayTone(Sound& p) {
+  if (p.sound.SoundOff != 0) return;
+  platform::ProgramPc& pc = p.pc;
   const uint16_t hz = p.sound.NoteFrequency;
   const uint16_t divisor = hz == 0 ? 0 : ToneDivisor(hz);
   pc.trace().Tone(hz, divisor, p.sound.NoteDuration);
@@ -31,7 +31,7 @@ void PlayTone(Program& p) {
   pc.SetChannel0Divisor(0);
 }
 
-void PlayNote(Program& p, uint8_t step, uint16_t units) {
+void PlayNote(Sound& p, uint8_t step, uint16_t units) {
   p.sound.NoteFrequency = FrequencyTable[ScaleTable[step % ScaleTable.size()]];
   p.sound.NoteDuration = units;
   PlayTone(p);

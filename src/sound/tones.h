@@ -7,7 +7,7 @@
 
 namespace bj {
 
-struct Program;
+struct Sound;
 
 extern const std::array<uint16_t, 34> FrequencyTable;
 extern const std::array<uint16_t, 7> DurationTable;
@@ -23,8 +23,8 @@ constexpr uint16_t ToneDivisor(uint16_t hz) {
 
 // Sounds the current note (NoteFrequency, NoteDuration); nothing with
 // SoundOff set.
-void PlayTone(Program& p);
+void PlayTone(Sound& p);
 // Sounds scale step `step` for `units` duration units.
-void PlayNote(Program& p, uint8_t step, uint16_t units);
+void PlayNote(Sound& p, uint8_t step, uint16_t units);
 
 }  // namespace bj

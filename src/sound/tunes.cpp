@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/tunes.h"
 
-#include "shell/keyboard.h"
-#include "shell/program.h"
-#include "shell/random.h"
-#include "shell/timing.h"
+#include "services/keyboard.h"
+#include "services/random.h"
+#include "services/timing.h"
+#include "sound/sound_state.h"
 #include "sound/tones.h"
 
 namespace bj {
 
-void PlayTune(Program& p) {
+void PlayTune(Sound& p) {
   p.pc.trace().Tune(p.sound.LastTune);
-  if (p.shell.SoundOff != 0) {
+  if (p.sound.SoundOff != 0) {
     Pause(p, 3);
     return;
   }
@@ -36,7 +36,7 @@ void PlayTune(Program& p) {
   }
 }
 
-void PlayRandomTune(Program& p) {
+void PlayRandomTune(Sound& p) {
   uint8_t value = 0;
   do {
     value = AdvanceRandom(p) & 0x1F;
@@ -45,12 +45,12 @@ void PlayRandomTune(Program& p) {
   PlayTune(p);
 }
 
-void PlayRightJingle(Program& p) {
+void PlayRightJingle(Sound& p) {
   p.sound.LastTune = kRightJingle;
   PlayTune(p);
 }
 
-void PlayWrongJingle(Program& p) {
+void PlayWrongJingle(Sound& p) {
   p.sound.LastTune = kWrongJingle;
   PlayTune(p);
 }

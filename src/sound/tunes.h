@@ -7,7 +7,7 @@
 
 namespace bj {
 
-struct Program;
+struct Sound;
 
 inline constexpr uint8_t kMelodyCount = 26;
 inline constexpr uint8_t kRightJingle = 26;
@@ -18,9 +18,9 @@ inline constexpr uint8_t kWrongJingle = 27;
 std::span<const uint8_t> TuneData();
 
 // Plays tune LastTune; Space between notes stops it.
-void PlayTune(Program& p);
-void PlayRandomTune(Program& p);
-void PlayRightJingle(Program& p);
-void PlayWrongJingle(Program& p);
+void PlayTune(Sound& p);
+void PlayRandomTune(Sound& p);
+void PlayRightJingle(Sound& p);
+void PlayWrongJingle(Sound& p);
 
 }  // namespace bj

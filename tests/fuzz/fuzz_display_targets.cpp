@@ -5,8 +5,8 @@
 #include <array>
 
 #include "disk/disk_image.h"
-#include "disk/loaders.h"
 #include "disk/scene_codec.h"
+#include "display/loaders.h"
 #include "display/pages.h"
 #include "display/pictures.h"
 #include "display/scenes.h"

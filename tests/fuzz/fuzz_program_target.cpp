@@ -81,7 +81,7 @@ void RunProgramTarget(Input input) {
   const std::vector<Stroke> strokes = StrokesFor(activity);
   std::size_t next = 0;
   bool planned = false;
-  testing::VisitDriver driver(b.program(), [&]() -> std::optional<testing::Visit> {
+  testing::VisitDriver driver(b.m.pc, b.program(), [&]() -> std::optional<testing::Visit> {
     if (planned) return std::nullopt;
     planned = true;
     return testing::Visit{activity, VisitSeconds(activity), [&]() -> std::optional<Stroke> {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "disk/loaders.h"
 #include "display/glyphs.h"
+#include "display/loaders.h"
 #include "support/harness.h"
 
 namespace bj::testing {

@@ -22,13 +22,14 @@ platform::Key DigitKey(int activity) {
 
 }  // namespace
 
-VisitDriver::VisitDriver(Program& p, VisitPlan plan) : VisitDriver(p, std::move(plan), Limits{}) {}
+VisitDriver::VisitDriver(platform::Pc& pc, Program& p, VisitPlan plan)
+    : VisitDriver(pc, p, std::move(plan), Limits{}) {}
 
-VisitDriver::VisitDriver(Program& p, VisitPlan plan, Limits limits)
-    : p_(p), plan_(std::move(plan)), limits_(limits) {}
+VisitDriver::VisitDriver(platform::Pc& pc, Program& p, VisitPlan plan, Limits limits)
+    : pc_(pc), p_(p), plan_(std::move(plan)), limits_(limits) {}
 
 double VisitDriver::Now() const {
-  return platform::SecondsFromCycles(p_.pc.Now());
+  return platform::SecondsFromCycles(pc_.Now());
 }
 
 void VisitDriver::Problem(const std::string& what) {
@@ -37,7 +38,7 @@ void VisitDriver::Problem(const std::string& what) {
 }
 
 void VisitDriver::Press(platform::Key key) {
-  p_.pc.PushKey(key);
+  pc_.PushKey(key);
   ++strokes_;
 }
 
@@ -84,7 +85,7 @@ void VisitDriver::StartUpStep() {
 }
 
 void VisitDriver::MenuStep() {
-  const bool idle = active_ < 0 && menu_since_leave_ && !p_.pc.KeyWaiting();
+  const bool idle = active_ < 0 && menu_since_leave_ && !pc_.KeyWaiting();
   if (!idle) {
     // A key still waiting from the last visit may have opened another
     // activity: leave that one too.
@@ -134,10 +135,10 @@ bool VisitDriver::Stroked(const Stroke& s) {
       Press(s.key);
       return true;
     case Stroke::Kind::kKeypad:
-      Press(platform::KeypadKey(s.keypad, p_.pc.NumLock()));
+      Press(platform::KeypadKey(s.keypad, pc_.NumLock()));
       return true;
     case Stroke::Kind::kNumLock:
-      p_.pc.ToggleNumLock();
+      pc_.ToggleNumLock();
       return true;
     case Stroke::Kind::kAnswer:
       break;

@@ -64,8 +64,9 @@ class VisitDriver final : public platform::Trace {
     double settle = 0.3;      // seconds of idle menu before it counts as reached
   };
 
-  VisitDriver(Program& p, VisitPlan plan);
-  VisitDriver(Program& p, VisitPlan plan, Limits limits);
+  // The driver types on `pc`, the machine that `p` runs on.
+  VisitDriver(platform::Pc& pc, Program& p, VisitPlan plan);
+  VisitDriver(platform::Pc& pc, Program& p, VisitPlan plan, Limits limits);
 
   // Install as the host's watch (or call from it).
   void Watch(platform::Pc& pc);
@@ -111,6 +112,7 @@ class VisitDriver final : public platform::Trace {
   void LeavingStep();
   bool Stroked(const Stroke& s);
 
+  platform::Pc& pc_;
   Program& p_;
   VisitPlan plan_;
   Limits limits_;

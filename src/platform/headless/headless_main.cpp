@@ -12,7 +12,7 @@
 #include "platform/json_trace.h"
 #include "platform/line_file.h"
 #include "platform/wav_file.h"
-#include "shell/program.h"
+#include "shell/run_program.h"
 
 namespace bj::platform {
 namespace {
@@ -94,9 +94,8 @@ int RunHeadless(int argc, char** argv) {
   JsonTrace trace(trace_file.Out(), pc);
   if (trace_file.is_open()) pc.SetTrace(&trace);
 
-  auto program = std::make_unique<Program>(pc);
   try {
-    RunProgram(*program);
+    bj::RunProgram(pc);
   } catch (const QuitRequested&) {
   }
   int status = 0;

@@ -12,9 +12,9 @@
 #include <chrono>
 
 #include "platform/disk_image_file.h"
-#include "platform/kiosk_quit_chord.h"
 #include "platform/pc.h"
 #include "platform/sdl/bench_log.h"
+#include "platform/sdl/kiosk_quit_chord.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_video.h"

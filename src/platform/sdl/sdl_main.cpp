@@ -17,9 +17,9 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/window_options.h"
 #include "platform/session_records.h"
-#include "platform/window_options.h"
-#include "shell/program.h"
+#include "shell/run_program.h"
 
 #ifndef BRAMBLEJOY_VERSION
 #define BRAMBLEJOY_VERSION "unknown"
@@ -128,10 +128,9 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
     Say(problem);
     return 1;
   }
-  auto program = std::make_unique<Program>(pc);
   try {
     host.Start(pc);
-    RunProgram(*program);
+    bj::RunProgram(pc);
   } catch (const QuitRequested&) {
   }
   audio.Close();

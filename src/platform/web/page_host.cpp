@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web/page_host.h"
 
-#include "platform/dom_keys.h"
+#include "platform/web/dom_keys.h"
 #include "platform/web/page_bridge.h"
 
 namespace bj::platform {

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The web edition, built by emscripten into one static folder, site/: the
-# page, the script, the wasm and the data disk. The program and the
-# platform's common part go in without libpng (png_file.cpp) and without
-# the headless and SDL backends. script/web configures and builds it.
+# page, the script, the wasm and the data disk. It links the program's
+# layer libraries (the platform's without libpng); script/web configures
+# and builds it.
 
 set(BRAMBLEJOY_DISK_IMAGE "" CACHE FILEPATH
   "The data-disk image to put beside the page (made by a native build's mkdisk)")
@@ -11,20 +11,13 @@ if(NOT EXISTS "${BRAMBLEJOY_DISK_IMAGE}")
     "native build>; script/web makes both")
 endif()
 
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/(png_file|screenshot)\\.cpp$")
-file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
 set(WEB_RUNTIME ${CMAKE_CURRENT_LIST_DIR}/web_runtime.js)
 
-# The demonstration's stop and the end of a run unwind with exceptions.
-add_compile_options(-fexceptions)
-
-add_library(bramblejoy_program STATIC ${CORE_SOURCES} ${PLATFORM_SOURCES})
-target_include_directories(bramblejoy_program PUBLIC src)
-
-add_executable(bramblejoy ${WEB_SOURCES})
-target_link_libraries(bramblejoy PRIVATE bramblejoy_program)
-target_compile_definitions(bramblejoy PRIVATE BRAMBLEJOY_VERSION="${PROJECT_VERSION}")
+bramblejoy_layer(bramblejoy_web platform/web EXCLUDE "/web_main\\.cpp$" LINKS bramblejoy_shell)
+add_executable(bramblejoy src/platform/web/web_main.cpp)
+target_link_libraries(bramblejoy PRIVATE bramblejoy_web)
+target_compile_definitions(bramblejoy_web PRIVATE BRAMBLEJOY_VERSION="${PROJECT_VERSION}")
 # ASYNCIFY lets the program's waits sleep and give the browser its turn.
 target_link_options(bramblejoy PRIVATE
   -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web

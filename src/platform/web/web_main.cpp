@@ -3,25 +3,24 @@
 // fetched by the page into memory.
 #include <memory>
 
-#include "disk/layout.h"
+#include "platform/drive_geometry.h"
 #include "platform/memory_disk.h"
 #include "platform/web/page_bridge.h"
 #include "platform/web/page_host.h"
 #include "platform/web/page_records.h"
-#include "shell/program.h"
+#include "shell/run_program.h"
 
 int main() {
   using namespace bj::platform;
   // An image that could not be fetched leaves the drive empty: the program
   // then asks for its disk, as it would on the PC.
-  MemoryDisk disk(page::DiskImage(bj::disk::kImageBytes));
+  MemoryDisk disk(page::DiskImage(kImageBytes));
   PageHost host(page::SpeedAsked());
   Pc pc(host, disk);
   PageRecords records(pc, disk.image);
-  auto program = std::make_unique<bj::Program>(pc);
   host.Start(pc);
   try {
-    bj::RunProgram(*program);
+    bj::RunProgram(pc);
   } catch (const QuitRequested&) {
   }
   return 0;

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "disk/loaders.h"
+#include "display/loaders.h"
 
 #include "disk/layout.h"
 #include "disk/sector_reader.h"
 #include "display/display_state.h"
-#include "shell/program.h"
 
 namespace bj {
 namespace {
 
-void Load(Program& p, uint8_t* buffer, uint8_t track, uint8_t sector, uint8_t count) {
+void Load(Disk& p, uint8_t* buffer, uint8_t track, uint8_t sector, uint8_t count) {
   SectorRequestDefaults(p);
   p.request.buffer = buffer;
   p.request.track = track;
@@ -20,7 +19,7 @@ void Load(Program& p, uint8_t* buffer, uint8_t track, uint8_t sector, uint8_t co
 
 }  // namespace
 
-void LoadGlyphSets(Program& p) {
+void LoadGlyphSets(Display& p) {
   uint8_t* banks = p.display.banks.data();
   Load(p, banks + kSetAOffset, disk::kGlyphTrack, 1, 4);
   Load(p, banks + kSetBOffset, disk::kGlyphTrack, 5, 4);
@@ -28,7 +27,7 @@ void LoadGlyphSets(Program& p) {
   Load(p, banks + kSetCOffset, disk::kFontTrack, 5, 1);
 }
 
-void LoadPictureDirectory(Program& p) {
+void LoadPictureDirectory(Display& p) {
   Load(p, p.display.PictureDirectory.data(), disk::kDirectoryTrack, 1, disk::kDirectorySectors);
 }
 

@@ -8,7 +8,7 @@
 
 namespace bj {
 
-struct Program;
+struct Services;
 using Key = platform::Key;
 
 inline constexpr uint8_t kReturn = 0x0D;
@@ -21,13 +21,13 @@ inline constexpr uint8_t kScanDown = 0x50;
 
 // Asks the BIOS whether a key is waiting, as a loop that polls does: each
 // poll costs machine time.
-bool PollKeyboard(Program& p);
+bool PollKeyboard(Services& p);
 
 // The next key: scripted while the demonstration runs, otherwise the next
 // real key, with the Num Lock swallow and letters turned into capitals.
-Key ReadKey(Program& p);
+Key ReadKey(Services& p);
 
 // Fills p.input.arrow from the key.
-void DecodeArrowKey(Program& p, Key key);
+void DecodeArrowKey(Services& p, Key key);
 
 }  // namespace bj

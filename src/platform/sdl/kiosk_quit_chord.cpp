@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/kiosk_quit_chord.h"
+#include "platform/sdl/kiosk_quit_chord.h"
 
 namespace bj::platform {
 

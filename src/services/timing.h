@@ -6,15 +6,15 @@
 
 namespace bj {
 
-struct Program;
+struct Services;
 
 // Waits until the tick counter has changed 2n + 1 times.
-void WaitTicks(Program& p, uint16_t n);
+void WaitTicks(Services& p, uint16_t n);
 // n times WaitTicks(2): the program's pause unit.
-void Pause(Program& p, uint16_t n);
+void Pause(Services& p, uint16_t n);
 // Waits until the tick counter has changed twice.
-void WaitNextTick(Program& p);
+void WaitNextTick(Services& p);
 // n units of an empty counting loop, 1 ms of machine time each.
-void BusyDelay(Program& p, uint16_t n);
+void BusyDelay(Services& p, uint16_t n);
 
 }  // namespace bj

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/random.h"
+#include "services/random.h"
 
-#include "shell/program.h"
+#include "services/services_state.h"
 
 namespace bj {
 
@@ -24,13 +24,13 @@ const std::array<uint8_t, 256> RandomTable = {
     0xAD, 0xB9, 0xB8, 0x48, 0xF6, 0xDF, 0xA4, 0x24, 0x7C, 0x94, 0xE7, 0x65, 0x0C, 0x55, 0x10, 0xCD,
 };
 
-uint8_t NextRandom(Program& p) {
+uint8_t NextRandom(Services& p) {
   const uint8_t value = RandomTable[p.input.RandomCursor];
   ++p.input.RandomCursor;
   return value;
 }
 
-uint8_t AdvanceRandom(Program& p) {
+uint8_t AdvanceRandom(Services& p) {
   ++p.input.RandomCursor;
   return RandomTable[p.input.RandomCursor];
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/window_options.h"
+#include "platform/sdl/window_options.h"
 
 #include <charconv>
 #include <optional>

@@ -4,12 +4,12 @@
 
 namespace bj {
 
-struct Program;
+struct Display;
 
 // Set A (track 38, sectors 1-4), set B (5-8), BigFont (track 37, 1-4) and
 // set C (track 37, sector 5), in that order.
-void LoadGlyphSets(Program& p);
+void LoadGlyphSets(Display& p);
 // Track 35, sectors 1-3.
-void LoadPictureDirectory(Program& p);
+void LoadPictureDirectory(Display& p);
 
 }  // namespace bj

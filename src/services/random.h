@@ -7,13 +7,13 @@
 
 namespace bj {
 
-struct Program;
+struct Services;
 
 extern const std::array<uint8_t, 256> RandomTable;
 
 // Reads the table at the cursor, then advances the cursor.
-uint8_t NextRandom(Program& p);
+uint8_t NextRandom(Services& p);
 // Advances the cursor, then reads the table there.
-uint8_t AdvanceRandom(Program& p);
+uint8_t AdvanceRandom(Services& p);
 
 }  // namespace bj

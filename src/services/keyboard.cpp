@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/keyboard.h"
+#include "services/keyboard.h"
 
-#include "shell/demo.h"
-#include "shell/program.h"
+#include "services/demo_keys.h"
+#include "services/services_state.h"
 
 namespace bj {
 
-bool PollKeyboard(Program& p) {
+bool PollKeyboard(Services& p) {
   p.pc.Spend(platform::kKeyboardPollCost);
   return p.pc.KeyWaiting();
 }
 
-Key ReadKey(Program& p) {
-  if (p.shell.DemoActive) {
+Key ReadKey(Services& p) {
+  if (p.input.DemoActive) {
     const Key key = ReadScriptedKey(p);
     p.pc.trace().Key(key.ch, key.scan, true);
     return key;
   }
-  p.shell.AttractCountdown = 0;
+  p.input.AttractCountdown = 0;
   for (;;) {
     ++p.input.RandomCursor;
     if (!PollKeyboard(p)) continue;
@@ -34,7 +34,7 @@ Key ReadKey(Program& p) {
   return key;
 }
 
-void DecodeArrowKey(Program& p, Key key) {
+void DecodeArrowKey(Services& p, Key key) {
   ArrowMove& move = p.input.arrow;
   move = {};
   if (key.ch != 0) return;

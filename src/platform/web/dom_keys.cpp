@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/dom_keys.h"
+#include "platform/web/dom_keys.h"
 
 #include <array>
 
