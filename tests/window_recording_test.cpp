@@ -33,10 +33,14 @@ struct Stroke {
   double pause;
 };
 
-// Over a minute of play: the menu highlight, Draw with arrows, the pen
-// and a fill, a name, right and wrong answers in Match and Count, Return
+// Over a minute of play: keypad keys and Num Lock (xdotool switches Num
+// Lock around keypad keys; the program swallows a key that finds it on),
+// the menu highlight, Draw with arrows, the pen and a fill, a name, right and wrong answers in Match and Count, Return
 // out of each, and Match left waiting for an answer when the window closes.
 const Stroke kSession[] = {
+    {"KP_2", 0.5},
+    {"Num_Lock", 0.3},
+    {"KP_8", 0.5},
     {"Down", 0.5},
     {"Up", 0.5},
     {"Down Down", 1},
@@ -135,6 +139,8 @@ TEST_F(WindowRecordingTest, ASessionReplaysHeadlessEventForEventAndScreenForScre
 
   const std::string keys = Slurp(record);
   EXPECT_TRUE(keys.starts_with("# recorded by bramblejoy ")) << keys.substr(0, 80);
+  EXPECT_NE(keys.find(" numlock on\n"), std::string::npos);
+  EXPECT_NE(keys.find(" numlock off\n"), std::string::npos);
   const std::vector<std::string> window = Lines(Slurp(window_trace));
   ASSERT_FALSE(window.empty());
   // The window ends at its close; the replay ends at the same moment.
