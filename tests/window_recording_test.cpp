@@ -8,6 +8,7 @@
 
 #include <signal.h>
 
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -35,8 +36,8 @@ struct Stroke {
 
 // Over a minute of play: keypad keys and Num Lock (xdotool switches Num
 // Lock around keypad keys; the program swallows a key that finds it on),
-// the menu highlight, Draw with arrows, the pen and a fill, a name, right and wrong answers in Match and Count, Return
-// out of each, and Match left waiting for an answer when the window closes.
+// the menu highlight, Draw with arrows, the pen and a fill, a name, right and wrong answers in
+// Match and Count, Return out of each, and Match left waiting for an answer when the window closes.
 const Stroke kSession[] = {
     {"KP_2", 0.5},
     {"Num_Lock", 0.3},
@@ -126,51 +127,112 @@ class WindowRecordingTest : public testing::WindowFixture {
   }
 };
 
+// The files of a recorded session in the window and of its replay.
+struct Replayed {
+  std::string keys;                      // the recording
+  std::vector<std::string> window;       // the window's trace
+  std::vector<std::string> replay;       // the replay's trace, to the window's close
+  std::optional<IndexedImage> shown;     // the window's last screen
+  std::optional<IndexedImage> replayed;  // the replay's screen at the close
+};
+
+class RecordedSession {
+ public:
+  explicit RecordedSession(const std::string& name) : scratch_(name) {}
+
+  std::vector<std::string> WindowArgs() const {
+    return {"--record", record(), "--trace", trace(), "--shot", shot()};
+  }
+
+  // Replays the recording headless to the moment the window closed.
+  Replayed Replay() const {
+    Replayed r;
+    r.keys = Slurp(record());
+    r.window = Lines(Slurp(trace()));
+    if (r.window.empty()) return r;
+    // The window's last event is its close (the activity left as the
+    // program unwinds); the replay ends at that same moment.
+    const std::string end = TimeOf(r.window.back());
+    const std::string replay_trace = scratch_ / "replay.jsonl";
+    const std::string replay_shot = scratch_ / "replay.png";
+    if (!testing::RunHeadless(BRAMBLEJOY_BINARY, "--disk '" + std::string(BRAMBLEJOY_TEST_IMAGE) +
+                                                     "' --keys '" + record() + "' --trace '" +
+                                                     replay_trace + "' --until " + end +
+                                                     " --shot " + end + "='" + replay_shot + "'")) {
+      return r;
+    }
+    r.replay = Lines(Slurp(replay_trace));
+    r.shown = platform::ReadPalettePng(shot()).image;
+    r.replayed = platform::ReadPalettePng(replay_shot).image;
+    return r;
+  }
+
+ private:
+  std::string record() const { return scratch_ / "session.keys"; }
+  std::string trace() const { return scratch_ / "window.jsonl"; }
+  std::string shot() const { return scratch_ / "window.png"; }
+  ScratchFolder scratch_;
+};
+
+void ExpectTheSame(const Replayed& r) {
+  EXPECT_TRUE(r.keys.starts_with("# recorded by bramblejoy ")) << r.keys.substr(0, 80);
+  ASSERT_FALSE(r.window.empty()) << "the window wrote no trace";
+  EXPECT_EQ(Compared(r.replay), Compared(r.window));
+  // Shows, tones and reads are the same too.
+  EXPECT_EQ(r.replay, r.window);
+  ASSERT_TRUE(r.shown && r.replayed) << "a last screen is missing";
+  EXPECT_TRUE(r.shown->pixels == r.replayed->pixels)
+      << "the window's last screen differs from the replay's";
+}
+
 TEST_F(WindowRecordingTest, ASessionReplaysHeadlessEventForEventAndScreenForScreen) {
-  const ScratchFolder scratch("window_recording");
-  const std::string record = scratch / "session.keys";
-  const std::string window_trace = scratch / "window.jsonl";
-  const std::string window_shot = scratch / "window.png";
+  const RecordedSession session("window_recording");
   WindowedProgram program(*display_);
-  StartAtTheMenu(program, {"--record", record, "--trace", window_trace, "--shot", window_shot});
+  StartAtTheMenu(program, session.WindowArgs());
   Play(program, kSession);
   ASSERT_TRUE(program.AskToClose());
   ASSERT_EQ(program.Exit(5s), std::optional<int>(0)) << "closing the window did not end it";
 
-  const std::string keys = Slurp(record);
-  EXPECT_TRUE(keys.starts_with("# recorded by bramblejoy ")) << keys.substr(0, 80);
-  EXPECT_NE(keys.find(" numlock on\n"), std::string::npos);
-  EXPECT_NE(keys.find(" numlock off\n"), std::string::npos);
-  const std::vector<std::string> window = Lines(Slurp(window_trace));
-  ASSERT_FALSE(window.empty());
-  // The window ends at its close; the replay ends at the same moment.
-  const std::string end = TimeOf(window.back());
-  const std::string replay_trace = scratch / "replay.jsonl";
-  const std::string replay_shot = scratch / "replay.png";
-  ASSERT_TRUE(testing::RunHeadless(
-      BRAMBLEJOY_BINARY, "--disk '" + std::string(BRAMBLEJOY_TEST_IMAGE) + "' --keys '" + record +
-                             "' --trace '" + replay_trace + "' --until " + end + " --shot " + end +
-                             "='" + replay_shot + "'"));
-  const std::vector<std::string> replay = Lines(Slurp(replay_trace));
-
+  const Replayed r = session.Replay();
+  ExpectTheSame(r);
+  EXPECT_NE(r.keys.find(" numlock on\n"), std::string::npos);
+  EXPECT_NE(r.keys.find(" numlock off\n"), std::string::npos);
   // The session went where it was meant to, for over a minute.
-  const std::string all = Slurp(window_trace);
+  std::string all;
+  for (const std::string& line : r.window) all += line + "\n";
   for (const char* wanted :
        {"\"activity\",\"id\":0,\"enter\":true", "\"activity\",\"id\":1,\"enter\":true",
         "\"activity\",\"id\":2,\"enter\":true", "\"activity\",\"id\":5,\"enter\":true",
         "\"tune\",\"n\":26", "\"tune\",\"n\":27"}) {
     EXPECT_NE(all.find(wanted), std::string::npos) << "the session never gave " << wanted;
   }
-  EXPECT_GT(std::stod(end), 60);
-  EXPECT_EQ(Compared(replay), Compared(window));
-  // Shows, tones and reads are the same too.
-  EXPECT_EQ(replay, window);
+  ASSERT_FALSE(r.window.empty());
+  EXPECT_GT(std::stod(TimeOf(r.window.back())), 60);
+}
 
-  const platform::PngResult shown = platform::ReadPalettePng(window_shot);
-  const platform::PngResult replayed = platform::ReadPalettePng(replay_shot);
-  ASSERT_TRUE(shown.image && replayed.image) << "a last screen is missing";
-  EXPECT_TRUE(shown.image->pixels == replayed.image->pixels)
-      << "the window's last screen differs from the replay's";
+TEST_F(WindowRecordingTest, AStalledWindowCatchingUpWithAFullBufferReplaysExactly) {
+  const RecordedSession session("window_stalled");
+  WindowedProgram program(*display_);
+  StartAtTheMenu(program, session.WindowArgs());
+  Play(program, std::array<Stroke, 1>{{{"1", 1.5}}});
+  // Stopped, the program takes no keys; on waking, 30 come at once into a
+  // buffer of 15, after a wall-clock gap the machine does not race through.
+  kill(program.pid(), SIGSTOP);
+  std::string burst;
+  for (int i = 0; i < 15; ++i) burst += "Right Down ";
+  program.Type(burst);
+  std::this_thread::sleep_for(1s);
+  kill(program.pid(), SIGCONT);
+  std::this_thread::sleep_for(2s);
+  Play(program, std::array<Stroke, 2>{{{"space Left Left f", 2}, {"Up", 1}}});
+  ASSERT_TRUE(program.AskToClose());
+  ASSERT_EQ(program.Exit(5s), std::optional<int>(0)) << "closing the window did not end it";
+
+  const Replayed r = session.Replay();
+  ExpectTheSame(r);
+  const std::size_t recorded_keys = Lines(r.keys).size() - 1;
+  EXPECT_LT(recorded_keys, 1u + 30 + 5) << "no key of the burst was lost";
+  EXPECT_GE(recorded_keys, 1u + platform::kTypeAheadKeys + 5) << r.keys;
 }
 
 TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey) {
