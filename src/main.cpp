@@ -12,7 +12,8 @@
 namespace {
 
 int Run(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
+  // Options end at "--"; what follows is never taken for one.
+  for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
     if (std::strcmp(argv[i], "--headless") == 0) return bj::platform::RunHeadless(argc, argv);
   }
 #if BRAMBLEJOY_WINDOW

@@ -20,11 +20,13 @@
 namespace bj {
 namespace {
 
-using testing::AnsweringChild;
 using testing::Event;
-using testing::Machine;
+using testing::LessonChild;
+using testing::LessonMachine;
 using testing::ShowsText;
 using testing::Tunes;
+
+constexpr int kAdd = 7;
 
 constexpr std::array<uint8_t, 6> kKindObjects = {8, 16, 10, 18, 13, 21};
 
@@ -34,11 +36,10 @@ TEST(Add, EachIndexDrawsItsSecondAddendAFirstAddendThatNeverRepeatsAndItsSumLine
     int lower, upper;  // of the second addend
   } cases[] = {{0, 1, 2}, {10, 1, 8}, {16, 1, 10}, {17, 1, 2}, {24, 0, 1}, {39, 0, 10}};
   for (const Case& c : cases) {
-    Machine m;
+    LessonMachine m(/*sound=*/true);
     std::set<int> firsts;
     std::set<int> seconds;
     m.RunUntil(3000, [&](Program& p) {
-      testing::LoadStartUpData(p);
       SetTarget(p, kTargetScreen);
       p.add.DifficultyIndex = c.index;
       std::mt19937 polls(c.index);
@@ -89,18 +90,14 @@ TEST(Add, EntryShowsTheLevelAndNeitherTheLastThemeOfAVisitNorTheLastAddendComesF
   for (const Case& c : cases) {
     std::set<int> firstThemes;
     for (int cursor = 0; cursor < 256; ++cursor) {
-      Machine m;
+      LessonMachine m(/*sound=*/true);
       m.Type(*platform::KeyFromName("return"));
-      m.RunUntil(60, [&](Program& p) {
-        testing::LoadStartUpData(p);
-        p.lesson.LevelIndex = static_cast<uint16_t>(c.level);
-        p.input.RandomCursor = static_cast<uint8_t>(cursor);
-        p.add.previousTheme = 3;  // from an earlier visit
-        p.add.firstAddend = 5;
-        p.shell.SelectedItem = 7;
-        DispatchActivity(p, p.shell.SelectedItem);
-      });
-      Program& p = *m.program;
+      Program& p = m.p();
+      p.lesson.LevelIndex = static_cast<uint16_t>(c.level);
+      p.input.RandomCursor = static_cast<uint8_t>(cursor);
+      p.add.previousTheme = 3;  // from an earlier visit
+      p.add.firstAddend = 5;
+      m.Visit(kAdd, 60);
       ASSERT_EQ(p.add.DifficultyIndex, c.index);
       EXPECT_NE(p.add.previousTheme, 0) << cursor;
       EXPECT_NE(p.add.firstAddend, 5) << cursor;
@@ -117,18 +114,12 @@ TEST(Add, EntryShowsTheLevelAndNeitherTheLastThemeOfAVisitNorTheLastAddendComesF
 }
 
 TEST(Add, RoundsCountOnlyFaultlessAnswersWalkTheirPictureAndRaiseUpTo39) {
-  const auto right = [](int n, const std::string& answer) {
-    return AnsweringChild::Keys(n, answer, 999);
-  };
-  const auto wrongOnce = [](int n, const std::string& answer) {
-    std::vector<std::string> keys = AnsweringChild::Keys(n, answer, 999);
-    if (n == 1) keys.insert(keys.begin(), AnsweringChild::WrongDigit(answer[0]));
-    return keys;
-  };
+  const auto right = LessonChild::RightAnswers(999);
+  const auto wrongOnce = LessonChild::WrongDigitFirst(1);
   struct Case {
     const char* name;
     uint8_t index;
-    AnsweringChild::Policy policy;
+    LessonChild::Policy policy;
     int rounds;
     std::size_t questions;
     uint8_t indexAfter;
@@ -141,13 +132,12 @@ TEST(Add, RoundsCountOnlyFaultlessAnswersWalkTheirPictureAndRaiseUpTo39) {
       {"six themes", 20, right, 6, 30, 26, {26, 26, 26, 26, 26}},
   };
   for (const Case& c : cases) {
-    Machine m;
-    AnsweringChild child(m, c.policy);
+    LessonMachine m(/*sound=*/true);
+    LessonChild child(m, c.policy);
     std::vector<int> themes;
     std::vector<int> jingles;
     std::vector<std::vector<Event>> shows;  // the page shows of each walk
     const bool returned = m.RunUntil(3000, [&](Program& p) {
-      testing::LoadStartUpData(p);
       p.add.DifficultyIndex = c.index;
       const SignGlyphsInForce signs(p);
       for (int r = 0; r < c.rounds; ++r) {
@@ -211,8 +201,7 @@ TEST(Add, TheSignGlyphsAreGivenBackOnEveryWayOut) {
       {"the window closed", WayOut::kWindowClosed},
   };
   for (const Case& c : cases) {
-    Machine m;
-    m.RunUntil(60, [](Program& p) { testing::LoadStartUpData(p); });
+    LessonMachine m(/*sound=*/true);
     const auto normal = m.program->display.banks;
     const auto plus = [&](const auto& banks) {
       return std::equal(banks.begin() + kBigFontOffset + 16 * 0x29,
@@ -224,18 +213,16 @@ TEST(Add, TheSignGlyphsAreGivenBackOnEveryWayOut) {
       m.limit = ~platform::Cycles{0};
       m.trace.events.clear();
       bool signsDuringTheQuestion = false;
-      auto base = m.host.watch;
-      m.host.watch = [&, base](platform::Pc& pc) {
-        base(pc);
+      auto watch = m.Watching([&](platform::Pc& pc) {
         if (signsDuringTheQuestion || m.trace.Named("question").empty()) return;
         signsDuringTheQuestion = m.program->add.signsExchanged && plus(m.program->display.banks);
         if (c.way == WayOut::kReturn) pc.PushKey(*platform::KeyFromName("return"));
         if (c.way == WayOut::kRealKeyInTheDemonstration) pc.PushKey(*platform::KeyFromName("5"));
         if (c.way == WayOut::kWindowClosed) throw platform::QuitRequested{};
-      };
+      });
       bool demoStopped = false;
       const bool returned = m.RunUntil(600, [&](Program& p) {
-        p.shell.SelectedItem = 7;
+        p.shell.SelectedItem = kAdd;
         const std::string_view script = DemoScript();
         p.input.DemoActive =
             c.way == WayOut::kRealKeyInTheDemonstration || c.way == WayOut::kEndOfTheScript;
@@ -247,7 +234,7 @@ TEST(Add, TheSignGlyphsAreGivenBackOnEveryWayOut) {
           demoStopped = true;
         }
       });
-      m.host.watch = base;
+      watch.Stop();
       Program& p = *m.program;
       const std::string label = std::string(c.name) + " visit " + std::to_string(visit);
       EXPECT_EQ(returned, c.way != WayOut::kWindowClosed) << label;

@@ -8,21 +8,22 @@
 #include <set>
 
 #include "activities/alphabet_row.h"
-#include "lesson_child.h"
 #include "services/demo_keys.h"
 #include "shell/demo.h"
+#include "sound/tunes.h"
+#include "support/lesson_support.h"
 
 namespace bj {
 namespace {
 
 using testing::Asked;
+using testing::EventsBetween;
 using testing::FaultlessRounds;
+using testing::LessonChild;
+using testing::LessonMachine;
+using testing::Numbers;
 using testing::Then;
-
-using testing::Event;
-using testing::K;
-using testing::Keys;
-using testing::LessonRun;
+using Keys = std::vector<std::string>;
 
 constexpr int kAlphabet = 4;
 
@@ -42,8 +43,8 @@ TEST(AlphabetRow, LettersColumnsAndGapsAtEveryDifficulty) {
       {8, 3, 7, {0}},          {9, 3, 7, {0, 1, 2}},    {10, 3, 7, {0, 1, 2}}, {11, 2, 8, {1}},
       {12, 2, 8, {0}},         {13, 2, 8, {0, 1}},      {14, 2, 8, {0, 1}},
   };
-  LessonRun run;
-  Program& p = run.p();
+  LessonMachine m;
+  Program& p = m.p();
   std::map<uint8_t, std::vector<uint8_t>> glyphs;
   for (uint8_t ch = 'A'; ch <= 'Z'; ++ch) glyphs[ch] = testing::CharPixels(p, ch);
   glyphs['?'] = testing::CharPixels(p, '?');
@@ -82,11 +83,11 @@ int FirstLetter(const Program& p) {
 }
 
 TEST(AlphabetRow, TheFirstLetterNeverRepeatsAcrossQuestionsAndRounds) {
-  LessonRun run;
+  LessonMachine m;
+  LessonChild child(m, LessonChild::RightAnswers(200), LessonChild::kAtOnce);  // 40 rounds
   std::vector<int> firsts;
-  run.observe = [&](int, Program& p) { firsts.push_back(FirstLetter(p)); };
-  run.policy = testing::AnswersRight(200);  // 40 rounds
-  ASSERT_TRUE(run.Visit(kAlphabet));
+  child.observe = [&](int, Program& p) { firsts.push_back(FirstLetter(p)); };
+  ASSERT_TRUE(m.Visit(kAlphabet));
   ASSERT_EQ(firsts.size(), 201u);
   for (size_t i = 1; i < firsts.size(); ++i) EXPECT_NE(firsts[i], firsts[i - 1]) << i;
 }
@@ -94,19 +95,19 @@ TEST(AlphabetRow, TheFirstLetterNeverRepeatsAcrossQuestionsAndRounds) {
 // Whatever the previous visit left, a new visit's first picture set is
 // not set 0 and its first row does not start with "A".
 TEST(AlphabetEntry, TheFirstSetIsNeverZeroAndTheFirstRowNeverStartsWithA) {
-  LessonRun run;
-  Program& p = run.p();
+  LessonMachine m;
+  Program& p = m.p();
+  LessonChild child(m, LessonChild::RightAnswers(0), LessonChild::kAtOnce);
   std::set<int> first_sets, first_letters;
-  run.observe = [&](int, Program& q) {
+  child.observe = [&](int, Program& q) {
     first_sets.insert((q.display.PictureNumber - 1) / 6);
     first_letters.insert(FirstLetter(q));
   };
-  run.policy = testing::AnswersRight(0);
   for (int start = 0; start < 256; ++start) {
     p.alphabet.previousSet = 7;
     p.alphabet.previousFirstLetter = 9;
     p.input.RandomCursor = static_cast<uint8_t>(start);
-    ASSERT_TRUE(run.Visit(kAlphabet));
+    ASSERT_TRUE(m.Visit(kAlphabet));
   }
   EXPECT_FALSE(first_sets.count(0));
   EXPECT_FALSE(first_letters.count(0));
@@ -132,66 +133,68 @@ TEST(AlphabetRounds, StagesGrowOnlyForFirstTryAnswersAndFaultlessRoundsRaiseTheD
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LessonRun run;
-    run.p().lesson.LevelIndex = c.level;
+    LessonMachine m;
+    m.p().lesson.LevelIndex = c.level;
+    LessonChild child(
+        m,
+        [&](int index, const std::string& answer) {
+          if (index >= c.questions - 1) return Keys{"return"};
+          Keys keys;
+          if (index == 0 && c.wrong_first) keys.push_back(LessonChild::WrongLetter(answer));
+          keys.push_back(LessonChild::SmallLetter(answer));  // small letters are capitals
+          return keys;
+        },
+        LessonChild::kAtOnce);
     std::vector<Asked> asked;
-    run.observe = [&](int, Program& p) {
+    child.observe = [&](int, Program& p) {
       asked.push_back({p.alphabet.DifficultyIndex, p.display.PictureSetIndex});
     };
-    run.policy = [&](int index, const std::string& answer) {
-      if (index >= c.questions - 1) return Keys{};
-      Keys keys;
-      if (index == 0 && c.wrong_first) keys.push_back({K(answer[0] == 'Q' ? 'W' : 'Q')});
-      keys.push_back({K(answer[0] + 0x20)});  // small letters are capitals
-      return keys;
-    };
-    ASSERT_TRUE(run.Visit(kAlphabet));
+    ASSERT_TRUE(m.Visit(kAlphabet));
     EXPECT_EQ(asked, c.asked);
   }
-}
-
-std::vector<int> Numbers(const std::vector<Event>& events) {
-  std::vector<int> out;
-  for (const Event& e : events) out.push_back(e.a);
-  return out;
 }
 
 // A counted answer: one jingle for the key and one for the stage; a late
 // answer only the first; the fifth ends with the flash of pictures 5 and
 // 4 left on page 1, a tune and the next round.
 TEST(AlphabetRounds, JinglesPerAnswerAndTheFlashThatEndsOnPageOne) {
-  LessonRun run;
-  run.policy = [](int index, const std::string& answer) {
-    if (index >= 6) return Keys{};
-    if (index == 1) return Keys{{K(answer[0] == 'Q' ? 'W' : 'Q')}, {K(answer[0])}};
-    return Keys{{K(answer[0])}};
-  };
-  ASSERT_TRUE(run.Visit(kAlphabet));
-  ASSERT_EQ(run.answers.size(), 7u);
-  EXPECT_EQ(Numbers(run.Between(0, 1, "tune")), (std::vector<int>{26, 26}));
-  EXPECT_EQ(Numbers(run.Between(1, 2, "tune")), (std::vector<int>{27, 26}));
-  const std::vector<int> last = Numbers(run.Between(5, 6, "tune"));
+  LessonMachine m;
+  LessonChild child(
+      m,
+      [](int index, const std::string& answer) {
+        if (index >= 6) return Keys{"return"};
+        if (index == 1) return Keys{LessonChild::WrongLetter(answer), answer};
+        return Keys{answer};
+      },
+      LessonChild::kAtOnce);
+  ASSERT_TRUE(m.Visit(kAlphabet));
+  ASSERT_EQ(child.answers().size(), 7u);
+  EXPECT_EQ(Numbers(EventsBetween(m, 0, 1, "tune")), (std::vector<int>{26, 26}));
+  EXPECT_EQ(Numbers(EventsBetween(m, 1, 2, "tune")), (std::vector<int>{27, 26}));
+  const std::vector<int> last = Numbers(EventsBetween(m, 5, 6, "tune"));
   ASSERT_EQ(last.size(), 3u);
   EXPECT_EQ(last[0], 26);
   EXPECT_EQ(last[1], 26);
   EXPECT_LT(last[2], 26);
   // The flash, then the next round's frame and the next row, both on page 0.
-  EXPECT_EQ(Numbers(run.Between(5, 6, "show")), (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 0}));
+  EXPECT_EQ(Numbers(EventsBetween(m, 5, 6, "show")), (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 0}));
 }
 
 // The demonstration reaches Alphabet with the cursor where Letters left it
 // (195).
 TEST(AlphabetDemonstration, TheScriptedAnswersFitTheQuestions) {
-  LessonRun run(/*sound=*/true);
-  Program& p = run.p();
+  LessonMachine m(/*sound=*/true);
+  Program& p = m.p();
+  LessonChild child(m, nullptr);
   p.input.DemoActive = true;
   p.input.DemoPointer = static_cast<uint16_t>(DemoScript().find("...V...K"));
   p.input.RandomCursor = 195;
-  ASSERT_TRUE(run.Visit(kAlphabet));
-  ASSERT_GE(run.answers.size(), 5u);
-  EXPECT_EQ(std::vector<std::string>(run.answers.begin(), run.answers.begin() + 5),
+  ASSERT_TRUE(m.Visit(kAlphabet));
+  const std::vector<std::string>& answers = child.answers();
+  ASSERT_GE(answers.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(answers.begin(), answers.begin() + 5),
             (std::vector<std::string>{"V", "K", "J", "Y", "J"}));
-  EXPECT_EQ(run.m.trace.Named("tune").front().a, 26);
+  EXPECT_EQ(m.trace.Named("tune").front().a, kRightJingle);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <set>
 
 #include "activities/count_lesson.h"
-#include "activities/dispatch.h"
 #include "display/pages.h"
 #include "platform/keymap.h"
 #include "services/random.h"
@@ -18,10 +17,12 @@
 namespace bj {
 namespace {
 
-using testing::AnsweringChild;
 using testing::Event;
-using testing::Machine;
+using testing::LessonChild;
+using testing::LessonMachine;
 using testing::Tunes;
+
+constexpr int kCount = 5;
 
 int StepHz(int step) {
   return FrequencyTable[ScaleTable[step]];
@@ -41,11 +42,9 @@ TEST(Count, EachIndexAsksWithinItsRangeAndNeverTheSameNumberTwiceInARow) {
     int lower, upper;
   } cases[] = {{0, 1, 4}, {2, 3, 6}, {9, 1, 9}, {13, 10, 16}, {16, 20, 26}, {19, 1, 30}};
   for (const Case& c : cases) {
-    Machine m;
+    LessonMachine m;
     std::vector<int> counts;
     m.RunUntil(600, [&](Program& p) {
-      testing::LoadStartUpData(p);
-      p.sound.SoundOff = 1;
       SetTarget(p, kTargetScreen);
       p.count.DifficultyIndex = c.index;
       for (int i = 0; i < 300; ++i) {
@@ -80,9 +79,8 @@ TEST(Count, ObjectsFillColumnsOfFiveFromTheBaseColumnWithANoteByRow) {
   };
   constexpr uint8_t kCounted = 8;  // object kind 0
   for (const Case& c : cases) {
-    Machine m;
+    LessonMachine m(/*sound=*/true);
     m.RunUntil(600, [&](Program& p) {
-      testing::LoadStartUpData(p);
       SetTarget(p, kTargetScreen);
       p.count.DifficultyIndex = 19;
       p.count.objectKind = 0;
@@ -109,27 +107,20 @@ TEST(Count, ObjectsFillColumnsOfFiveFromTheBaseColumnWithANoteByRow) {
 }
 
 TEST(Count, EveryRightAnswerCountsAndOnlyAFaultlessRoundRaisesTheIndexUpTo19) {
-  using Keys = std::vector<std::string>;
-  const auto right = [](int n, const std::string& answer) {
-    return AnsweringChild::Keys(n, answer, 99);
-  };
+  const auto right = LessonChild::RightAnswers(99);
   // A wrong digit on the second question, before its answer.
-  const auto wrongFirst = [](int n, const std::string& answer) {
-    Keys keys = AnsweringChild::Keys(n, answer, 99);
-    if (n == 1) keys.insert(keys.begin(), AnsweringChild::WrongDigit(answer[0]));
-    return keys;
-  };
+  const auto wrongFirst = LessonChild::WrongDigitFirst(1);
   // A wrong units digit after the right tens digit on the second question.
   const auto wrongUnits = [](int n, const std::string& answer) {
-    Keys keys = AnsweringChild::Keys(n, answer, 99);
+    std::vector<std::string> keys = LessonChild::Keys(n, answer, 99);
     if (n == 1 && answer.size() == 2)
-      keys.insert(keys.begin() + 1, AnsweringChild::WrongDigit(answer[1]));
+      keys.insert(keys.begin() + 1, LessonChild::WrongDigit(answer[1]));
     return keys;
   };
   struct Case {
     const char* name;
     uint8_t index;
-    AnsweringChild::Policy policy;
+    LessonChild::Policy policy;
     uint8_t indexAfter;
     std::vector<int> jingles;  // the tunes before the round's melody
   } cases[] = {
@@ -140,12 +131,10 @@ TEST(Count, EveryRightAnswerCountsAndOnlyAFaultlessRoundRaisesTheIndexUpTo19) {
       {"faultless at the cap", 19, right, 19, {26, 26, 26, 26}},
   };
   for (const Case& c : cases) {
-    Machine m;
-    AnsweringChild child(m, c.policy);
+    LessonMachine m(/*sound=*/true);
+    LessonChild child(m, c.policy);
     bool tensKept = false;
-    auto base = m.host.watch;
-    m.host.watch = [&, base](platform::Pc& pc) {
-      base(pc);
+    const auto watch = m.Watching([&](platform::Pc& pc) {
       // While the wrong-answer jingle sounds, the accepted tens digit stays.
       const std::vector<Event> tunes = m.trace.Named("tune");
       if (!tunes.empty() && tunes.back().a == kWrongJingle && child.answers().size() == 2 &&
@@ -154,9 +143,8 @@ TEST(Count, EveryRightAnswerCountsAndOnlyAFaultlessRoundRaisesTheIndexUpTo19) {
                                       static_cast<uint8_t>(child.answers()[1][0])) &&
                    testing::ShowsChar(*m.program, pc.Video(), 10, 7, '?');
       }
-    };
+    });
     const bool returned = m.RunUntil(600, [&](Program& p) {
-      testing::LoadStartUpData(p);
       SetTarget(p, kTargetScreen);
       p.count.DifficultyIndex = c.index;
       PlayCountRound(p);
@@ -177,16 +165,12 @@ TEST(Count, EveryRightAnswerCountsAndOnlyAFaultlessRoundRaisesTheIndexUpTo19) {
 
 TEST(Count, EntryStartsFromTheLevelsIndex) {
   for (const auto& [level, index] : {std::pair{0, 0}, {1, 4}, {2, 9}}) {
-    Machine m;
+    LessonMachine m(/*sound=*/true);
     m.Type(*platform::KeyFromName("return"));
-    m.RunUntil(60, [&](Program& p) {
-      testing::LoadStartUpData(p);
-      p.lesson.LevelIndex = static_cast<uint16_t>(level);
-      p.count.DifficultyIndex = 17;
-      p.shell.SelectedItem = 5;
-      DispatchActivity(p, p.shell.SelectedItem);
-    });
-    EXPECT_EQ(m.program->count.DifficultyIndex, index) << level;
+    m.p().lesson.LevelIndex = static_cast<uint16_t>(level);
+    m.p().count.DifficultyIndex = 17;
+    m.Visit(kCount, 60);
+    EXPECT_EQ(m.p().count.DifficultyIndex, index) << level;
   }
 }
 

@@ -158,7 +158,7 @@ TEST(DrawKeys, FillWhitensTheSpotFillsItsRegionAndLiftsThePen) {
 // The nine FatPixels of the marker above the box of `entry`, and nothing
 // else, are white on lines 0 to 2.
 void ExpectMarkerOver(const Program& p, uint16_t entry, const std::string& name) {
-  const int seed = kPalette[entry].seedX;
+  const int seed = kDrawPalette[entry].seedX;
   for (int line = 0; line <= 2; ++line) {
     for (int x = 0; x < kFatColumns; ++x) {
       const int half = 2 - line;  // 2, 1, 0 FatPixels each side of the seed
@@ -248,11 +248,11 @@ TEST(BlinkCursor, ShowsTheInverseThenRestoresMixedFatPixelsAsColourZero) {
     screen[FatPixelOffset(78, 96)] = uint8_t(c.top << 4 | 0x3);
     screen[FatPixelOffset(78, 97)] = uint8_t(c.bottom << 4 | 0xC);
     int shownTop = -1, shownBottom = -1;
-    m.host.watch = [&](platform::Pc&) {
+    const auto watch = m.Watching([&](platform::Pc&) {
       if (shownTop >= 0) return;
       shownTop = ReadFatPixel(p, 78, 96);
       shownBottom = ReadFatPixel(p, 78, 97);
-    };
+    });
     BlinkCursor(p);
     EXPECT_EQ(shownTop, c.shownTop);
     EXPECT_EQ(shownBottom, c.shownBottom);
@@ -265,7 +265,7 @@ TEST(BlinkCursor, ShowsTheInverseThenRestoresMixedFatPixelsAsColourZero) {
 void DrawPaletteBoxesOnPage0(Machine& m) {
   Program& p = *m.program;
   FillScreen(p, kBlack);
-  for (const PaletteEntry& e : kPalette) FillRect(p, e.seedX - 4, 8, e.seedX + 4, 20, kWhite);
+  for (const PaletteEntry& e : kDrawPalette) FillRect(p, e.seedX - 4, 8, e.seedX + 4, 20, kWhite);
   FillRect(p, 8, 24, 151, 183, kWhite);  // the canvas
   CopyScreenToPage(p, 0);
   FillScreen(p, 2);  // what was on the screen before goes
@@ -281,8 +281,8 @@ TEST(StartDrawing, FillsEveryBoxEvenWithAKeyWaitingAndMarksTheFirst) {
   p.draw.SelectedEntry = 9;
   m.Type(Char('x'));
   StartDrawing(p);
-  for (uint16_t entry = 0; entry < kPalette.size(); ++entry) {
-    const PaletteEntry& e = kPalette[entry];
+  for (uint16_t entry = 0; entry < kDrawPalette.size(); ++entry) {
+    const PaletteEntry& e = kDrawPalette[entry];
     p.draw.SelectedEntry = entry;
     p.draw.ColourA = e.colourA;
     p.draw.ColourB = e.colourB;

@@ -21,8 +21,7 @@ Area AreaAt(const uint8_t* surface, int firstByte, int row) {
   Area a{};
   for (int line = 0; line < 8; ++line) {
     const int y = 8 * row + line;
-    for (int i = 0; i < 4; ++i)
-      a[4 * line + i] = surface[(y % 2) * 8192 + (y / 2) * 80 + firstByte + i];
+    for (int i = 0; i < 4; ++i) a[4 * line + i] = surface[platform::LineOffset(y) + firstByte + i];
   }
   return a;
 }

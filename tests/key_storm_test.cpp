@@ -86,9 +86,8 @@ TEST(KeyStorm, EveryActivityComesBackToANormalMenu) {
   m.pc.SetTrace(driver.get());
 
   testing::HangWatch hang("key storm, seed " + std::to_string(seed));
-  auto base = m.host.watch;
   platform::Cycles look_at = 0;
-  m.host.watch = [&](platform::Pc& pc) {
+  const auto watch = m.Watching([&](platform::Pc& pc) {
     hang.Moved(pc.Now());
     // The paint fill lets time pass at every step; every half millisecond
     // is soon enough for the child.
@@ -96,8 +95,7 @@ TEST(KeyStorm, EveryActivityComesBackToANormalMenu) {
     look_at = pc.Now() + platform::CyclesFromMicros(500);
     driver->Watch(pc);
     if (driver->done()) throw platform::QuitRequested{};
-    base(pc);
-  };
+  });
   // Room for the menu between visits and the way out of each.
   const double limit = 3 * kActivities * perActivity + 600;
   m.RunProgramUntil(limit);

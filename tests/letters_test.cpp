@@ -7,36 +7,33 @@
 #include <set>
 
 #include "activities/letters_screen.h"
-#include "lesson_child.h"
 #include "services/demo_keys.h"
 #include "shell/demo.h"
 #include "sound/tones.h"
+#include "sound/tunes.h"
+#include "support/lesson_support.h"
 
 namespace bj {
 namespace {
 
 using testing::Event;
-using testing::K;
-using testing::Keys;
-using testing::LessonRun;
+using testing::LessonChild;
+using testing::LessonMachine;
+using Keys = std::vector<std::string>;
 
 constexpr int kLetters = 3;
 
-// A letter key that is not the answer.
-platform::Key WrongLetter(const std::string& answer) {
-  return K(answer[0] == 'Q' ? 'W' : 'Q');
-}
-
 TEST(LettersChoice, TheFirst26LettersOfAVisitAreAllDifferent) {
   for (const int start : {0, 77, 200}) {
-    LessonRun run;
-    run.p().input.RandomCursor = static_cast<uint8_t>(start);
-    run.policy = testing::AnswersRight(27);
-    ASSERT_TRUE(run.Visit(kLetters));
-    ASSERT_GE(run.answers.size(), 27u);
-    const std::set<std::string> first26(run.answers.begin(), run.answers.begin() + 26);
+    LessonMachine m;
+    m.p().input.RandomCursor = static_cast<uint8_t>(start);
+    LessonChild child(m, LessonChild::RightAnswers(27), LessonChild::kAtOnce);
+    ASSERT_TRUE(m.Visit(kLetters));
+    const std::vector<std::string>& answers = child.answers();
+    ASSERT_GE(answers.size(), 27u);
+    const std::set<std::string> first26(answers.begin(), answers.begin() + 26);
     EXPECT_EQ(first26.size(), 26u) << "start " << start;
-    for (const std::string& a : run.answers) {
+    for (const std::string& a : answers) {
       ASSERT_EQ(a.size(), 1u);
       EXPECT_TRUE(a[0] >= 'A' && a[0] <= 'Z') << a;
     }
@@ -50,38 +47,32 @@ TEST(LettersKeys, CapitalsAndSmallLettersAnswerAndOtherKeysAreSilent) {
     std::vector<int> tunes;  // from the first question to the second
   };
   const Case cases[] = {
-      {"capital", [](const std::string& a) { return Keys{{K(a[0])}}; }, {26}},
-      {"small letter", [](const std::string& a) { return Keys{{K(a[0] + 0x20)}}; }, {26}},
+      {"capital", [](const std::string& a) { return Keys{a}; }, {26}},
+      {"small letter",
+       [](const std::string& a) { return Keys{LessonChild::SmallLetter(a)}; },
+       {26}},
       {"keys that are not letters",
-       [](const std::string& a) {
-         return Keys{{K('1')},
-                     {K('[')},
-                     {K(' ')},
-                     {K('?')},
-                     {testing::Named("f1")},
-                     {testing::Named("left")},
-                     {testing::Named("backspace")},
-                     {K(a[0])}};
-       },
+       [](const std::string& a) { return Keys{"1", "[", " ", "?", "f1", "left", "backspace", a}; },
        {26}},
       {"a wrong letter first",
        [](const std::string& a) {
-         return Keys{{WrongLetter(a)}, {K(a[0])}};
+         return Keys{LessonChild::WrongLetter(a), a};
        },
        {27, 26}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LessonRun run;
-    run.policy = [&](int index, const std::string& answer) {
-      return index == 0 ? c.keys(answer) : Keys{};
-    };
-    ASSERT_TRUE(run.Visit(kLetters));
-    ASSERT_EQ(run.answers.size(), 2u);  // the first letter was answered
-    std::vector<int> tunes;
-    for (const Event& e : run.Between(0, 1, "tune")) tunes.push_back(e.a);
-    EXPECT_EQ(tunes, c.tunes);
-    EXPECT_EQ(run.p().letters.rightAnswers, 1);
+    LessonMachine m;
+    LessonChild child(
+        m,
+        [&](int index, const std::string& answer) {
+          return index == 0 ? c.keys(answer) : Keys{"return"};
+        },
+        LessonChild::kAtOnce);
+    ASSERT_TRUE(m.Visit(kLetters));
+    ASSERT_EQ(child.answers().size(), 2u);  // the first letter was answered
+    EXPECT_EQ(testing::Numbers(testing::EventsBetween(m, 0, 1, "tune")), c.tunes);
+    EXPECT_EQ(m.p().letters.rightAnswers, 1);
   }
 }
 
@@ -122,41 +113,41 @@ TEST(LettersWrongKeys, PictureOneThenZeroThenTheBlinkThenTheSteadyHint) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.wrong_keys << " wrong keys");
-    LessonRun run;
-    Program& p = run.p();
+    LessonMachine m;
+    Program& p = m.p();
+    // Far enough apart that each reply is over before the next key.
+    LessonChild child(m,
+                      [&](int, const std::string& answer) {
+                        Keys keys(c.wrong_keys, LessonChild::WrongLetter(answer));
+                        keys.push_back("return");
+                        return keys;
+                      },
+                      {1, 8});
     std::vector<uint8_t> capital, picture0, picture1;
     std::vector<int> lower_right;  // which picture each shown page has there
-    run.observe = [&](int, Program& q) {
-      capital = testing::CharPixels(q, static_cast<uint8_t>(run.answers.back()[0]));
+    child.observe = [&](int, Program& q) {
+      capital = testing::CharPixels(q, static_cast<uint8_t>(child.answers().back()[0]));
       const auto lower_right_picture = [&](uint8_t index) {
         return testing::Drawn(q, kLowerRightX, kLowerRightBandLine, 22, kLowerRightBandLines,
                               [&] { DrawLettersPicture(q, index, LettersPlace::kLowerRight); });
       };
       picture0 = lower_right_picture(0);
       picture1 = lower_right_picture(1);
-      run.trace.on_show = [&](int) {
+      m.trace.on_event = [&](const Event& e) {
+        if (e.ev != "show") return;
         const auto band = LowerRightBand(q.pc.Video());
         lower_right.push_back(band == picture0 ? 0 : band == picture1 ? 1 : -1);
       };
     };
-    run.policy = [&](int, const std::string& answer) {
-      Keys keys;
-      // Far enough apart that each reply is over before the next key.
-      for (int i = 0; i < c.wrong_keys; ++i) keys.push_back({WrongLetter(answer), 1 + 8.0 * i});
-      keys.push_back({testing::kReturnKey, 1 + 8.0 * c.wrong_keys});
-      return keys;
-    };
     int appearances = 0;
     bool shown = false;
-    const auto base = run.m.host.watch;
-    run.m.host.watch = [&](platform::Pc& pc) {
-      base(pc);
+    const auto watch = m.Watching([&](platform::Pc& pc) {
       if (capital.empty()) return;
       const bool now = RightLetter2(pc.Video()) == capital;
       if (now && !shown) ++appearances;
       shown = now;
-    };
-    ASSERT_TRUE(run.Visit(kLetters));
+    });
+    ASSERT_TRUE(m.Visit(kLetters));
     ASSERT_NE(picture0, picture1) << "the artwork's pictures 0 and 1 cannot be told apart";
     std::vector<int> expected;
     for (int i = 0; i < c.wrong_keys; ++i) expected.insert(expected.end(), {1, 0});
@@ -185,10 +176,10 @@ std::vector<std::string> RewardEvents() {
   return out;
 }
 
-std::vector<std::string> ShowsAndTones(const LessonRun& run, int from) {
+std::vector<std::string> ShowsAndTones(const testing::Machine& m, int from) {
   std::vector<std::string> out;
   int questions = -1;
-  for (const Event& e : run.m.trace.events) {
+  for (const Event& e : m.trace.events) {
     if (e.ev == "question") ++questions;
     if (questions > from) break;
     if (questions < from) continue;
@@ -199,20 +190,23 @@ std::vector<std::string> ShowsAndTones(const LessonRun& run, int from) {
 }
 
 TEST(LettersReward, EveryFifthRightAnswerPlaysAllFramesAndNotesEvenAfterWrongKeys) {
-  LessonRun run(/*sound=*/true);
-  run.policy = [](int index, const std::string& answer) {
-    if (index >= 10) return Keys{};
-    if (index == 0) return Keys{{WrongLetter(answer)}, {K(answer[0]), 2}};
-    return Keys{{K(answer[0])}};
-  };
-  ASSERT_TRUE(run.Visit(kLetters));
-  ASSERT_EQ(run.answers.size(), 11u);
+  LessonMachine m(/*sound=*/true);
+  // The first letter's right key 2 s after a wrong one.
+  LessonChild child(m,
+                    [](int index, const std::string& answer) {
+                      if (index >= 10) return Keys{"return"};
+                      if (index == 0) return Keys{LessonChild::WrongLetter(answer), answer};
+                      return Keys{answer};
+                    },
+                    {0, 2});
+  ASSERT_TRUE(m.Visit(kLetters));
+  ASSERT_EQ(child.answers().size(), 11u);
   // The fifth and the tenth right answer; the late answer to the first
   // letter counted.
-  EXPECT_EQ(ShowsAndTones(run, 4), RewardEvents());
-  EXPECT_EQ(ShowsAndTones(run, 9), RewardEvents());
+  EXPECT_EQ(ShowsAndTones(m, 4), RewardEvents());
+  EXPECT_EQ(ShowsAndTones(m, 9), RewardEvents());
   // Any other right answer: the jingle, the cleared place, the next letter.
-  EXPECT_EQ(ShowsAndTones(run, 5),
+  EXPECT_EQ(ShowsAndTones(m, 5),
             (std::vector<std::string>{"show 0", "tone 392 4", "tone 523 12", "show 0", "show 0"}));
 }
 
@@ -230,18 +224,17 @@ TEST(LettersReward, TheScriptHasSeventeenStepsRisingThroughTheScale) {
 // Letters was chosen.
 TEST(LettersReturn, TheMenuComesBackDrawnNormallyAfterTheHints) {
   testing::Machine m;
-  testing::WatchingTrace trace(m.trace);
-  m.pc.SetTrace(&trace);
   std::array<Surface, 2> menu_before{};
-  trace.on_activity = [&](int, bool enter) {
-    if (enter) menu_before = m.program->display.ScreenPage;
+  m.trace.on_event = [&](const Event& e) {
+    if (e.ev == "activity" && e.b) menu_before = m.program->display.ScreenPage;
   };
-  trace.on_question = [&](int, std::string_view answer) {
-    const platform::Key wrong = WrongLetter(std::string(answer));
-    m.TypeAt(1, wrong);
-    m.TypeAt(9, wrong);  // the blink
-    m.TypeAt(18, testing::kReturnKey);
-  };
+  // Two wrong keys (the second brings the blink), then Return.
+  LessonChild child(
+      m,
+      [](int, const std::string& answer) {
+        return Keys{LessonChild::WrongLetter(answer), LessonChild::WrongLetter(answer), "return"};
+      },
+      {1, 8});
   m.TypeAfterMenu(1, "4");
   m.RunProgramUntil(60);
   ASSERT_EQ(m.trace.menus, 2);
@@ -252,18 +245,19 @@ TEST(LettersReturn, TheMenuComesBackDrawnNormallyAfterTheHints) {
 // The demonstration reaches Letters with the cursor where Match left it
 // (188); its six keys hold one wrong one.
 TEST(LettersDemonstration, TheScriptedAnswersFitTheQuestions) {
-  LessonRun run(/*sound=*/true);
-  Program& p = run.p();
+  LessonMachine m(/*sound=*/true);
+  Program& p = m.p();
+  LessonChild child(m, nullptr);
   p.input.DemoActive = true;
   p.input.DemoPointer = static_cast<uint16_t>(DemoScript().find("...B...T"));
   p.input.RandomCursor = 188;
-  ASSERT_TRUE(run.Visit(kLetters));
-  ASSERT_GE(run.answers.size(), 5u);
-  EXPECT_EQ(std::vector<std::string>(run.answers.begin(), run.answers.begin() + 5),
+  ASSERT_TRUE(m.Visit(kLetters));
+  const std::vector<std::string>& answers = child.answers();
+  ASSERT_GE(answers.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(answers.begin(), answers.begin() + 5),
             (std::vector<std::string>{"B", "T", "L", "X", "Z"}));
-  int wrong = 0;
-  for (const Event& e : run.m.trace.Named("tune")) wrong += e.a == 27;
-  EXPECT_EQ(wrong, 1);
+  const std::vector<int> tunes = testing::Tunes(m);
+  EXPECT_EQ(std::count(tunes.begin(), tunes.end(), kWrongJingle), 1);
 }
 
 }  // namespace

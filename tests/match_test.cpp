@@ -7,21 +7,21 @@
 
 #include "activities/match_question.h"
 #include "display/scenes.h"
-#include "lesson_child.h"
 #include "services/demo_keys.h"
 #include "shell/demo.h"
+#include "sound/tunes.h"
+#include "support/lesson_support.h"
 
 namespace bj {
 namespace {
 
 using testing::Asked;
 using testing::FaultlessRounds;
+using testing::LessonChild;
+using testing::LessonMachine;
+using testing::Numbers;
 using testing::Then;
-
-using testing::Event;
-using testing::K;
-using testing::Keys;
-using testing::LessonRun;
+using Keys = std::vector<std::string>;
 
 constexpr int kMatch = 2;
 
@@ -78,8 +78,8 @@ TEST(MatchQuestion, OneRowMatchesAndEachOtherDiffersInOneColumn) {
 // The figure of each slot at its cell, objects and large letters as they
 // are drawn alone, and a space in the columns between them.
 TEST(MatchFigures, DrawFiguresWipesTheRowsAndDrawsEverySlotAtItsCell) {
-  LessonRun run;
-  Program& p = run.p();
+  LessonMachine m;
+  Program& p = m.p();
   p.match.FigureSlots = {'C', 0, 'w', 30, 'Y', 8, 36, 'a', 16, 'Z', 25, 'm'};
   Surface& page = p.display.ScreenPage[0];
   page.fill(0xAA);
@@ -88,19 +88,15 @@ TEST(MatchFigures, DrawFiguresWipesTheRowsAndDrawsEverySlotAtItsCell) {
   for (int slot = 0; slot < 12; ++slot) {
     const SlotCell cell = SlotPositions[slot];
     const uint8_t figure = p.match.FigureSlots[slot];
-    const int bytes = figure < kFirstLetterFigure ? 8 : 4;
-    const auto expected =
-        testing::Drawn(p, testing::CellX(cell.column), testing::CellLine(cell.row), bytes, 16, [&] {
-          SetCell(p, cell.column, cell.row);
-          if (figure < kFirstLetterFigure) {
-            DrawObject(p, figure);
-          } else {
-            DrawBigChar(p, figure);
-          }
-        });
-    EXPECT_EQ(testing::Block(page.data(), testing::CellX(cell.column), testing::CellLine(cell.row),
-                             bytes),
-              expected)
+    const int columns = figure < kFirstLetterFigure ? 2 : 1;
+    const auto expected = testing::DrawnCells(p, cell.column, cell.row, columns, 2, [&] {
+      if (figure < kFirstLetterFigure) {
+        DrawObject(p, figure);
+      } else {
+        DrawBigChar(p, figure);
+      }
+    });
+    EXPECT_EQ(testing::CellBytes(page.data(), cell.column, cell.row, columns, 2), expected)
         << "slot " << slot;
   }
   const auto space = testing::CharPixels(p, ' ');
@@ -127,16 +123,15 @@ TEST(MatchNumber, EachLevelStartsAtItsNumberWithTheTensOnlyFromTen) {
     int shown;
   } cases[] = {{0, 1}, {1, 10}, {2, 20}};
   for (const auto& c : cases) {
-    LessonRun run;
-    run.p().lesson.LevelIndex = c.level;
-    run.policy = testing::AnswersRight(0);
-    ASSERT_TRUE(run.Visit(kMatch));
-    Program& p = run.p();
+    LessonMachine m;
+    m.p().lesson.LevelIndex = c.level;
+    LessonChild child(m, LessonChild::RightAnswers(0));
+    ASSERT_TRUE(m.Visit(kMatch));
+    Program& p = m.p();
     ExpectNumberShown(p, c.shown);
     if (c.shown < 10) {
       // Column 15 keeps what the backdrop has there.
-      const auto backdrop = testing::Drawn(p, testing::CellX(15), testing::CellLine(3), 4, 16,
-                                           [&] { ShowSceneNumber(p, 7); });
+      const auto backdrop = testing::DrawnCells(p, 15, 3, 1, 2, [&] { ShowSceneNumber(p, 7); });
       EXPECT_EQ(testing::CharAt(p.display.ScreenPage[0].data(), 15, 3), backdrop);
     }
   }
@@ -155,58 +150,50 @@ TEST(MatchRounds, StagesGrowOnlyForFirstTryAnswersAndFaultlessRoundsRaiseTheNumb
   const Case cases[] = {
       {"faultless", 0, 11, nullptr, Then(FaultlessRounds(0, 2, 29), {{2, 0}}), 0},
       {"wrong then right on the first question", 0, 12,
-       [](const std::string& a) { return Keys{{K(a[0] == '1' ? '2' : '1')}}; },
+       [](const std::string& a) { return Keys{a[0] == '1' ? "2" : "1"}; },
        Then(Then({{0, 0}}, FaultlessRounds(0, 1, 29)), Then(FaultlessRounds(0, 1, 29), {{1, 0}})),
        1},
       {"keys that are not answers", 0, 6,
-       [](const std::string&) {
-         return Keys{{K('4')},
-                     {K('9')},
-                     {K('0')},
-                     {K('A')},
-                     {K(' ')},
-                     {testing::Named("f1")},
-                     {testing::Named("left")}};
-       },
+       [](const std::string&) { return Keys{"4", "9", "0", "A", " ", "f1", "left"}; },
        Then(FaultlessRounds(0, 1, 29), {{1, 0}}), 0},
       {"level 2", 1, 6, nullptr, Then(FaultlessRounds(9, 1, 29), {{10, 0}}), 0},
       {"level 3 up to the cap", 2, 61, nullptr, Then(FaultlessRounds(19, 12, 29), {{29, 0}}), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LessonRun run;
-    run.p().lesson.LevelIndex = c.level;
+    LessonMachine m;
+    m.p().lesson.LevelIndex = c.level;
+    LessonChild child(
+        m,
+        [&](int index, const std::string& answer) {
+          if (index >= c.questions - 1) return Keys{"return"};
+          Keys keys = index == 0 && c.before_right ? c.before_right(answer) : Keys{};
+          keys.push_back(answer);
+          return keys;
+        },
+        LessonChild::kAtOnce);
     std::vector<Asked> asked;
-    run.observe = [&](int, Program& p) {
+    child.observe = [&](int, Program& p) {
       asked.push_back({p.match.DifficultyIndex, p.display.PictureSetIndex});
       ExpectNumberShown(p, p.match.DifficultyIndex + 1);
     };
-    run.policy = [&](int index, const std::string& answer) {
-      if (index >= c.questions - 1) return Keys{};
-      Keys keys = index == 0 && c.before_right ? c.before_right(answer) : Keys{};
-      keys.push_back({K(answer[0])});
-      return keys;
-    };
-    ASSERT_TRUE(run.Visit(kMatch));
+    ASSERT_TRUE(m.Visit(kMatch));
     EXPECT_EQ(asked, c.asked);
-    int wrong = 0;
-    for (const Event& e : run.m.trace.Named("tune")) wrong += e.a == 27;
-    EXPECT_EQ(wrong, c.wrong_jingles);
+    const std::vector<int> tunes = testing::Tunes(m);
+    EXPECT_EQ(std::count(tunes.begin(), tunes.end(), kWrongJingle), c.wrong_jingles);
   }
 }
 
 // The end of a round: the flash between pictures 5 and 4, then page 0
 // shown with the picture that was shown last, then the next round.
 TEST(MatchRounds, TheFifthAnswerFlashesThreeTimesAndEndsOnPageZero) {
-  LessonRun run;
-  run.policy = testing::AnswersRight(6);
-  ASSERT_TRUE(run.Visit(kMatch));
-  std::vector<int> pages;
-  for (const Event& e : run.Between(4, 5, "show")) pages.push_back(e.a);
+  LessonMachine m;
+  LessonChild child(m, LessonChild::RightAnswers(6), LessonChild::kAtOnce);
+  ASSERT_TRUE(m.Visit(kMatch));
   // The flash, the copy back, the next round's frame, the next question.
-  EXPECT_EQ(pages, (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 0, 0}));
-  std::vector<int> tunes;
-  for (const Event& e : run.Between(4, 5, "tune")) tunes.push_back(e.a);
+  EXPECT_EQ(Numbers(testing::EventsBetween(m, 4, 5, "show")),
+            (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 0, 0}));
+  const std::vector<int> tunes = Numbers(testing::EventsBetween(m, 4, 5, "tune"));
   ASSERT_EQ(tunes.size(), 2u);
   EXPECT_EQ(tunes[0], 26);
   EXPECT_LT(tunes[1], 26);
@@ -216,17 +203,19 @@ TEST(MatchRounds, TheFifthAnswerFlashesThreeTimesAndEndsOnPageZero) {
 // left it (82) and no earlier Match visit; its typed answers fit only with
 // every draw taken as this lesson takes them.
 TEST(MatchDemonstration, TheScriptedAnswersFitTheQuestions) {
-  LessonRun run(/*sound=*/true);
-  Program& p = run.p();
+  LessonMachine m(/*sound=*/true);
+  Program& p = m.p();
+  LessonChild child(m, nullptr);
   const std::string_view script = DemoScript();
   p.input.DemoActive = true;
   p.input.DemoPointer = static_cast<uint16_t>(script.find("...3...2...1"));
   p.input.RandomCursor = 82;
-  ASSERT_TRUE(run.Visit(kMatch));
-  ASSERT_GE(run.answers.size(), 5u);
-  EXPECT_EQ(std::vector<std::string>(run.answers.begin(), run.answers.begin() + 5),
+  ASSERT_TRUE(m.Visit(kMatch));
+  const std::vector<std::string>& answers = child.answers();
+  ASSERT_GE(answers.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(answers.begin(), answers.begin() + 5),
             (std::vector<std::string>{"3", "2", "1", "1", "1"}));
-  EXPECT_EQ(run.m.trace.Named("tune").front().a, 26);  // the first key was right
+  EXPECT_EQ(m.trace.Named("tune").front().a, kRightJingle);  // the first key was right
 }
 
 }  // namespace

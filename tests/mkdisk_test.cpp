@@ -22,6 +22,7 @@ using platform::IndexedImage;
 
 struct ToolRun {
   int status = -1;
+  std::string output;
   std::string errors;
 };
 
@@ -32,14 +33,16 @@ std::string ReadText(const fs::path& path) {
   return text.str();
 }
 
-// Runs mkdisk with the arguments; its messages are kept from stderr.
+// Runs mkdisk with the arguments; what it prints is kept.
 ToolRun Mkdisk(const std::string& args, const fs::path& scratch) {
+  const fs::path output = scratch / "stdout.txt";
   const fs::path errors = scratch / "stderr.txt";
-  const std::string command = std::string("\"") + BRAMBLEJOY_MKDISK + "\" " + args +
-                              " >/dev/null 2>\"" + errors.string() + "\"";
+  const std::string command = std::string("\"") + BRAMBLEJOY_MKDISK + "\" " + args + " >\"" +
+                              output.string() + "\" 2>\"" + errors.string() + "\"";
   const int rc = std::system(command.c_str());
   ToolRun run;
   run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  run.output = ReadText(output);
   run.errors = ReadText(errors);
   return run;
 }
@@ -241,6 +244,33 @@ TEST_F(MkdiskTest, BadSourcesAreRefusedWithTheirFileAndReason) {
     EXPECT_FALSE(fs::exists(image)) << c.name;
     fs::remove_all(scratch);
   }
+}
+
+// The check builds nothing, lists each picture's coded size beside its set's
+// sum, and goes on reporting sizes past a refused source.
+TEST_F(MkdiskTest, CheckReportsEveryPicturesSizeAndNamesRefusedSources) {
+  const fs::path scratch = Scratch("check");
+  const fs::path sources = scratch / "assets";
+  fs::copy(Sources(), sources, fs::copy_options::recursive);
+  WritePng(sources / "pictures/set04.png", PictureSheet(6, 0, 1));
+  ToolRun run = Mkdisk("--check " + Quoted(sources), scratch);
+  EXPECT_EQ(run.status, 0) << run.errors;
+  // One striped byte-pair column, coded as literal bytes, and a run of black.
+  EXPECT_NE(run.output.find("  set04     92   92   92   92   92   92  =   552 / "),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("pictures use"), std::string::npos) << run.output;
+
+  WriteText(sources / "scenes/scene14.txt", SceneText(24, Cells(10, "80 81")));
+  run = Mkdisk("--check " + Quoted(sources), scratch);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("14: 960"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("  set04     92"), std::string::npos) << run.output;
+  EXPECT_NE(run.errors.find((sources / "scenes/scene14.txt").string()), std::string::npos)
+      << run.errors;
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch), fs::directory_iterator()), 3)
+      << "only the sources and the two message files";
+  fs::remove_all(scratch);
 }
 
 }  // namespace

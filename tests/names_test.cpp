@@ -205,9 +205,7 @@ struct ShowRun {
            const std::function<bool(ShowRun&)>& trigger) {
     double at = 0.2;
     for (const std::string& k : keys) m.TypeAt(at += 0.2, k);
-    auto base = m.host.watch;
-    m.host.watch = [&, base](platform::Pc& pc) {
-      base(pc);
+    const auto watch = m.Watching([&](platform::Pc& pc) {
       if (cursorAtTune < 0 && !m.trace.Named("tune").empty()) {
         cursorAtTune = m.program->input.RandomCursor;
       }
@@ -219,7 +217,7 @@ struct ShowRun {
         screenAtTrigger.assign(pc.Video(), pc.Video() + platform::kVideoBytes);
         pc.PushKey(*platform::KeyFromName("return"));
       }
-    };
+    });
     ended = m.RunUntil(300, [&](Program& p) {
       testing::LoadStartUpData(p);
       p.sound.SoundOff = soundOff ? 1 : 0;

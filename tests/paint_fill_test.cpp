@@ -214,9 +214,9 @@ TEST(PaintFill, GoesOnPastDroppedPushesAndFillsTheWholeCanvas) {
   UseEntry(p, 0, 1, 1);
   int mostWaiting = 0;
   const FillQueue& q = p.draw.queue;
-  m.host.watch = [&](platform::Pc&) {
+  const auto watch = m.Watching([&](platform::Pc&) {
     mostWaiting = std::max(mostWaiting, (q.writeIndex - q.readIndex + kFillQueueSlots) % 1024);
-  };
+  });
   PaintFill(p, 79, 100);
   EXPECT_EQ(mostWaiting, 1023);
   const std::vector<uint8_t> canvas = Canvas(p);

@@ -23,7 +23,7 @@ uint8_t FrameByte(int column, int line) {
 
 // The two screen bytes of byte-pair column x on line y.
 std::pair<uint8_t, uint8_t> PairAt(const uint8_t* surface, int x, int y) {
-  const std::size_t at = (y % 2) * 8192u + (y / 2) * 80u + 2u * x;
+  const std::size_t at = platform::LineOffset(y) + 2u * x;
   return {surface[at], surface[at + 1]};
 }
 

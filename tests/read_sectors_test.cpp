@@ -52,11 +52,10 @@ struct PromptRun {
   }
   // Records the screen at machine time `seconds`.
   void SnapshotAt(double seconds) {
-    auto next = m.host.watch;
-    m.host.watch = [this, next, at = platform::CyclesFromSeconds(seconds)](platform::Pc& pc) {
-      if (!snapshot && pc.Now() >= at) snapshot = Copy(pc.Video());
-      next(pc);
-    };
+    snapshot_watch =
+        m.Watching([this, at = platform::CyclesFromSeconds(seconds)](platform::Pc& pc) {
+          if (!snapshot && pc.Now() >= at) snapshot = Copy(pc.Video());
+        });
   }
   bool Run() {
     return m.RunUntil(120, [](Program& p) { ReadSectors(p); });
@@ -65,6 +64,7 @@ struct PromptRun {
   std::array<uint8_t, 512> buffer{};
   Screen before{};
   std::optional<Screen> snapshot;
+  testing::Machine::Watch snapshot_watch;
 };
 
 TEST(ReadSectors, TwentyFailuresBringThePromptNineteenDoNot) {

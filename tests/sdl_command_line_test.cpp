@@ -5,6 +5,7 @@
 // itself and 1 for the rest; nothing aborts or dumps a core.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,7 +33,9 @@ struct Outcome {
 
 // Runs the program with `args`, without any display to open a window on.
 Outcome RunWithoutDisplay(const std::vector<std::string>& args, const fs::path& scratch) {
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
+  // A start that hangs (a pipe given as the disk) fails instead of
+  // stopping the suite.
+  std::string command = "timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
                         std::string(BRAMBLEJOY_BINARY) + "'";
   for (const std::string& a : args) command += " '" + a + "'";
   command += " > '" + (scratch / "out").string() + "' 2> '" + (scratch / "err").string() + "'";
@@ -47,21 +50,30 @@ TEST(CommandLine, EveryMistakeEndsInOneLine) {
   fs::create_directories(scratch);
   const std::string not_an_image = (scratch / "notes.txt").string();
   std::ofstream(not_an_image) << "shopping list\n";
+  const std::string zeros = (scratch / "zeros.img").string();
+  std::ofstream(zeros, std::ios::binary) << std::string(163840, '\0');
+  const std::string pipe = (scratch / "pipe.img").string();
+  mkfifo(pipe.c_str(), 0600);
   struct Case {
     std::vector<std::string> args;
     int status;
     std::string err_mentions;
   };
   const std::vector<Case> cases = {
-      {{"--frobnicate"}, 2, "unknown option --frobnicate (try --help)"},
+      {{"--frobnicate"}, 2, "unrecognized option '--frobnicate' (try --help)"},
+      {{"--", "--kiosk"}, 2, "unexpected argument '--kiosk'"},
       {{"--scale", "0"}, 2, "bad --scale value '0'"},
       {{"--volume", "loud"}, 2, "bad --volume value 'loud'"},
-      {{"--kiosk=yes"}, 2, "--kiosk takes no value"},
-      {{"--disk"}, 2, "--disk needs a value"},
-      {{"--headless", "--until", "1", "--frobnicate", "x"}, 2, "unknown option --frobnicate"},
+      {{"--kiosk=yes"}, 2, "option '--kiosk' doesn't allow an argument"},
+      {{"--disk"}, 2, "option '--disk' requires an argument"},
+      {{"--headless", "--until", "1", "--frobnicate", "x"},
+       2,
+       "unrecognized option '--frobnicate'"},
       {{"--disk", (scratch / "missing.img").string()}, 1, "there is no file"},
       {{"--disk", not_an_image}, 1, "--disk wants a Bramblejoy disk image"},
       {{"--disk", scratch.string()}, 1, "is a folder"},
+      {{"--disk", zeros}, 1, "nothing but bytes of 0"},
+      {{"--disk", pipe}, 1, "is a pipe"},
       {{"--disk", BRAMBLEJOY_TEST_IMAGE}, 1, "no display to open a window on"},
       {{"--kiosk", "--disk", BRAMBLEJOY_TEST_IMAGE}, 1, "bramblejoy --headless"},
   };
@@ -90,6 +102,8 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
       {"--help", "Ctrl+Alt+Q"},
       {"-h", "--volume V"},
       {"--version", "bramblejoy " BRAMBLEJOY_VERSION "\n"},
+      {"-V", "bramblejoy " BRAMBLEJOY_VERSION "\n"},
+      {"--vers", "bramblejoy " BRAMBLEJOY_VERSION "\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arg);

@@ -21,6 +21,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/x_grabs.h"
 #include "support/x_session.h"
 
 namespace bj {
@@ -53,8 +54,11 @@ struct Screens {
 std::optional<Screens> ExpectedScreens() {
   const std::string binary = BRAMBLEJOY_BINARY;
   const std::string image = BRAMBLEJOY_TEST_IMAGE;
-  // The prompt: a disk that is not there.
-  const auto prompt = testing::HeadlessScreens(binary, "/nonexistent/bramblejoy.img", "", {0.5});
+  // The prompt: a binary with no disk beside it.
+  const ScratchFolder lonely("lonely");
+  const fs::path lonely_binary = lonely / "bramblejoy";
+  fs::copy_file(binary, lonely_binary);
+  const auto prompt = testing::HeadlessScreens(lonely_binary.string(), "", "", {0.5});
   // The title with its notice; the menu once the title is over, on both
   // backdrops (one flip every 4096 turns, about a second); Draw after "1".
   const auto normal = testing::HeadlessScreens(binary, image, "", {0.5, 20, 21.1});
@@ -174,6 +178,39 @@ TEST_F(WindowFaults, MissingDiskPromptsAndAnImageCopiedIntoPlaceCarriesOn) {
   fs::remove(Path("bin") / "bramblejoy.img");
   ASSERT_TRUE(program_->AskToClose());
   ExpectCleanEnd("closing the window");
+}
+
+// A file dropped on the window: one that is no disk image is said where a
+// parent at the window sees it, in the title, for a few seconds; an image
+// dropped at the insert-disk prompt is the disk from then on.
+TEST_F(WindowFaults, ADroppedFileIsUsedOrItsRefusalShownInTheTitle) {
+  Start(LonelyBinary(), {});
+  ExpectShows({&screens_->prompt}, 5s, "the insert-disk prompt");
+  const fs::path notes = Path("disk") / "notes.txt";
+  std::ofstream(notes) << "shopping list\n";
+  ASSERT_TRUE(testing::DropFile(display_->name(), program_->window(), notes.string()))
+      << "the window did not take the dropped file";
+  const auto title = [&] {
+    std::string name = display_->Run("xdotool getwindowname " + std::to_string(program_->window()));
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    return name;
+  };
+  const testing::WallClock::time_point dropped = testing::WallClock::now();
+  while (title() == "Bramblejoy" && testing::WallClock::now() - dropped < 3s) {
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_EQ(title(), "Bramblejoy: the dropped file is not a disk image, so it is not used");
+  EXPECT_NE(ReadAll(Output()).find("the dropped file is not used: "), std::string::npos)
+      << ReadAll(Output());
+  while (title() != "Bramblejoy" && testing::WallClock::now() - dropped < 15s) {
+    std::this_thread::sleep_for(200ms);
+  }
+  EXPECT_EQ(title(), "Bramblejoy") << "the notice stayed";
+  ASSERT_TRUE(testing::DropFile(display_->name(), program_->window(), OwnImage()));
+  program_->Type("space");
+  ExpectShows({&screens_->title}, 5s, "the title after the dropped image and Space");
+  ASSERT_TRUE(program_->AskToClose());
+  EXPECT_EQ(program_->Exit(3s), std::optional<int>(0));
 }
 
 // The image removed or cut short while the menu shows: the next read

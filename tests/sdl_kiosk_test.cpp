@@ -7,48 +7,25 @@
 // plain window, which finds its installed disk image by itself.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <sstream>
 #include <thread>
 
 #include "support/install_tree.h"
 #include "support/window_fixture.h"
+#include "support/x_grabs.h"
 #include "support/x_session.h"
-
-// Last: Xlib defines macros such as Bool and Status.
-#include <X11/Xlib.h>
 
 namespace bj {
 namespace {
 
 using namespace std::chrono_literals;
 using platform::IndexedImage;
+using testing::KeyboardIsFree;
 using testing::PrivateDisplay;
 using testing::WallClock;
 using testing::WindowedProgram;
 
 const std::vector<std::string> kQuietSound = {"SDL_AUDIODRIVER=dummy"};
-
-// Whether another client on `display` can take the keyboard. X gives a
-// keyboard grab to one client at a time.
-std::optional<bool> KeyboardIsFree(const std::string& display) {
-  void* x11 = dlopen("libX11.so.6", RTLD_NOW);
-  if (!x11) return std::nullopt;
-  const auto open_display = reinterpret_cast<Display* (*)(const char*)>(dlsym(x11, "XOpenDisplay"));
-  const auto root = reinterpret_cast<Window (*)(Display*)>(dlsym(x11, "XDefaultRootWindow"));
-  const auto grab = reinterpret_cast<int (*)(Display*, Window, Bool, int, int, Time)>(
-      dlsym(x11, "XGrabKeyboard"));
-  const auto ungrab = reinterpret_cast<int (*)(Display*, Time)>(dlsym(x11, "XUngrabKeyboard"));
-  const auto close_display = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XCloseDisplay"));
-  if (!open_display || !root || !grab || !ungrab || !close_display) return std::nullopt;
-  Display* d = open_display(display.c_str());
-  if (!d) return std::nullopt;
-  const int result = grab(d, root(d), False, GrabModeAsync, GrabModeAsync, CurrentTime);
-  if (result == GrabSuccess) ungrab(d, CurrentTime);
-  close_display(d);
-  return result == GrabSuccess;
-}
 
 // The window's size, from xdotool.
 std::string Geometry(const PrivateDisplay& display, unsigned long window) {

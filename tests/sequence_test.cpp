@@ -8,7 +8,6 @@
 #include <random>
 #include <set>
 
-#include "activities/dispatch.h"
 #include "activities/sequence_lesson.h"
 #include "display/pages.h"
 #include "platform/keymap.h"
@@ -18,11 +17,13 @@
 namespace bj {
 namespace {
 
-using testing::AnsweringChild;
 using testing::Event;
-using testing::Machine;
+using testing::LessonChild;
+using testing::LessonMachine;
 using testing::ShowsText;
 using testing::Tunes;
+
+constexpr int kSequence = 6;
 
 TEST(Sequence, EachIndexDrawsItsStartsAndStepsAndNeverTheSameStartTwice) {
   struct Case {
@@ -31,12 +32,11 @@ TEST(Sequence, EachIndexDrawsItsStartsAndStepsAndNeverTheSameStartTwice) {
   } cases[] = {{0, 7, 1, 2},   {5, 34, 1, 3},  {14, 16, 5, 6},
                {19, 82, 6, 7}, {23, 10, 7, 8}, {39, 73, 3, 10}};
   for (const Case& c : cases) {
-    Machine m;
+    LessonMachine m(/*sound=*/true);
     std::set<int> starts;
     std::set<int> steps;
     std::mt19937 polls(c.index);
     m.RunUntil(600, [&](Program& p) {
-      testing::LoadStartUpData(p);
       SetTarget(p, kTargetScreen);
       p.sequence.DifficultyIndex = c.index;
       for (int i = 0; i < 1500; ++i) {
@@ -71,10 +71,9 @@ TEST(Sequence, TermsTakeOneOrTwoColumnsWithAGapAndTheLineEndsWithinColumn16) {
       {19, 81, 6, "81 87 93 ?? "},
   };
   for (const Case& c : cases) {
-    Machine m;
+    LessonMachine m(/*sound=*/true);
     bool found = false;
     m.RunUntil(600, [&](Program& p) {
-      testing::LoadStartUpData(p);
       SetTarget(p, kTargetScreen);
       p.sequence.DifficultyIndex = c.index;
       for (int cursor = 0; cursor < 256 && !found; ++cursor) {
@@ -98,16 +97,12 @@ TEST(Sequence, EntryStartsFromTheLevelAndNeverWithSetOrStartZero) {
   } cases[] = {{0, 0, "1 "}, {1, 9, "10"}, {2, 19, "20"}};
   for (const Case& c : cases) {
     for (int cursor = 0; cursor < 256; ++cursor) {
-      Machine m;
+      LessonMachine m(/*sound=*/true);
       m.Type(*platform::KeyFromName("return"));
-      m.RunUntil(60, [&](Program& p) {
-        testing::LoadStartUpData(p);
-        p.lesson.LevelIndex = static_cast<uint16_t>(c.level);
-        p.input.RandomCursor = static_cast<uint8_t>(cursor);
-        p.shell.SelectedItem = 6;
-        DispatchActivity(p, p.shell.SelectedItem);
-      });
-      Program& p = *m.program;
+      Program& p = m.p();
+      p.lesson.LevelIndex = static_cast<uint16_t>(c.level);
+      p.input.RandomCursor = static_cast<uint8_t>(cursor);
+      m.Visit(kSequence, 60);
       ASSERT_EQ(p.sequence.DifficultyIndex, c.index);
       EXPECT_NE(p.sequence.previousSet, 0) << cursor;
       EXPECT_NE(p.sequence.previousStart, 0) << cursor;
@@ -121,21 +116,15 @@ TEST(Sequence, EntryStartsFromTheLevelAndNeverWithSetOrStartZero) {
 }
 
 TEST(Sequence, CountedAnswersSoundTwoJinglesAndOnlyFaultlessRoundsRaiseUpTo39) {
-  const auto right = [](int n, const std::string& answer) {
-    return AnsweringChild::Keys(n, answer, 99);
-  };
+  const auto right = LessonChild::RightAnswers(99);
   // A wrong digit first on the second question: not counted, a new series.
-  const auto wrongOnce = [](int n, const std::string& answer) {
-    std::vector<std::string> keys = AnsweringChild::Keys(n, answer, 99);
-    if (n == 1) keys.insert(keys.begin(), AnsweringChild::WrongDigit(answer[0]));
-    return keys;
-  };
+  const auto wrongOnce = LessonChild::WrongDigitFirst(1);
   const std::vector<int> faultless = {26, 26, 26, 26, 26, 26, 26, 26, 26, 26};
   const std::vector<int> withWrong = {26, 26, 27, 26, 26, 26, 26, 26, 26, 26, 26, 26};
   struct Case {
     const char* name;
     uint8_t index;
-    AnsweringChild::Policy policy;
+    LessonChild::Policy policy;
     std::size_t questions;
     std::vector<int> jingles;
     uint8_t indexAfter;
@@ -148,22 +137,19 @@ TEST(Sequence, CountedAnswersSoundTwoJinglesAndOnlyFaultlessRoundsRaiseUpTo39) {
       {"at the cap", 39, right, 5, faultless, 39, "40"},
   };
   for (const Case& c : cases) {
-    Machine m;
-    AnsweringChild child(m, c.policy);
+    LessonMachine m(/*sound=*/true);
+    LessonChild child(m, c.policy);
     // The stages are drawn on the screen only: page 0 keeps the cleared
     // frame (colour 3) until the round's end.
     bool frameKept = true;
-    auto base = m.host.watch;
-    m.host.watch = [&, base](platform::Pc& pc) {
-      base(pc);
+    const auto watch = m.Watching([&](platform::Pc&) {
       if (child.answers().size() < 2 || child.answers().size() > 4) return;
       const uint8_t* page0 = m.program->display.ScreenPage[0].data();
       for (int y = 72; y < 152; ++y) {
-        for (int b = 32; b < 54; ++b) frameKept &= page0[(y % 2) * 8192 + (y / 2) * 80 + b] == 0xFF;
+        for (int b = 32; b < 54; ++b) frameKept &= page0[platform::LineOffset(y) + b] == 0xFF;
       }
-    };
+    });
     const bool returned = m.RunUntil(900, [&](Program& p) {
-      testing::LoadStartUpData(p);
       p.sequence.DifficultyIndex = c.index;
       SetTarget(p, 0);
       SetCell(p, 13, 20);

@@ -144,8 +144,7 @@ TEST(Soak, TheDemonstrationCyclesUnchanged) {
   testing::HangWatch hang("soak");
   std::optional<long> memory_before;
   Cycles measured_at = 0;
-  auto base = m.host.watch;
-  m.host.watch = [&](platform::Pc& pc) {
+  const auto watch = m.Watching([&](platform::Pc& pc) {
     hang.Moved(pc.Now());
     // Measured once the third cycle runs, when everything (the trace's two
     // cycles included) has been through its first use.
@@ -154,8 +153,7 @@ TEST(Soak, TheDemonstrationCyclesUnchanged) {
       measured_at = pc.Now();
     }
     if (cycles > 0 && trace.cycles >= cycles) throw platform::QuitRequested{};
-    base(pc);
-  };
+  });
   m.RunProgramUntil(limit);
   const long memory_after = ResidentKiB();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "disk/layout.h"
@@ -33,6 +34,18 @@ TEST(WindowOptions, ReadsEveryOption) {
       {{"--help"}, With([](WindowOptions& o) { o.help = true; })},
       {{"-h"}, With([](WindowOptions& o) { o.help = true; })},
       {{"--version"}, With([](WindowOptions& o) { o.version = true; })},
+      {{"-V"}, With([](WindowOptions& o) { o.version = true; })},
+      {{"--"}, WindowOptions{}},
+      {{"--mute", "--"}, With([](WindowOptions& o) { o.mute = true; })},
+      {{"--vol", "40", "--full", "--k"}, With([](WindowOptions& o) {
+         o.volume = 40;
+         o.fullscreen = true;
+         o.kiosk = true;
+       })},
+      {{"--disk", "--", "--sc=2"}, With([](WindowOptions& o) {
+         o.disk = "--";
+         o.scale = 2;
+       })},
       {{"--disk", "a.img"}, With([](WindowOptions& o) { o.disk = "a.img"; })},
       {{"--disk=b c.img"}, With([](WindowOptions& o) { o.disk = "b c.img"; })},
       {{"--disk", "--odd-name.img"}, With([](WindowOptions& o) { o.disk = "--odd-name.img"; })},
@@ -85,7 +98,7 @@ TEST(WindowOptions, RefusesBadValuesAndUnknownOptions) {
     std::string error_mentions;
   };
   const std::vector<BadCase> cases = {
-      {{"--scale"}, "--scale needs a value"},
+      {{"--scale"}, "option '--scale' requires an argument (try --help)"},
       {{"--scale", "0"}, "bad --scale value '0'"},
       {{"--scale", "17"}, "bad --scale value '17'"},
       {{"--scale", "2x"}, "bad --scale value '2x'"},
@@ -95,19 +108,24 @@ TEST(WindowOptions, RefusesBadValuesAndUnknownOptions) {
       {{"--volume", "-5"}, "bad --volume value '-5'"},
       {{"--volume", "half"}, "bad --volume value 'half'"},
       {{"--volume", "50.5"}, "bad --volume value '50.5'"},
-      {{"--disk"}, "--disk needs a value"},
+      {{"--volume", std::string(5000, '9')}, "' (want a whole number"},
+      {{"--volume", "1\x1b[2J"}, "bad --volume value '1\\x1B[2J'"},
+      {{"--disk"}, "option '--disk' requires an argument"},
       {{"--disk="}, "--disk needs a file name"},
-      {{"--record"}, "--record needs a value"},
+      {{"--record"}, "option '--record' requires an argument"},
       {{"--trace="}, "--trace needs a file name"},
-      {{"--mute=yes"}, "--mute takes no value"},
-      {{"--kiosk=on"}, "--kiosk takes no value"},
+      {{"--mute=yes"}, "option '--mute' doesn't allow an argument"},
+      {{"--kiosk=on"}, "option '--kiosk' doesn't allow an argument"},
       {{"--kiosk", "yes"}, "unexpected argument 'yes'"},
-      {{"-kiosk"}, "unknown option -kiosk"},
-      {{"--keys", "k.txt"}, "unknown option --keys"},
-      {{"--Fullscreen"}, "unknown option --Fullscreen"},
-      {{"-f"}, "unknown option -f"},
+      {{"--", "--kiosk"}, "unexpected argument '--kiosk'"},
+      {{"-kiosk"}, "invalid option -- 'k'"},
+      {{"--keys", "k.txt"}, "unrecognized option '--keys'"},
+      {{"--Fullscreen"}, "unrecognized option '--Fullscreen'"},
+      {{"--v", "3"}, "option '--v' is ambiguous"},
+      {{"-f"}, "invalid option -- 'f'"},
+      {{"-hx"}, "invalid option -- 'x'"},
       {{"game.img"}, "unexpected argument 'game.img'"},
-      {{"--mute", "--loud"}, "unknown option --loud"},
+      {{"--mute", "--loud"}, "unrecognized option '--loud'"},
   };
   for (const BadCase& c : cases) {
     std::string line;
@@ -116,6 +134,7 @@ TEST(WindowOptions, RefusesBadValuesAndUnknownOptions) {
     const WindowOptionsResult r = ParseWindowOptions(c.args);
     EXPECT_NE(r.error.find(c.error_mentions), std::string::npos) << r.error;
     EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line only";
+    EXPECT_LT(r.error.size(), 200u) << "a readable line";
   }
 }
 
@@ -123,10 +142,18 @@ TEST(DiskImageCheck, NamesWhatIsWrong) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("bj_disk_check_" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  const auto make = [&](const char* name, std::size_t bytes) {
-    std::ofstream(dir / name, std::ios::binary) << std::string(bytes, '\0');
+  const auto make = [&](const char* name, std::size_t bytes, char fill = '\0') {
+    std::string content(bytes, fill);
+    if (bytes > 0) content[bytes / 2] = 1;
+    std::ofstream(dir / name, std::ios::binary) << content;
     return (dir / name).string();
   };
+  const auto uniform = [&](const char* name, char fill) {
+    std::ofstream(dir / name, std::ios::binary) << std::string(disk::kImageBytes, fill);
+    return (dir / name).string();
+  };
+  const std::string pipe = (dir / "pipe.img").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   struct Case {
     std::string path;
     std::string problem_mentions;  // empty: the file is good
@@ -136,8 +163,14 @@ TEST(DiskImageCheck, NamesWhatIsWrong) {
       {make("short.img", disk::kImageBytes - 512), "is 163328 bytes"},
       {make("long.img", disk::kImageBytes + 1), "is 163841 bytes"},
       {make("empty.img", 0), "is 0 bytes"},
+      {make("one_different_byte.img", disk::kImageBytes, '\xF6'), ""},
+      {uniform("zeros.img", '\0'), "nothing but bytes of 0"},
+      {uniform("formatted.img", '\xF6'), "nothing but bytes of 246"},
       {(dir / "missing.img").string(), "there is no file"},
       {dir.string(), "is a folder"},
+      // Looked at without opening: a pipe nobody writes to would block.
+      {pipe, "is a pipe"},
+      {"/dev/zero", "is a device"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -18,7 +18,6 @@
 namespace bj {
 namespace {
 
-constexpr int kAddActivity = 7;
 constexpr int kAddScene = 3;
 constexpr std::array<uint8_t, 3> kStartIndex = {0, 9, 19};
 constexpr uint8_t kCap = 39;
@@ -181,7 +180,7 @@ void AskAddQuestion(Activities& p) {
   DrawDigitAt(p, '?', kAnswerOne.column);
   ToTwoDigits(p, a.sum);
   if (a.sum >= 10) DrawDigitAt(p, '?', kAnswerTwo.column);
-  ReportQuestion(p, kAddActivity, NumberAnswer(a.sum));
+  ReportQuestion(p, ActivityId::kAdd, NumberAnswer(a.sum));
 }
 
 void WalkPicture(Activities& p) {

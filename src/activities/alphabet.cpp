@@ -15,7 +15,6 @@
 namespace bj {
 namespace {
 
-constexpr int kAlphabetId = 4;
 constexpr int kAlphabetScene = 10;
 constexpr std::array<uint8_t, 3> kStartDifficulty = {0, 4, 9};
 constexpr uint8_t kDifficultyCap = 14;
@@ -59,7 +58,7 @@ bool AskAlphabetQuestion(Activities& p) {
   MakeAlphabetRow(p);
   ShowPage(p, 0);
   SetTarget(p, kTargetScreen);
-  ReportQuestion(p, kAlphabetId, std::string(1, static_cast<char>(a.expectedKey)));
+  ReportQuestion(p, ActivityId::kAlphabet, std::string(1, static_cast<char>(a.expectedKey)));
   while (ReadAnswerKey(p, 'A', 'Z').ch != a.expectedKey) {
     AnswerWrong(p, {&a.RoundMistakeFlag, &a.QuestionMistakeFlag});
   }

@@ -17,7 +17,6 @@
 namespace bj {
 namespace {
 
-constexpr int kCountActivity = 5;
 constexpr int kCountScene = 11;
 constexpr std::array<uint8_t, 3> kStartIndex = {0, 4, 9};
 constexpr uint8_t kCap = 19;
@@ -127,7 +126,7 @@ void AskCountQuestion(Activities& p) {
     DrawObject(p, object);
     PlayNote(p, static_cast<uint8_t>(p.display.CellRow - 4), 3);
   }
-  ReportQuestion(p, kCountActivity, NumberAnswer(c.count));
+  ReportQuestion(p, ActivityId::kCount, NumberAnswer(c.count));
 }
 
 void PlayCountRound(Activities& p) {

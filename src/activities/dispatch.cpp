@@ -8,7 +8,7 @@
 
 namespace bj {
 
-const std::array<ActivityRoutine, 8> ActivityTable = {
+const std::array<ActivityRoutine, kActivityCount> ActivityTable = {
     RunDraw, RunNames, RunMatch, RunLetters, RunAlphabet, RunCount, RunSequence, RunAdd,
 };
 
@@ -17,11 +17,11 @@ namespace {
 // Reports the end of an activity however it ends.
 struct ActivityScope {
   Activities& p;
-  int id;
-  ActivityScope(Activities& program, int activity) : p(program), id(activity) {
-    p.pc.trace().Activity(id, true);
+  ActivityId id;
+  ActivityScope(Activities& program, ActivityId activity) : p(program), id(activity) {
+    p.pc.trace().Activity(static_cast<int>(id), true);
   }
-  ~ActivityScope() { p.pc.trace().Activity(id, false); }
+  ~ActivityScope() { p.pc.trace().Activity(static_cast<int>(id), false); }
   ActivityScope(const ActivityScope&) = delete;
   ActivityScope& operator=(const ActivityScope&) = delete;
 };
@@ -31,10 +31,11 @@ struct ActivityScope {
 void DispatchActivity(Activities& p, uint8_t item) {
   SetTarget(p, 1);
   ShowPage(p, 1);
-  const int id = item <= 6 ? item : 7;
+  const ActivityId id =
+      item < static_cast<uint8_t>(ActivityId::kAdd) ? ActivityId{item} : ActivityId::kAdd;
   const ActivityScope scope(p, id);
   try {
-    ActivityTable[id](p);
+    ActivityTable[static_cast<int>(id)](p);
   } catch (const ActivityLeft&) {
   }
 }

@@ -5,12 +5,15 @@
 #include <array>
 #include <cstdint>
 
+#include "activities/activity_id.h"
+
 namespace bj {
 
 struct Activities;
 
 using ActivityRoutine = void (*)(Activities&);
-extern const std::array<ActivityRoutine, 8> ActivityTable;
+// In ActivityId order.
+extern const std::array<ActivityRoutine, kActivityCount> ActivityTable;
 
 // Runs the activity of menu item `item` (any value other than 0..6 runs
 // Add).

@@ -30,8 +30,8 @@ constexpr uint8_t kWhite = 3;
 
 void SelectEntryColours(Activities& p, uint16_t entry) {
   p.draw.SelectedEntry = entry;
-  p.draw.ColourA = kPalette[entry].colourA;
-  p.draw.ColourB = kPalette[entry].colourB;
+  p.draw.ColourA = kDrawPalette[entry].colourA;
+  p.draw.ColourB = kDrawPalette[entry].colourB;
 }
 
 // One arrow key: StepSize single steps, wrapping between opposite edges,
@@ -53,7 +53,7 @@ void MoveCursor(Activities& p) {
 void NextPaletteEntry(Activities& p) {
   DrawPaletteMarker(p, kBlack);
   const uint16_t next = static_cast<uint16_t>(p.draw.SelectedEntry + 1);
-  SelectEntryColours(p, next == kPalette.size() ? 0 : next);
+  SelectEntryColours(p, next == kDrawPalette.size() ? 0 : next);
   DrawPaletteMarker(p, kWhite);
 }
 
@@ -98,7 +98,7 @@ void BlinkCursor(Activities& p) {
 }
 
 void DrawPaletteMarker(Activities& p, uint8_t colour) {
-  const uint8_t seedX = kPalette[p.draw.SelectedEntry].seedX;
+  const uint8_t seedX = kDrawPalette[p.draw.SelectedEntry].seedX;
   for (const MarkerPoint& point : kPaletteMarker) {
     PlotFatPixel(p, static_cast<uint8_t>(seedX + point.dx), point.line, colour);
   }
@@ -108,9 +108,9 @@ void StartDrawing(Activities& p) {
   DrawState& d = p.draw;
   ShowPage(p, 0);
   d.FillAbortDisabled = 1;
-  for (uint16_t entry = 0; entry < kPalette.size(); ++entry) {
+  for (uint16_t entry = 0; entry < kDrawPalette.size(); ++entry) {
     SelectEntryColours(p, entry);
-    PaintFill(p, kPalette[entry].seedX, kPaletteSeedLine);
+    PaintFill(p, kDrawPalette[entry].seedX, kPaletteSeedLine);
   }
   d.FillAbortDisabled = 0;
   d.X = kStartX;

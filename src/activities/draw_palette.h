@@ -17,7 +17,7 @@ struct PaletteEntry {
 
 inline constexpr uint8_t kPaletteSeedLine = 14;
 
-inline constexpr std::array<PaletteEntry, 12> kPalette = {{
+inline constexpr std::array<PaletteEntry, 12> kDrawPalette = {{
     {1, 1, 20},  // solid cyan
     {2, 2, 32},  // solid magenta
     {1, 0, 44},  // checkerboards

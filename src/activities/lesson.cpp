@@ -83,8 +83,8 @@ void AwaitNumberAnswer(Activities& p, uint8_t value, CellPlace first, CellPlace 
   await_digit(digits.units, second);
 }
 
-void ReportQuestion(Activities& p, int activity, const std::string& answer) {
-  p.pc.trace().Question(activity, answer);
+void ReportQuestion(Activities& p, ActivityId activity, const std::string& answer) {
+  p.pc.trace().Question(static_cast<int>(activity), answer);
 }
 
 std::string NumberAnswer(uint8_t value) {

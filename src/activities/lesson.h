@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "activities/activity_id.h"
 #include "services/keyboard.h"
 
 namespace bj {
@@ -75,7 +76,7 @@ void AwaitNumberAnswer(Activities& p, uint8_t value, CellPlace first, CellPlace 
 
 // The expected answer of a question as the keys a child types, reported
 // to the trace.
-void ReportQuestion(Activities& p, int activity, const std::string& answer);
+void ReportQuestion(Activities& p, ActivityId activity, const std::string& answer);
 std::string NumberAnswer(uint8_t value);
 
 // --- The picture reveal --------------------------------------------

@@ -15,7 +15,6 @@
 namespace bj {
 namespace {
 
-constexpr int kLettersId = 3;
 constexpr int kLettersScene = 9;
 constexpr uint8_t kAlphabetLetters = 26;
 constexpr uint8_t kAnswersPerReward = 5;
@@ -60,7 +59,8 @@ void ShowNewLetter(Activities& p) {
   DrawLettersLetter(p, LettersLetter::kLeft2);
   ShowPage(p, 0);
   p.letters.wrongTries = 0;
-  ReportQuestion(p, kLettersId, std::string(1, static_cast<char>('A' + p.letters.currentLetter)));
+  ReportQuestion(p, ActivityId::kLetters,
+                 std::string(1, static_cast<char>('A' + p.letters.currentLetter)));
 }
 
 // The capital flashes four times straight on the screen; showing page 0

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "disk/disk_image.h"
+
 namespace bj {
 
 struct Activities;
@@ -15,8 +17,8 @@ enum class LettersPlace : uint8_t { kUpperLeft, kLowerLeft, kUpperRight, kLowerR
 enum class LettersLetter : uint8_t { kLeft1, kLeft2, kRight1, kRight2 };
 
 // The pictures of the Letters set: picture numbers 175 to 181.
-inline constexpr uint16_t kLettersFirstPicture = 175;
-inline constexpr uint8_t kLettersPictureCount = 7;
+inline constexpr uint16_t kLettersFirstPicture = disk::kLettersFirstPicture;
+inline constexpr uint8_t kLettersPictureCount = disk::kLettersPictures;
 
 // One step of the reward: frame code and scale degree.
 struct RewardStep {

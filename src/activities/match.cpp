@@ -15,7 +15,6 @@
 namespace bj {
 namespace {
 
-constexpr int kMatchId = 2;
 constexpr int kMatchScene = 7;
 constexpr std::array<uint8_t, 3> kStartDifficulty = {0, 9, 19};
 constexpr uint8_t kDifficultyCap = 29;
@@ -58,7 +57,7 @@ bool AskMatchQuestion(Activities& p) {
   DrawFigures(p);
   ShowPage(p, 0);
   const uint8_t right = static_cast<uint8_t>('1' + m.MatchAnswer);
-  ReportQuestion(p, kMatchId, std::string(1, static_cast<char>(right)));
+  ReportQuestion(p, ActivityId::kMatch, std::string(1, static_cast<char>(right)));
   m.QuestionMistakeFlag = 0;
   while (ReadAnswerKey(p, '1', '3').ch != right) {
     AnswerWrong(p, {&m.RoundMistakeFlag, &m.QuestionMistakeFlag});

@@ -105,11 +105,11 @@ void ShowNameBackdrop(Activities& p) {
 }
 
 void InvertScreen(Activities& p) {
-  constexpr std::size_t kBankBytes = 96 * 80;  // 96 lines of each bank
+  constexpr std::size_t kBankBytes = 96 * platform::kLineBytes;  // 96 lines of each bank
   uint8_t* video = p.pc.Video();
   for (std::size_t i = 0; i < kBankBytes; ++i) {
     video[i] ^= 0xFF;
-    video[8192 + i] ^= 0xFF;
+    video[platform::kOddBankOffset + i] ^= 0xFF;
   }
 }
 

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/video_memory.h"
+
 namespace bj {
 
 struct Activities;
@@ -18,7 +20,7 @@ inline constexpr uint8_t kFatLines = 200;    // FatY 0..199
 // The byte of the screen layout that holds FatPixel (x, y); an even x is
 // its high nibble, an odd x its low nibble.
 constexpr std::size_t FatPixelOffset(uint8_t x, uint8_t y) {
-  return (y & 1) * std::size_t{8192} + (y >> 1) * std::size_t{80} + (x >> 1);
+  return platform::LineOffset(y) + (x >> 1);
 }
 
 // Sets FatPixel (x, y) to colour 0..3, leaving the other half of its byte.

@@ -16,7 +16,6 @@
 namespace bj {
 namespace {
 
-constexpr int kSequenceActivity = 6;
 constexpr int kSequenceScene = 13;
 constexpr std::array<uint8_t, 3> kStartIndex = {0, 9, 19};
 constexpr uint8_t kCap = 39;
@@ -129,7 +128,7 @@ void AskSequenceQuestion(Activities& p) {
     SetCell(p, static_cast<uint16_t>(s.column + 1), kLineRow);
     DrawBigChar(p, '?');
   }
-  ReportQuestion(p, kSequenceActivity, NumberAnswer(s.value));
+  ReportQuestion(p, ActivityId::kSequence, NumberAnswer(s.value));
 }
 
 void PlaySequenceRound(Activities& p) {

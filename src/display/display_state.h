@@ -6,11 +6,15 @@
 #include <array>
 #include <cstdint>
 
+#include "disk/disk_image.h"
 #include "disk/disk_state.h"
+#include "disk/scene_codec.h"
+#include "platform/drive_geometry.h"
+#include "platform/video_memory.h"
 
 namespace bj {
 
-using Surface = std::array<uint8_t, 16384>;
+using Surface = std::array<uint8_t, platform::kVideoBytes>;
 
 enum class GlyphSet : uint8_t { A, B, C };
 
@@ -24,9 +28,9 @@ inline constexpr int kSetCBytes = 512;
 // set stays inside it.
 inline constexpr int kBankStoreBytes = kSetCOffset + 256 * 16;
 
-inline constexpr int kSceneCells = 480;
-inline constexpr int kPictureBufferBytes = 4096;
-inline constexpr int kPictureDirectoryBytes = 1536;
+using disk::kSceneCells;
+inline constexpr int kPictureBufferBytes = 8 * platform::kSectorBytes;  // eight sectors
+inline constexpr int kPictureDirectoryBytes = disk::kDirectoryBytes;
 
 struct DisplayState {
   std::array<Surface, 2> ScreenPage{};
@@ -40,7 +44,7 @@ struct DisplayState {
   uint8_t HalfColumnMode = 0;
 
   uint16_t SceneNumber = 0;
-  std::array<uint8_t, 512> SceneSectorBuffer{};
+  std::array<uint8_t, platform::kSectorBytes> SceneSectorBuffer{};
   std::array<uint8_t, kSceneCells> SceneMap{};
 
   std::array<uint8_t, kPictureBufferBytes> PictureBuffer{};

@@ -3,6 +3,7 @@
 
 #include "display/display_state.h"
 #include "display/surface.h"
+#include "platform/video_memory.h"
 
 namespace bj {
 
@@ -77,7 +78,7 @@ void DrawCell(Display& p, uint8_t cell) {
   std::size_t at = RowOffsetTable[d.CellRow % 24] + 4u * d.CellColumn;
   for (int k = 0; k < 4; ++k) {
     for (int half = 0; half < 2; ++half) {
-      const std::size_t line = at + half * 8192u;
+      const std::size_t line = at + half * platform::kOddBankOffset;
       const uint8_t left = s[4 * k + 2 * half];
       const uint8_t right = s[4 * k + 2 * half + 1];
       PutByte(d.surface, line, NibbleExpansionTable[left >> 4]);
@@ -85,7 +86,7 @@ void DrawCell(Display& p, uint8_t cell) {
       PutByte(d.surface, line + 2, NibbleExpansionTable[right >> 4]);
       PutByte(d.surface, line + 3, NibbleExpansionTable[right & 15]);
     }
-    at += 80;
+    at += platform::kLineBytes;
   }
 }
 
@@ -96,7 +97,7 @@ void DrawBigGlyph(Display& p, uint8_t glyph) {
   std::size_t at = RowOffsetTable[d.CellRow % 24] + columnBytes * d.CellColumn;
   for (int k = 0; k < 4; ++k) {
     for (int half = 0; half < 2; ++half) {
-      const std::size_t line = at + half * 8192u;
+      const std::size_t line = at + half * platform::kOddBankOffset;
       const uint8_t left = s[4 * k + 2 * half];
       const uint8_t right = s[4 * k + 2 * half + 1];
       PutByte(d.surface, line, WidenBits(left >> 4));
@@ -104,7 +105,7 @@ void DrawBigGlyph(Display& p, uint8_t glyph) {
       PutByte(d.surface, line + 2, WidenBits(right >> 4));
       PutByte(d.surface, line + 3, WidenBits(right & 15));
     }
-    at += 80;
+    at += platform::kLineBytes;
   }
 }
 

@@ -8,7 +8,6 @@
 namespace bj {
 namespace {
 constexpr std::size_t kShownBankBytes = 7872;
-constexpr std::size_t kOddBank = 8192;
 
 int PromptPage(const Display& p) {
   return p.display.DrawTarget == 0 ? 0 : 1;
@@ -53,7 +52,7 @@ void ShowPage(Display& p, int page) {
   const uint8_t* from = p.display.ScreenPage[page & 1].data();
   uint8_t* to = p.pc.Video();
   std::memcpy(to, from, kShownBankBytes);
-  std::memcpy(to + kOddBank, from + kOddBank, kShownBankBytes);
+  std::memcpy(to + platform::kOddBankOffset, from + platform::kOddBankOffset, kShownBankBytes);
   p.pc.trace().Show(page & 1);
   p.pc.Spend(platform::kPageCopyCost);
 }

@@ -9,6 +9,7 @@
 #include "display/display_state.h"
 #include "display/glyphs.h"
 #include "display/surface.h"
+#include "platform/video_memory.h"
 
 namespace bj {
 
@@ -38,7 +39,7 @@ struct FrameSink {
 
   void Put(uint8_t b) {
     if (!hidden) {
-      const std::size_t at = (y % 2 == 0) ? y * 40u + 2u * x : (y - 1) * 40u + 2u * x + 8192u;
+      const std::size_t at = platform::LineOffset(y) + 2u * x;
       PutByte(surface, at, NibbleExpansionTable[b >> 4]);
       PutByte(surface, at + 1, NibbleExpansionTable[b & 15]);
     }

@@ -30,7 +30,7 @@ const char* Bool(bool b) {
 }  // namespace
 
 void JsonTrace::Line(const std::string& fields) {
-  char time[40];
+  char time[48];
   std::snprintf(time, sizeof time, "{\"t\":%.6f,", SecondsFromCycles(pc_.Now()));
   out_(time + fields + "}");
 }

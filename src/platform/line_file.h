@@ -3,37 +3,26 @@
 // keys) go: a file on the desktop, the page's memory in the browser.
 #pragma once
 
-#include <cstdio>
 #include <functional>
 #include <string>
+
+#include "platform/output_file.h"
 
 namespace bj::platform {
 
 // Takes one line, without its newline.
 using LineOut = std::function<void(const std::string& line)>;
 
-// A file written a line at a time. With flush_each, every line is handed
-// to the system as it is written, so that a crash or a kill loses at most
-// the line being written.
-class LineFile {
- public:
-  LineFile() = default;
-  ~LineFile();
-  LineFile(const LineFile&) = delete;
-  LineFile& operator=(const LineFile&) = delete;
-
-  // Creates or empties `path`; false when it cannot be written.
-  bool Open(const std::string& path, bool flush_each);
-  bool is_open() const { return file_ != nullptr; }
-  // A LineOut into this file, which must outlive it.
-  LineOut Out();
-  // Closes the file; false when any write failed.
-  bool Close();
-
- private:
-  FILE* file_ = nullptr;
-  bool flush_each_ = false;
-  bool failed_ = false;
-};
+// Lines into `file`, which must outlive the LineOut. A failure stays marked
+// in the file, for its owner to see at its next look (a throw here could
+// come from a destructor). With flush_each, every line is handed to the
+// system as it is written, so that a crash or a kill loses at most the line
+// being written.
+inline LineOut LinesTo(OutputFile& file, bool flush_each = false) {
+  return [&file, flush_each](const std::string& line) {
+    const std::string whole = line + "\n";
+    if (file.Write(whole.data(), whole.size()) && flush_each) file.Flush();
+  };
+}
 
 }  // namespace bj::platform

@@ -23,7 +23,7 @@ void ProgramPc::PrintDollarString(const char* text) {
       const TextGlyph& glyph = TextFontGlyph(static_cast<uint8_t>(*c) & 0x7F);
       for (int line = 0; line < 8; ++line) {
         const int y = cursor_row_ * 8 + line;
-        const std::size_t at = (y % 2) * 8192 + (y / 2) * 80 + cursor_column_ * 2;
+        const std::size_t at = LineOffset(y) + cursor_column_ * 2;
         // Each font bit becomes one pixel of colour 3 (two bits set).
         uint16_t wide = 0;
         for (int bit = 0; bit < 8; ++bit) {

@@ -15,10 +15,10 @@
 
 #include "platform/machine_clock.h"
 #include "platform/trace.h"
+#include "platform/video_memory.h"
 
 namespace bj::platform {
 
-inline constexpr std::size_t kVideoBytes = 16384;
 inline constexpr int kTypeAheadKeys = 15;
 
 // A key in the PC BIOS encoding: character code and scan code.

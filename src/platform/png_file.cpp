@@ -6,34 +6,44 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/output_file.h"
+
 namespace bj::platform {
-namespace {
-
-struct FileCloser {
-  void operator()(FILE* f) const {
-    if (f) std::fclose(f);
-  }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
-
-}  // namespace
 
 bool WritePng(const std::string& path, const IndexedImage& image) {
   return WritePng(path, image, kPalette);
 }
 
 bool WritePng(const std::string& path, const IndexedImage& image, std::span<const Rgb> palette) {
-  if (palette.empty() || palette.size() > 256) return false;
-  File file(std::fopen(path.c_str(), "wb"));
-  if (!file) return false;
+  return WritePngFile(path, image, palette).empty();
+}
+
+std::string WritePngFile(const std::string& path, const IndexedImage& image) {
+  return WritePngFile(path, image, kPalette);
+}
+
+std::string WritePngFile(const std::string& path, const IndexedImage& image,
+                         std::span<const Rgb> palette) {
+  if (palette.empty() || palette.size() > 256) return "cannot write " + path + ": bad palette";
+  OutputFile file(path);
+  if (!file.ok()) return file.Problem();
+  if (!WritePngStream(file.stream(), image, palette)) {
+    file.Abandon();
+    return file.Problem();
+  }
+  return file.Finish() ? std::string() : file.Problem();
+}
+
+bool WritePngStream(FILE* out, const IndexedImage& image, std::span<const Rgb> palette) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
+  // libpng reports a failed write (a full disk) by jumping back here.
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file.get());
+  png_init_io(png, out);
   png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color colours[256];

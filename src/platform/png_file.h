@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +24,13 @@ bool WritePng(const std::string& path, const IndexedImage& image);
 // The same with a palette of its own (up to 256 colours), for pictures
 // that are not screen contents, such as contact sheets with grid lines.
 bool WritePng(const std::string& path, const IndexedImage& image, std::span<const Rgb> palette);
+// The same, saying what went wrong: empty on success, otherwise one line
+// ("cannot write PATH: REASON"); a file not written whole is removed.
+std::string WritePngFile(const std::string& path, const IndexedImage& image);
+std::string WritePngFile(const std::string& path, const IndexedImage& image,
+                         std::span<const Rgb> palette);
+// The picture as PNG bytes on `out`; false when libpng met a failed write.
+bool WritePngStream(FILE* out, const IndexedImage& image, std::span<const Rgb> palette);
 
 // Reads a PNG and maps each pixel to the nearest palette colour index;
 // fails (with a reason) when a pixel is none of the four colours.

@@ -6,14 +6,14 @@
 
 namespace bj::platform {
 
-bool WriteScreenshot(const uint8_t* video, const std::string& path) {
+std::string WriteScreenshot(const uint8_t* video, const std::string& path) {
   IndexedImage image;
   image.width = kScreenWidth;
   image.height = kScreenHeight;
   IndexedScreen screen;
   DecodeScreen(video, screen);
   image.pixels.assign(screen.begin(), screen.end());
-  return WritePng(path, image);
+  return WritePngFile(path, image);
 }
 
 }  // namespace bj::platform

@@ -9,7 +9,7 @@
 namespace bj::platform {
 
 // Writes the display memory `video` as a 320 x 200 PNG in its four
-// colours; false when the file cannot be written.
-bool WriteScreenshot(const uint8_t* video, const std::string& path);
+// colours. Returns what went wrong, or empty.
+std::string WriteScreenshot(const uint8_t* video, const std::string& path);
 
 }  // namespace bj::platform

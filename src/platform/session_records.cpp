@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/session_records.h"
 
+#include "platform/line_file.h"
+
 namespace bj::platform {
 
 SessionRecords::~SessionRecords() {
@@ -11,17 +13,17 @@ std::string SessionRecords::Open(Pc& pc, const std::string& record_path,
                                  const std::string& trace_path, const std::string& version,
                                  const std::string& disk_sha256) {
   pc_ = &pc;
-  record_path_ = record_path;
-  trace_path_ = trace_path;
   if (!record_path.empty()) {
+    record_file_.emplace(record_path);
+    if (!record_file_->ok()) return record_file_->Problem();
     // Each key goes to the system as it comes: a killed program loses none.
-    if (!record_file_.Open(record_path, true)) return "cannot write the recording " + record_path;
-    recorder_.emplace(record_file_.Out(), version, disk_sha256);
+    recorder_.emplace(LinesTo(*record_file_, true), version, disk_sha256);
     pc.SetKeyObserver(&*recorder_);
   }
   if (!trace_path.empty()) {
-    if (!trace_file_.Open(trace_path, false)) return "cannot write the trace " + trace_path;
-    trace_.emplace(trace_file_.Out(), pc);
+    trace_file_.emplace(trace_path);
+    if (!trace_file_->ok()) return trace_file_->Problem();
+    trace_.emplace(LinesTo(*trace_file_), pc);
     pc.SetTrace(&*trace_);
   }
   return "";
@@ -34,8 +36,11 @@ std::string SessionRecords::Close() {
     pc_ = nullptr;
   }
   std::string problem;
-  if (!record_file_.Close()) problem = "cannot write the recording " + record_path_;
-  if (!trace_file_.Close()) problem = "cannot write the trace " + trace_path_;
+  // Finished, not dropped: a recording that could be written whole stays.
+  for (std::optional<OutputFile>* file : {&record_file_, &trace_file_}) {
+    if (*file && !(*file)->Finish()) problem = (*file)->Problem();
+    file->reset();
+  }
   return problem;
 }
 

@@ -8,7 +8,7 @@
 
 #include "platform/json_trace.h"
 #include "platform/key_recorder.h"
-#include "platform/line_file.h"
+#include "platform/output_file.h"
 #include "platform/pc.h"
 
 namespace bj::platform {
@@ -30,10 +30,8 @@ class SessionRecords {
 
  private:
   Pc* pc_ = nullptr;
-  std::string record_path_;
-  std::string trace_path_;
-  LineFile record_file_;
-  LineFile trace_file_;
+  std::optional<OutputFile> record_file_;
+  std::optional<OutputFile> trace_file_;
   std::optional<KeyRecorder> recorder_;
   std::optional<JsonTrace> trace_;
 };

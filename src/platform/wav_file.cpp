@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wav_file.h"
 
-#include <cstdio>
-#include <memory>
+#include <vector>
 
 namespace bj::platform {
 namespace {
@@ -14,15 +13,23 @@ void Put16(std::vector<uint8_t>& out, uint16_t v) {
   out.push_back(static_cast<uint8_t>(v));
   out.push_back(static_cast<uint8_t>(v >> 8));
 }
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
+
+constexpr long kRiffSizeAt = 4;
+constexpr long kDataSizeAt = 40;
+// Sizes not yet known, as streaming writers leave them.
+constexpr uint32_t kUnknownSize = 0xFFFF'FFFF;
 
 }  // namespace
 
-bool WriteWav(const std::string& path, const std::vector<int16_t>& samples, int sample_rate) {
+WavWriter::WavWriter(std::string path, int sample_rate) : file_(std::move(path)) {
   std::vector<uint8_t> header;
-  const auto data_bytes = static_cast<uint32_t>(samples.size() * 2);
-  for (char c : std::string("RIFF")) header.push_back(static_cast<uint8_t>(c));
-  Put32(header, 36 + data_bytes);
-  for (char c : std::string("WAVEfmt ")) header.push_back(static_cast<uint8_t>(c));
+  PutTag(header, "RIFF");
+  Put32(header, kUnknownSize);
+  PutTag(header, "WAVE");
+  PutTag(header, "fmt ");
   Put32(header, 16);
   Put16(header, 1);  // PCM
   Put16(header, 1);  // mono
@@ -30,14 +37,42 @@ bool WriteWav(const std::string& path, const std::vector<int16_t>& samples, int 
   Put32(header, static_cast<uint32_t>(sample_rate) * 2);
   Put16(header, 2);
   Put16(header, 16);
-  for (char c : std::string("data")) header.push_back(static_cast<uint8_t>(c));
-  Put32(header, data_bytes);
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file) return false;
-  if (std::fwrite(header.data(), 1, header.size(), file.get()) != header.size()) return false;
-  for (const int16_t s : samples) Put16(header, static_cast<uint16_t>(s));
-  const std::size_t body = header.size() - 44;
-  return std::fwrite(header.data() + 44, 1, body, file.get()) == body;
+  PutTag(header, "data");
+  Put32(header, kUnknownSize);
+  file_.Write(header.data(), header.size());
+}
+
+bool WavWriter::Append(std::span<const int16_t> samples) {
+  if (!ok()) return false;
+  if (samples_ + samples.size() > kWavMostSamples) {
+    too_long_ = true;
+    file_.Abandon();
+    return false;
+  }
+  std::vector<uint8_t> bytes;
+  bytes.reserve(samples.size() * 2);
+  for (const int16_t s : samples) Put16(bytes, static_cast<uint16_t>(s));
+  samples_ += samples.size();
+  return file_.Write(bytes.data(), bytes.size());
+}
+
+bool WavWriter::Finish() {
+  if (!ok()) {
+    file_.Abandon();
+    return false;
+  }
+  const auto data_bytes = static_cast<uint32_t>(samples_ * 2);
+  std::vector<uint8_t> size;
+  Put32(size, 36 + data_bytes);
+  Put32(size, data_bytes);
+  if (file_.Patch(kRiffSizeAt, size.data(), 4)) file_.Patch(kDataSizeAt, size.data() + 4, 4);
+  return file_.Finish();
+}
+
+std::string WavWriter::Problem() const {
+  if (too_long_)
+    return "cannot write " + file_.path() + ": the sound passed the 4 GiB a WAV file holds";
+  return file_.Problem();
 }
 
 }  // namespace bj::platform

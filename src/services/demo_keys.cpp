@@ -65,7 +65,7 @@ platform::Key ReadScriptedKey(Services& p) {
         Pause(p, 2);
         continue;
       case '-':
-        return {kReturn, 0x1C};
+        return {kReturn, kScanReturn};
       case '!':
         return {0, kScanLeft};
       case '@':

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/keymap.h"
 #include "platform/pc.h"
 
 namespace bj {
@@ -11,13 +12,16 @@ namespace bj {
 struct Services;
 using Key = platform::Key;
 
+// Character codes that the program tests for.
 inline constexpr uint8_t kReturn = 0x0D;
 inline constexpr uint8_t kBackspace = 0x08;
 inline constexpr uint8_t kSpace = 0x20;
-inline constexpr uint8_t kScanUp = 0x48;
-inline constexpr uint8_t kScanLeft = 0x4B;
-inline constexpr uint8_t kScanRight = 0x4D;
-inline constexpr uint8_t kScanDown = 0x50;
+// The scan codes are the platform's one table.
+using platform::kScanDown;
+using platform::kScanLeft;
+using platform::kScanReturn;
+using platform::kScanRight;
+using platform::kScanUp;
 
 // Asks the BIOS whether a key is waiting, as a loop that polls does: each
 // poll costs machine time.

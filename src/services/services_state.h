@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bottom of the program's state: the PC it runs on and the state of
 // the keyboard, timing and random services that every part uses. Each
-// layer's state derives from the layers' below it (this one as a virtual
-// base, so that display, sound and disk share it), and shell/program.h
-// composes the one Program.
+// layer's state derives from the states of the layers below it (this one
+// as a virtual base, so that display, sound and disk share it), and
+// shell/program.h composes the one Program.
 #pragma once
 
 #include <cstdint>

@@ -42,7 +42,7 @@ void SelectItem(Shell& p, uint8_t item) {
 // Activates the highlighted item. Returns true when an activity ran, so
 // that the menu must be rebuilt.
 bool Activate(Shell& p) {
-  if (p.shell.SelectedItem == 8) {
+  if (p.shell.SelectedItem == kLevelItem) {
     p.lesson.LevelIndex = static_cast<uint16_t>((p.lesson.LevelIndex + 1) % 3);
     RedrawLevelDigit(p);
     PlayNote(p, static_cast<uint8_t>(2 * p.lesson.LevelIndex), 2);
@@ -61,7 +61,9 @@ void CountIdleTurn(Shell& p) {
   if (!p.input.DemoActive && ++p.input.AttractCountdown == 0) StartDemo(p);
 }
 
-// Steps 10 to 12 of the main loop, until an activity has run.
+// The menu's turns: the idle count, then a key if one is waiting (the
+// arrows move the highlight, "S" switches the sound, Space or a digit
+// starts the item), until an activity has run.
 void MenuLoop(Shell& p) {
   for (;;) {
     CountIdleTurn(p);
@@ -70,7 +72,8 @@ void MenuLoop(Shell& p) {
     DecodeArrowKey(p, key);
     const ArrowMove& move = p.input.arrow;
     if (move.dy > 0) {
-      if (p.shell.SelectedItem != 8) SelectItem(p, static_cast<uint8_t>(p.shell.SelectedItem + 1));
+      if (p.shell.SelectedItem != kLevelItem)
+        SelectItem(p, static_cast<uint8_t>(p.shell.SelectedItem + 1));
     } else if (move.dy < 0) {
       if (p.shell.SelectedItem != 0) SelectItem(p, static_cast<uint8_t>(p.shell.SelectedItem - 1));
     } else if (key.ch == 'S') {

@@ -9,7 +9,7 @@
 
 namespace bj {
 
-const std::array<std::string_view, 9> MenuTexts = {
+const std::array<std::string_view, kMenuItems> MenuTexts = {
     "1 Draw",  "2 Names",    "3 Match", "4 Letters", "5 Alphabet",
     "6 Count", "7 Sequence", "8 Add",   "9 Level",
 };
@@ -39,12 +39,12 @@ void DrawMenu(Shell& p) {
 }
 
 void DrawMenuItems(Shell& p) {
-  for (int item = 8; item >= 0; --item) {
+  for (int item = kLevelItem; item >= 0; --item) {
     SetCell(p, 6, ItemRow(item));
     DrawText(p, MenuTexts[item]);
   }
   DrawLevelDigit(p);
-  for (int item = 0; item <= 8; ++item) DrawMarker(p, item, kMarkerObject);
+  for (int item = 0; item <= kLevelItem; ++item) DrawMarker(p, item, kMarkerObject);
   DrawMarker(p, p.shell.SelectedItem, kSelectedMarkerObject);
 }
 

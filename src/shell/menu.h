@@ -6,11 +6,16 @@
 #include <array>
 #include <string_view>
 
+#include "activities/activity_id.h"
+
 namespace bj {
 
 struct Shell;
 
-extern const std::array<std::string_view, 9> MenuTexts;
+// The items: one per ActivityId, then "9 Level".
+inline constexpr uint8_t kLevelItem = kActivityCount;
+inline constexpr int kMenuItems = kLevelItem + 1;
+extern const std::array<std::string_view, kMenuItems> MenuTexts;
 
 inline constexpr int kMarkerObject = 24;
 inline constexpr int kSelectedMarkerObject = 26;

@@ -9,7 +9,7 @@
 namespace bj {
 
 struct ShellState {
-  uint8_t SelectedItem = 0;  // ActivityId of the highlighted item, 0..8
+  uint8_t SelectedItem = 0;  // the highlighted menu item: an ActivityId, or kLevelItem
   uint8_t PreviousItem = 0;  // item highlighted before the last move
   uint16_t IdleCounter = 0;  // main-loop turns, back to 0 at 4096
 };

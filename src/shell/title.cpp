@@ -56,7 +56,7 @@ void ShowTitle(Shell& p) {
     if (p.diskPrompts == prompts) break;
   }
   WidenHalf(p, 0, 0);
-  WidenHalf(p, 3200, 8192);
+  WidenHalf(p, 3200, platform::kOddBankOffset);
   ShowPage(p, 1);
   p.pc.SetCursor(20, 0);
   p.pc.PrintDollarString(TitleNotice.data());

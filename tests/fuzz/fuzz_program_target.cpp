@@ -94,17 +94,15 @@ void RunProgramTarget(Input input) {
   driver.cutStartUpTunes = true;
   driver.atMenu = [&](Program& p) { return CheckAtMenu(p, normal); };
   b.m.pc.SetTrace(&driver);
-  auto bounded = b.m.host.watch;
   // The paint fill lets time pass at every step: look at the run once per
   // half millisecond of it, which is soon enough for any key.
   platform::Cycles look_at = 0;
-  b.m.host.watch = [&](platform::Pc& pc) {
+  const auto watch = b.m.Watching([&](platform::Pc& pc) {
     if (pc.Now() < look_at) return;
     look_at = pc.Now() + platform::CyclesFromMicros(500);
     driver.Watch(pc);
     if (driver.done()) throw platform::QuitRequested{};
-    bounded(pc);
-  };
+  });
   b.Run(kRunSeconds, [](Program& p) { RunProgram(p); });
   if (!driver.problems().empty()) Fail(driver.problems().front());
   // Without a prompt the visit has come round to the menu well within the

@@ -26,11 +26,9 @@ Bytes ImageWith(std::size_t at, Input bytes, std::size_t length) {
 
 BoundedMachine::BoundedMachine(Bytes image) : m(std::move(image)) {
   m.pc.SetTrace(nullptr);
-  auto base = m.host.watch;
-  m.host.watch = [this, base](platform::Pc& pc) {
+  prompt_watch_ = m.Watching([this](platform::Pc&) {
     if (m.program->diskPrompts > 0) throw platform::QuitRequested{};
-    base(pc);
-  };
+  });
 }
 
 }  // namespace bj::fuzz

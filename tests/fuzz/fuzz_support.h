@@ -35,6 +35,9 @@ class BoundedMachine {
   Program& program() { return *m.program; }
 
   testing::Machine m;
+
+ private:
+  testing::Machine::Watch prompt_watch_;
 };
 
 }  // namespace bj::fuzz

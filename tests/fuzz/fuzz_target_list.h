@@ -10,5 +10,7 @@ extern const Target kSceneTarget;
 extern const Target kPicturesTarget;
 extern const Target kTitleTarget;
 extern const Target kProgramTarget;
+extern const Target kKeysTarget;
+extern const Target kOptionsTarget;
 
 }  // namespace bj::fuzz

@@ -8,8 +8,8 @@
 namespace bj::fuzz {
 
 std::span<const Target> Targets() {
-  static const std::array<Target, 4> targets = {kSceneTarget, kPicturesTarget, kTitleTarget,
-                                                kProgramTarget};
+  static const std::array<Target, 6> targets = {kSceneTarget,   kPicturesTarget, kTitleTarget,
+                                                kProgramTarget, kKeysTarget,     kOptionsTarget};
   return targets;
 }
 

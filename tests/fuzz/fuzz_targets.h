@@ -38,6 +38,9 @@ struct Target {
 // program:  [activity][image, 163,840 bytes]: start-up, the menu and a
 //           visit to the activity with keys a child might type (a short
 //           image is repeated to fill the disk).
+// keys:     a headless key script.
+// options:  command-line arguments separated by NUL bytes, read as the
+//           window's and as the headless runner's.
 std::span<const Target> Targets();
 const Target* FindTarget(std::string_view name);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/harness.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/keymap.h"
 
@@ -24,12 +24,28 @@ Machine::Machine(std::vector<uint8_t> image, std::vector<platform::ScriptedInput
       for (const auto& [delay, key] : after_menu_) TypeAt(delay, key);
       after_menu_.clear();
     }
-    while (!pending_.empty() && pending_.front().at <= machine.Now()) {
-      machine.PushKey(pending_.front().key);
-      pending_.erase(pending_.begin());
-    }
+    for (const Watcher& watcher : watchers_) watcher(machine);
     if (machine.Now() >= limit) throw platform::QuitRequested{};
   };
+}
+
+Machine::Watch& Machine::Watch::operator=(Watch&& other) noexcept {
+  if (this != &other) {
+    Stop();
+    list_ = std::exchange(other.list_, nullptr);
+    at_ = other.at_;
+  }
+  return *this;
+}
+
+void Machine::Watch::Stop() {
+  if (list_) list_->erase(at_);
+  list_ = nullptr;
+}
+
+Machine::Watch Machine::Watching(Watcher watcher) {
+  watchers_.push_back(std::move(watcher));
+  return Watch(watchers_, std::prev(watchers_.end()));
 }
 
 void Machine::RunProgramUntil(double seconds) {
@@ -40,13 +56,7 @@ void Machine::TypeAt(double seconds, platform::Key key) {
   platform::ScriptedInput in;
   in.at = pc.Now() + platform::CyclesFromSeconds(seconds);
   in.key = key;
-  Schedule(in);
-}
-
-void Machine::Schedule(platform::ScriptedInput in) {
-  pending_.push_back(in);
-  std::stable_sort(pending_.begin(), pending_.end(),
-                   [](const auto& a, const auto& b) { return a.at < b.at; });
+  host.Schedule(in);
 }
 
 void Machine::TypeAfterMenu(double seconds, const std::string& name) {

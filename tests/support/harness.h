@@ -4,7 +4,9 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +41,7 @@ class RecordingTrace final : public platform::Trace {
   }
   void Tune(int n) override { Add("tune", n); }
   void Read(int track, int sector, int count, bool ok) override {
-    Add("read", track, sector, count);
-    events.back().text = ok ? "ok" : "failed";
+    Add("read", track, sector, count, ok ? "ok" : "failed");
   }
   void Prompt() override { Add("prompt"); }
   void Activity(int id, bool enter) override { Add("activity", id, enter); }
@@ -50,8 +51,7 @@ class RecordingTrace final : public platform::Trace {
   }
   void Demo(bool on) override { Add("demo", on); }
   void Question(int id, std::string_view answer) override {
-    Add("question", id);
-    events.back().text = std::string(answer);
+    Add("question", id, 0, 0, std::string(answer));
   }
 
   std::vector<Event> Named(const std::string& ev) const {
@@ -64,10 +64,14 @@ class RecordingTrace final : public platform::Trace {
 
   std::vector<Event> events;
   int menus = 0;
+  // Called with each event as it happens, for a test that must look at the
+  // machine at that very moment.
+  std::function<void(const Event&)> on_event;
 
  private:
-  void Add(const char* ev, int a = 0, int b = 0, int c = 0) {
-    events.push_back({platform::SecondsFromCycles(pc_.Now()), ev, a, b, c, {}});
+  void Add(const char* ev, int a = 0, int b = 0, int c = 0, std::string text = {}) {
+    events.push_back({platform::SecondsFromCycles(pc_.Now()), ev, a, b, c, std::move(text)});
+    if (on_event) on_event(events.back());
   }
   const platform::Pc& pc_;
 };
@@ -76,6 +80,27 @@ struct Machine {
   // A program on the built image (or the given one); keys from `inputs`.
   explicit Machine(std::vector<uint8_t> image = BuiltImage(),
                    std::vector<platform::ScriptedInput> inputs = {});
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  using Watcher = std::function<void(platform::Pc&)>;
+  // Calls a watcher at every machine tick, after the keys due are typed,
+  // for as long as the Watch lives.
+  class Watch {
+   public:
+    Watch() = default;
+    Watch(Watch&& other) noexcept { *this = std::move(other); }
+    Watch& operator=(Watch&& other) noexcept;
+    ~Watch() { Stop(); }
+    void Stop();
+
+   private:
+    friend struct Machine;
+    Watch(std::list<Watcher>& list, std::list<Watcher>::iterator at) : list_(&list), at_(at) {}
+    std::list<Watcher>* list_ = nullptr;
+    std::list<Watcher>::iterator at_;
+  };
+  [[nodiscard]] Watch Watching(Watcher watcher);
 
   // Runs the whole program from start-up until machine time `seconds`.
   void RunProgramUntil(double seconds);
@@ -94,7 +119,8 @@ struct Machine {
 
   // Types a key now (as if pressed at this machine time).
   void Type(platform::Key key) { pc.PushKey(key); }
-  // Types keys at later machine times (seconds from now).
+  // Types keys at later machine times (seconds from now), through the
+  // headless host's key script.
   void TypeAt(double seconds, platform::Key key);
   void TypeAt(double seconds, const std::string& name);  // a key-script name
   // Types a key `seconds` after the menu is first drawn (start-up done).
@@ -108,8 +134,7 @@ struct Machine {
   platform::Cycles limit = ~platform::Cycles{0};
 
  private:
-  void Schedule(platform::ScriptedInput in);
-  std::vector<platform::ScriptedInput> pending_;
+  std::list<Watcher> watchers_;
   std::vector<std::pair<double, platform::Key>> after_menu_;
 };
 

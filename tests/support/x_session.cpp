@@ -211,6 +211,21 @@ bool WindowedProgram::Shows(const std::vector<const platform::IndexedImage*>& sc
   return best < 0.02;
 }
 
+#ifdef BRAMBLEJOY_HAVE_XLIB
+namespace {
+
+// The window may be gone already (the program ended): the send then fails
+// with BadWindow, which Xlib's default handler would answer by ending the
+// test itself.
+bool send_failed = false;
+int NoteFailedSend(Display*, XErrorEvent*) {
+  send_failed = true;
+  return 0;
+}
+
+}  // namespace
+#endif
+
 bool WindowedProgram::AskToClose() const {
 #ifndef BRAMBLEJOY_HAVE_XLIB
   return false;
@@ -222,9 +237,11 @@ bool WindowedProgram::AskToClose() const {
       reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(dlsym(x11, "XInternAtom"));
   const auto send =
       reinterpret_cast<Status (*)(Display*, Window, Bool, long, XEvent*)>(dlsym(x11, "XSendEvent"));
-  const auto flush = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XFlush"));
+  const auto sync = reinterpret_cast<int (*)(Display*, Bool)>(dlsym(x11, "XSync"));
+  const auto set_handler =
+      reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(dlsym(x11, "XSetErrorHandler"));
   const auto close_display = reinterpret_cast<int (*)(Display*)>(dlsym(x11, "XCloseDisplay"));
-  Display* d = open_display && intern && send && flush && close_display
+  Display* d = open_display && intern && send && sync && set_handler && close_display
                    ? open_display(display_.name().c_str())
                    : nullptr;
   if (!d) return false;
@@ -235,10 +252,13 @@ bool WindowedProgram::AskToClose() const {
   event.xclient.format = 32;
   event.xclient.data.l[0] = static_cast<long>(intern(d, "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
+  send_failed = false;
+  const XErrorHandler before = set_handler(&NoteFailedSend);
   const bool sent = send(d, window_, False, NoEventMask, &event) != 0;
-  flush(d);
+  sync(d, False);
+  set_handler(before);
   close_display(d);
-  return sent;
+  return sent && !send_failed;
 #endif
 }
 
@@ -281,7 +301,8 @@ std::optional<std::vector<platform::IndexedImage>> HeadlessScreens(const std::st
   const ScratchFolder scratch("headless");
   std::ofstream(scratch / "keys.txt") << keys;
   std::ostringstream options;
-  options << "--disk '" << disk << "' --keys '" << (scratch / "keys.txt").string() << "'";
+  if (!disk.empty()) options << "--disk '" << disk << "' ";
+  options << "--keys '" << (scratch / "keys.txt").string() << "'";
   double until = 0;
   for (std::size_t i = 0; i < at.size(); ++i) {
     options << " --shot " << at[i] << "='" << (scratch / std::to_string(i)).string() << ".png'";

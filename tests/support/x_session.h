@@ -102,7 +102,8 @@ double Mismatch(const Picture& window, const platform::IndexedImage& screen);
 bool RunHeadless(const std::string& binary, const std::string& options);
 
 // Screens of a headless run: the screen at each of `at` (machine seconds),
-// with the key script `keys` ("<seconds> <key>" lines) on image `disk`.
+// with the key script `keys` ("<seconds> <key>" lines) on image `disk`
+// (empty: the one the binary finds itself).
 std::optional<std::vector<platform::IndexedImage>> HeadlessScreens(const std::string& binary,
                                                                    const std::string& disk,
                                                                    const std::string& keys,

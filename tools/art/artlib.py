@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Shared helpers for the artwork generators.
+"""The base of the artwork generators: the palette, pixel maps, and where
+and how every generated file is written.
 
 Drawings are written as ASCII pixel maps, one string per pixel row.  The
 default legend for the four-colour artwork:
@@ -25,12 +26,38 @@ PALETTE = [(0, 0, 0), (0x55, 0xFF, 0xFF), (0xFF, 0x55, 0xFF), (0xFF, 0xFF, 0xFF)
 
 LEGEND = {'.': BLACK, '#': BLACK, 'c': CYAN, 'm': MAGENTA, 'w': WHITE, '-': WHITE}
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-ASSETS = os.path.join(ROOT, 'assets')
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.normpath(os.path.join(HERE, '..', '..', 'assets'))
+HAND_PAINTED_LIST = os.path.join(HERE, 'hand_painted.txt')
 
 
-def asset_path(*parts):
-    return os.path.join(ASSETS, *parts)
+def hand_painted():
+    """The files of assets/ (paths inside it) that an artist paints by hand:
+    the generators leave them alone and the check takes them as they are."""
+    with open(HAND_PAINTED_LIST) as f:
+        return {ln.strip() for ln in f if ln.strip() and not ln.startswith('#')}
+
+
+def write_file(out, name, write):
+    """Writes the file `name` (a path inside assets/) into the folder out
+    with write(path), unless it is painted by hand."""
+    if name in hand_painted():
+        print('left alone, painted by hand: %s' % name)
+        return
+    path = os.path.join(out, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    write(path)
+
+
+def save_text(text, out, name):
+    def write(path):
+        with open(path, 'w') as f:
+            f.write(text)
+    write_file(out, name, write)
+
+
+def save_image(image, out, name):
+    write_file(out, name, image.save)
 
 
 def parse(art, legend=None, width=None, height=None):
@@ -103,38 +130,9 @@ def image_from_grid(grid, doubled):
     return img
 
 
-def save_grid(grid, path, doubled):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    image_from_grid(grid, doubled).convert('RGB').save(path, optimize=True)
-
-
-def load_grid(path, doubled):
-    """Read one of our PNGs back into a grid of colour numbers."""
-    img = Image.open(path).convert('RGB')
-    w, h = img.size
-    px = img.load()
-    index = {c: i for i, c in enumerate(PALETTE)}
-    sx = 2 if doubled else 1
-    grid = []
-    for y in range(h):
-        row = []
-        for x in range(0, w, sx):
-            c = px[x, y]
-            if c not in index:
-                raise ValueError('%s: colour %s at (%d, %d) is not in the palette' % (path, c, x, y))
-            row.append(index[c])
-        grid.append(row)
-    return grid
-
-
-def preview(src_path, out_path, sx=5, sy=6):
-    """Scale an on-screen-size PNG to the shape it has on a 4:3 monitor.
-
-    One screen pixel is 5 wide by 6 tall there; sx=2.5, sy=3 gives half size.
-    """
-    img = Image.open(src_path).convert('RGB')
-    w, h = img.size
-    img.resize((int(round(w * sx)), int(round(h * sy))), Image.NEAREST).save(out_path)
+def save_grid(grid, out, name, doubled):
+    image = image_from_grid(grid, doubled).convert('RGB')
+    write_file(out, name, lambda path: image.save(path, optimize=True))
 
 
 class CellSheet:

@@ -1,18 +1,20 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Redraws every asset this folder owns, in order: the BigFont and signs,
-glyph sets A, B and C, the sixteen scenes (checked against what each screen
-needs) and the title picture.
+"""Draws every generated file of assets/ into assets/ or another folder:
+the BigFont and signs, glyph sets A, B and C, the sixteen scenes (checked
+against what each screen needs), the title and the picture sets. Files
+listed in hand_painted.txt are left alone.
 
-  /usr/bin/python3 tools/art/draw_all.py [--preview DIR]
+  /usr/bin/python3 tools/art/draw_all.py [--out DIR]
 
---preview DIR also writes mock screens of every activity to DIR, each with a
-_view copy at its real shape on a 4:3 monitor.
+script/art runs this and then checks the result with the disk tool.
 """
 
 import sys
 
+import artlib
 import draw_font
+import draw_pictures
 import draw_scenes
 import draw_set_a
 import draw_set_b
@@ -21,13 +23,13 @@ import draw_title
 
 
 def main(argv):
-    draw_font.main()
-    draw_set_a.main()
-    draw_set_b.main()
-    draw_set_c.main()
-    draw_scenes.main(argv)
-    draw_title.main()
+    if len(argv) not in (0, 2) or argv[:1] not in ([], ['--out']):
+        raise SystemExit(__doc__)
+    out = argv[1] if argv else artlib.ASSETS
+    for generator in (draw_font, draw_set_a, draw_set_b, draw_set_c, draw_scenes, draw_title,
+                      draw_pictures):
+        generator.main(out)
 
 
 if __name__ == '__main__':
-    main(sys.argv)
+    main(sys.argv[1:])

@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the BigFont (assets/font/bigfont.png) and the plus and equals signs
 (assets/glyphs/signs.png).
@@ -11,8 +10,6 @@ on the sheet, its bottom glyph.  Metrics used throughout:
   rows 13-15  descenders of g j p q y
   columns 1-14 at most, usually 2-13: neighbouring characters never touch.
 Stems are 3 pixels wide, bars 2 lines tall.  '#' is a lit pixel.
-
-Run: /usr/bin/python3 tools/art/draw_font.py
 """
 
 import artlib
@@ -1251,13 +1248,9 @@ def sign_sheet():
     return [[artlib.WHITE if v else artlib.BLACK for v in row] for row in sheet]
 
 
-def main():
+def main(out):
     missing = [ch for ch in SLOTS if ch not in GLYPHS]
     if missing:
         raise SystemExit('no drawing for %s' % ''.join(missing))
-    artlib.save_grid(font_sheet(), artlib.asset_path('font', 'bigfont.png'), doubled=False)
-    artlib.save_grid(sign_sheet(), artlib.asset_path('glyphs', 'signs.png'), doubled=False)
-
-
-if __name__ == '__main__':
-    main()
+    artlib.save_grid(font_sheet(), out, 'font/bigfont.png', doubled=False)
+    artlib.save_grid(sign_sheet(), out, 'glyphs/signs.png', doubled=False)

@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the sixteen scene maps (assets/scenes/sceneNN.txt).
 
@@ -9,16 +8,9 @@ Every screen keeps plain black wherever the program writes its white-on-black
 texts, digits and answers, and plain white where it clears or walks pictures
 and where the lessons put and erase their objects (object 31 is white).
 
-Each map is coded in the disk's run-length code and must fit 256 bytes; the
-coded sizes are printed.
-
-Run: /usr/bin/python3 tools/art/draw_scenes.py [--preview DIR]
-  --preview DIR  also writes DIR/sceneNN.png, each screen at its real shape
-                 with the activity's texts drawn in, for looking at.
+The disk tool checks that each map fits its 256 bytes of run-length code
+(`mkdisk --check` lists the coded sizes).
 """
-
-import os
-import sys
 
 import artlib
 import draw_set_a
@@ -71,39 +63,6 @@ class Scene:
 
 def block(name, col, row, cols, rows):
     return (name, col, row, cols, rows)
-
-
-def encode(cells):
-    """The disk's run-length code: a byte below 0x80 is one cell; 0x80 + k
-    and a cell number stand for k + 1 equal cells.  Cells from 0x80 up (set
-    B reached through set A) can only be written as runs."""
-    out = []
-    i = 0
-    while i < len(cells):
-        c = cells[i]
-        n = 1
-        while i + n < len(cells) and cells[i + n] == c and n < 128:
-            n += 1
-        if n == 1 and c < 0x80:
-            out.append(c)
-        else:
-            out += [0x80 + n - 1, c]
-        i += n
-    return bytes(out)
-
-
-def decode(data):
-    cells = []
-    s = 0
-    while len(cells) < 480:
-        b = data[s]
-        if b < 0x80:
-            cells.append(b)
-            s += 1
-        else:
-            cells += [data[s + 1]] * min(b - 0x7F, 480 - len(cells))
-            s += 2
-    return cells
 
 
 def scene_text(number, cells, comment):
@@ -433,36 +392,14 @@ def names_scene():
 
 SCENES[12] = names_scene()
 
-def main(argv):
-    preview_dir = None
-    if len(argv) == 3 and argv[1] == '--preview':
-        preview_dir = argv[2]
-    elif len(argv) != 1:
-        raise SystemExit(__doc__)
+def main(out):
     sheet = draw_set_a.build()
     numbers = sheet.names
     all_cells = {n: SCENES[n].cells(numbers) for n in SCENES}
     problems = scene_rules.check(all_cells, sheet.grid(), draw_set_b.sheet(), draw_set_c.sheet())
     if problems:
         raise SystemExit('\n'.join(problems))
-    sizes = {}
     for n in range(16):
         s = SCENES.get(n, SCENES[0])
-        cells = s.cells(numbers)
-        code = encode(cells)
-        assert decode(code) == cells
-        if len(code) > 256:
-            raise SystemExit('scene %d codes to %d bytes, more than 256' % (n, len(code)))
-        sizes[n] = len(code)
         comment = s.comment if n in SCENES else 'not shown by any screen; a copy of scene 0'
-        with open(artlib.asset_path('scenes', 'scene%02d.txt' % n), 'w') as f:
-            f.write(scene_text(n, cells, comment))
-    print('coded sizes: ' + ', '.join('%d: %d' % (n, sizes[n]) for n in range(16)))
-    if preview_dir:
-        import mock_screens
-        os.makedirs(preview_dir, exist_ok=True)
-        mock_screens.write_all(preview_dir)
-
-
-if __name__ == '__main__':
-    main(sys.argv)
+        artlib.save_text(scene_text(n, s.cells(numbers), comment), out, 'scenes/scene%02d.txt' % n)

@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws glyph set A (assets/glyphs/set_a.png), the backdrop cells.
 
@@ -6,8 +5,6 @@ The drawings are in set_a_cells.py; the palette strip of the Draw screen is
 built here from its geometry, because its boxes must sit exactly around the
 fill seeds.  Cells 112..115 stay black: the disk tool puts the plus and
 equals signs there.
-
-Run: /usr/bin/python3 tools/art/draw_set_a.py
 """
 
 import artlib
@@ -76,11 +73,7 @@ def build():
     return sheet
 
 
-def main():
+def main(out):
     sheet = build()
-    artlib.save_grid(sheet.grid(), artlib.asset_path('glyphs', 'set_a.png'), doubled=True)
+    artlib.save_grid(sheet.grid(), out, 'glyphs/set_a.png', doubled=True)
     print('set A: %d cells drawn, %d free' % (len(sheet.cells), len(sheet.free())))
-
-
-if __name__ == '__main__':
-    main()

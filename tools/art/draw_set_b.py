@@ -1,12 +1,9 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws glyph set B (assets/glyphs/set_b.png): 32 objects of 2 x 2 cells.
 
 Object k covers the 32 x 16 screen pixels at x = 32 (k % 8), y = 16 (k / 8)
 of the sheet (cells 32 (k / 8) + 2 (k % 8), +1, +16, +17).  The drawings are
 in set_b_objects.py.
-
-Run: /usr/bin/python3 tools/art/draw_set_b.py
 """
 
 import artlib
@@ -21,9 +18,5 @@ def sheet():
     return g
 
 
-def main():
-    artlib.save_grid(sheet(), artlib.asset_path('glyphs', 'set_b.png'), doubled=True)
-
-
-if __name__ == '__main__':
-    main()
+def main(out):
+    artlib.save_grid(sheet(), out, 'glyphs/set_b.png', doubled=True)

@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws glyph set C (assets/glyphs/set_c.png), the shapes that Names draws
 around a large letter (the letter covers one column and two rows; offsets
@@ -14,8 +13,6 @@ below are in cells from its top half).
   cell 29      the wipe: black like the Names show area
 Everything stands on black.  Legend: '.' black, 'c' cyan, 'm' magenta,
 'w' white.
-
-Run: /usr/bin/python3 tools/art/draw_set_c.py
 """
 
 import artlib
@@ -331,9 +328,5 @@ def sheet():
     return g
 
 
-def main():
-    artlib.save_grid(sheet(), artlib.asset_path('glyphs', 'set_c.png'), doubled=True)
-
-
-if __name__ == '__main__':
-    main()
+def main(out):
+    artlib.save_grid(sheet(), out, 'glyphs/set_c.png', doubled=True)

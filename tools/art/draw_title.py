@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the title picture (assets/title.png): 160 x 160 source pixels, each
 shown two screen pixels wide (320 x 160 on the screen).
@@ -10,8 +9,6 @@ which a source pixel is 10 wide and 6 tall, so circles come out round on a
 4:3 screen.  The rightmost 10 source pixels stay black: the program writes
 the picture 20 screen pixels to the right and they wrap to the next line's
 start.
-
-Run: /usr/bin/python3 tools/art/draw_title.py
 """
 
 import math
@@ -450,9 +447,5 @@ def title():
     return cv.px
 
 
-def main():
-    artlib.save_grid(title(), artlib.asset_path('title.png'), doubled=True)
-
-
-if __name__ == '__main__':
-    main()
+def main(out):
+    artlib.save_grid(title(), out, 'title.png', doubled=True)

@@ -15,11 +15,11 @@ another back to front like cut-out paper.
 
 import math
 
-from PIL import Image, ImageDraw
+from PIL import Image
+
+from artlib import BLACK, CYAN, MAGENTA, PALETTE, WHITE  # noqa: F401 (the pictures' colours)
 
 W, H = 44, 80
-BLACK, CYAN, MAGENTA, WHITE = 0, 1, 2, 3
-PALETTE = [(0, 0, 0), (0x55, 0xFF, 0xFF), (0xFF, 0x55, 0xFF), (0xFF, 0xFF, 0xFF)]
 ASPECT = 5.0 / 3.0  # one pixel is as wide as 5/3 lines
 FULL_ROW = (1 << W) - 1
 
@@ -299,65 +299,6 @@ class Pic:
         return Mask(sum(1 << x for x in range(W) if row[x] == colour) for row in self.px)
 
 
-# ---------------------------------------------------------------- the code
-
-
-def frame_bytes(pic):
-    """The 880 output bytes: 11 strips of 4 pixels, each top to bottom."""
-    out = []
-    for strip in range(W // 4):
-        for y in range(H):
-            row = pic.px[y]
-            b = 0
-            for i in range(4):
-                b = (b << 2) | row[strip * 4 + i]
-            out.append(b)
-    return out
-
-
-def encode(frame):
-    """Literal bytes, and runs as byte, byte, count of further copies."""
-    out = []
-    i = 0
-    n = len(frame)
-    while i < n:
-        b = frame[i]
-        run = 1
-        while i + run < n and frame[i + run] == b and run < 257:
-            run += 1
-        if run == 1:
-            out.append(b)
-        else:
-            out += [b, b, run - 2]
-        i += run
-    return out
-
-
-def decode(data, frame=880):
-    out = []
-    prev = None
-    s = 0
-    while s < len(data) and len(out) < frame:
-        b = data[s]
-        s += 1
-        if prev is not None and b == prev:
-            out.append(b)
-            out += [b] * data[s]
-            s += 1
-            prev = None
-        else:
-            out.append(b)
-            prev = b
-    return out
-
-
-def coded_size(pic):
-    fb = frame_bytes(pic)
-    data = encode(fb)
-    assert decode(data) == fb
-    return len(data)
-
-
 # ---------------------------------------------------------------- files
 
 
@@ -372,18 +313,3 @@ def strip_image(pics):
                 put[88 * i + 2 * x, y] = c
                 put[88 * i + 2 * x + 1, y] = c
     return img
-
-
-def preview_image(sheet, label=None, gap=6):
-    """A sheet at the monitor's shape: 2.5 x 3 per screen pixel, frames
-    apart by a grey gap."""
-    frames = sheet.width // 88
-    fw, fh = 220, 240
-    top = 14 if label else 0
-    out = Image.new("RGB", (frames * (fw + gap) + gap, fh + 2 * gap + top), (128, 128, 128))
-    for i in range(frames):
-        f = sheet.crop((88 * i, 0, 88 * i + 88, H)).resize((fw, fh), Image.NEAREST)
-        out.paste(f, (gap + i * (fw + gap), gap + top))
-    if label:
-        ImageDraw.Draw(out).text((gap, 2), label, fill=(255, 255, 255))
-    return out

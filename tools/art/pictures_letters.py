@@ -16,13 +16,9 @@ only lines 0..47 of pictures 3..6 are ever seen.
 """
 
 import math
-import os
-
-from PIL import Image
 
 from picture_kit import (BLACK, CYAN, MAGENTA, WHITE, H, W, Pic, circle, ellipse, oval, poly,
                          rect, stroke)
-import picture_kit as kit
 
 # Where the lesson writes its letters (source pixels and lines of a lower
 # frame) and how much black must stay around them.
@@ -150,54 +146,3 @@ def check_letter_places(pics):
             for y in range(y0 - MARGIN_Y, y1 + MARGIN_Y):
                 for x in range(x0 - MARGIN_X, x1 + MARGIN_X):
                     assert pics[i].px[y][x] == BLACK, "picture %d not black at %d,%d" % (i, x, y)
-
-
-# ------------------------------------------------------------ preview
-
-
-UPPER_LEFT, LOWER_LEFT, UPPER_RIGHT, LOWER_RIGHT = (48, 32), (48, 80), (192, 32), (192, 80)
-LEFT1, LEFT2, RIGHT1, RIGHT2 = (88, 96), (80, 136), (232, 96), (224, 136)
-
-
-def _letter_block(ch):
-    """A stand-in for the lesson's big letter: 16 x 16, white on black."""
-    from PIL import ImageDraw
-    g = Image.new("RGB", (8, 12))
-    ImageDraw.Draw(g).text((1, -1), ch, fill=(255, 255, 255))
-    return g.resize((16, 16), Image.NEAREST)
-
-
-def write_previews(pics, folder):
-    """The Letters screen at four moments, at the monitor's shape."""
-    frames = [kit.strip_image([p]) for p in pics]
-    white = Image.new("RGB", (88, 80), (255, 255, 255))
-    small, capital = _letter_block("a"), _letter_block("A")
-
-    def screen(steps):
-        s = Image.new("RGB", (320, 200), (40, 40, 90))
-        for what, where in steps:
-            if what == "clear":
-                s.paste(white, where)
-            elif what == "a":
-                s.paste(small, where)
-            elif what == "A":
-                s.paste(capital, where)
-            else:
-                s.paste(frames[what], where)
-        return s
-
-    left = [(3, UPPER_LEFT), (2, LOWER_LEFT), ("a", LEFT1), ("a", LEFT2)]
-    moments = {
-        "waiting": left + [(0, LOWER_RIGHT)],
-        "wrong": left + [(1, LOWER_RIGHT)],
-        "right": left + [(5, UPPER_RIGHT), (2, LOWER_RIGHT), ("A", RIGHT1), ("A", RIGHT2)],
-        "reward": [(4, UPPER_LEFT), (6, UPPER_RIGHT), (2, LOWER_LEFT), ("a", LEFT1), ("a", LEFT2),
-                   (2, LOWER_RIGHT), ("A", RIGHT1), ("A", RIGHT2)],
-    }
-    shots = [screen(steps).crop((16, 16, 304, 176)) for steps in moments.values()]
-    w, h = int(288 * 2.5), 160 * 3
-    sheet = Image.new("RGB", (2 * w + 6, 2 * h + 6), (128, 128, 128))
-    for i, shot in enumerate(shots):
-        sheet.paste(shot.resize((w, h), Image.NEAREST), ((i % 2) * (w + 6), (i // 2) * (h + 6)))
-    os.makedirs(folder, exist_ok=True)
-    sheet.save(os.path.join(folder, "letters_screen.png"))

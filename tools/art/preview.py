@@ -10,14 +10,16 @@ One screen pixel is 5 wide by 6 tall on the monitor; the default scale is
 
 import sys
 
-import artlib
+from PIL import Image
 
 
 def main(argv):
     if len(argv) not in (3, 5):
         raise SystemExit(__doc__)
     sx, sy = (float(argv[3]), float(argv[4])) if len(argv) == 5 else (5, 6)
-    artlib.preview(argv[1], argv[2], sx, sy)
+    img = Image.open(argv[1]).convert('RGB')
+    w, h = img.size
+    img.resize((int(round(w * sx)), int(round(h * sy))), Image.NEAREST).save(argv[2])
 
 
 if __name__ == '__main__':

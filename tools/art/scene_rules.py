@@ -10,6 +10,7 @@ Areas are (first column, last column, first row, last row) in cells.
 """
 
 import artlib
+from draw_set_a import PALETTE_SEEDS as DRAW_SEEDS  # fat-pixel x of the fill seeds, line 14
 
 BLACK_AREAS = {
     0: [(4, 15, 4, 21)],                      # menu: markers, items, level digit
@@ -36,7 +37,6 @@ NAMES_AREA = (1, 18, 2, 21)
 NAMES_WIPE = 29
 ERASER = 31
 DRAW_SCENE = 2
-DRAW_SEEDS = [20 + 12 * e for e in range(12)]  # fat-pixel x of the fill seeds, line 14
 
 
 def cell_pixels(sheet_grid, n):

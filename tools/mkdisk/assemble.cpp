@@ -130,6 +130,10 @@ Assembly AssembleDisk(const std::filesystem::path& assets) {
   }
   const std::size_t errorsBefore = a.errors.size();
   const auto coded = CodePictureSets(paths, a.errors);
+  for (const auto& set : coded) {
+    std::vector<std::size_t>& sizes = a.report.pictureBytes.emplace_back();
+    for (const auto& picture : set) sizes.push_back(picture.size());
+  }
   if (a.errors.size() == errorsBefore) PlacePictureSets(coded, paths, a);
   return a;
 }

@@ -17,7 +17,8 @@ namespace mkdisk {
 struct DiskReport {
   std::array<std::size_t, bj::disk::kSceneCount> sceneBytes{};
   std::vector<bj::disk::PackedSet> sets;
-  std::size_t pictureBytes = 0;
+  std::vector<std::vector<std::size_t>> pictureBytes;  // each set's coded pictures
+  std::size_t pictureAreaBytes = 0;
   std::vector<std::string> warnings;
 };
 

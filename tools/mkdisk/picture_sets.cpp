@@ -55,7 +55,7 @@ void PlacePictureSets(const std::vector<std::vector<std::vector<uint8_t>>>& code
                       const AssetPaths& paths, Assembly& a) {
   const disk::PictureLayout layout = disk::PackPictureSets(coded);
   a.report.sets = layout.sets;
-  a.report.pictureBytes = layout.area.size();
+  a.report.pictureAreaBytes = layout.area.size();
   bool overflowNamed = false;
   for (std::size_t s = 0; s < layout.sets.size(); ++s) {
     const disk::PackedSet& set = layout.sets[s];

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/keymap.h"
+#include "platform/output_file.h"
 #include "platform/screenshot.h"
 
 namespace bj::platform {
@@ -31,14 +32,35 @@ void HeadlessHost::OnTime(Pc& pc) {
   }
   while (next_shot_ < config_.shots.size() && config_.shots[next_shot_].at <= now) {
     const Shot& shot = config_.shots[next_shot_++];
-    if (!WriteScreenshot(pc.Video(), shot.path)) errors_.push_back("cannot write " + shot.path);
+    if (std::string problem = WriteScreenshot(pc.Video(), shot.path); !problem.empty()) {
+      throw OutputFailed{std::move(problem)};
+    }
+  }
+  if (sound_sink_ && now - synth_.RenderedUntil() >= kTimerHz) FlushSound(now);
+  for (const OutputFile* file : outputs_) {
+    if (!file->ok()) throw OutputFailed{file->Problem()};
   }
   if (watch) watch(pc);
   if (config_.until && now >= *config_.until) throw QuitRequested{};
 }
 
+void HeadlessHost::Schedule(const ScriptedInput& input) {
+  const auto first = config_.inputs.begin() + static_cast<std::ptrdiff_t>(next_input_);
+  const auto at =
+      std::upper_bound(first, config_.inputs.end(), input,
+                       [](const ScriptedInput& a, const ScriptedInput& b) { return a.at < b.at; });
+  config_.inputs.insert(at, input);
+}
+
 void HeadlessHost::OnSpeaker(const SpeakerEvent& event) {
   if (config_.capture_sound) synth_.Push(event);
+}
+
+void HeadlessHost::FlushSound(Cycles until) {
+  sound_.clear();
+  synth_.RenderUntil(until, sound_);
+  sound_sink_(sound_);
+  sound_.clear();
 }
 
 const std::vector<int16_t>& HeadlessHost::Sound(Cycles until) {

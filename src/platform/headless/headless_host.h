@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/headless/key_script.h"
+#include "platform/output_file.h"
 #include "platform/pc.h"
 #include "platform/speaker_synth.h"
 
@@ -27,6 +29,9 @@ struct HeadlessConfig {
   bool capture_sound = false;
 };
 
+// Where the sound of a run goes as it is made.
+using SoundSink = std::function<void(std::span<const int16_t> samples)>;
+
 class HeadlessHost final : public Host {
  public:
   explicit HeadlessHost(HeadlessConfig config);
@@ -34,15 +39,23 @@ class HeadlessHost final : public Host {
   void OnTime(Pc& pc) override;
   void OnSpeaker(const SpeakerEvent& event) override;
 
+  // Adds an input to the script while it runs: it is delivered at its time,
+  // after the inputs already scripted for the same time.
+  void Schedule(const ScriptedInput& input);
+
   // Called at every OnTime after scripted input is delivered (tests use it
   // to watch or steer a run).
   std::function<void(Pc&)> watch;
 
   // The sound so far, rendered up to machine time `until`.
   const std::vector<int16_t>& Sound(Cycles until);
-
-  // Shots that could not be written.
-  const std::vector<std::string>& errors() const { return errors_; }
+  // Hands the sound to `sink` a second at a time as the run goes, and
+  // keeps none of it; Flush hands over the rest, up to `until`.
+  void StreamSound(SoundSink sink) { sound_sink_ = std::move(sink); }
+  void FlushSound(Cycles until);
+  // An output written as the run goes (the trace): once a write to it has
+  // failed, the next look at the clock throws OutputFailed.
+  void WatchOutput(const OutputFile* file) { outputs_.push_back(file); }
 
  private:
   HeadlessConfig config_;
@@ -50,7 +63,8 @@ class HeadlessHost final : public Host {
   std::size_t next_shot_ = 0;
   SpeakerSynth synth_;
   std::vector<int16_t> sound_;
-  std::vector<std::string> errors_;
+  SoundSink sound_sink_;
+  std::vector<const OutputFile*> outputs_;
 };
 
 }  // namespace bj::platform

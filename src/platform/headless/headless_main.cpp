@@ -2,109 +2,109 @@
 #include "platform/headless/headless_main.h"
 
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/disk_image_check.h"
 #include "platform/disk_image_file.h"
 #include "platform/headless/headless_host.h"
+#include "platform/headless/headless_options.h"
+#include "platform/input_file.h"
 #include "platform/json_trace.h"
 #include "platform/line_file.h"
+#include "platform/output_file.h"
 #include "platform/wav_file.h"
 #include "shell/run_program.h"
 
 namespace bj::platform {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: bramblejoy --headless [--keys FILE] [--until SECONDS] [--shot SECONDS=FILE.png]...\n"
-    "                  [--trace FILE] [--disk FILE] [--wav FILE]\n";
+// Exit statuses: a mistake in the command line, and anything else that
+// stops the run (a bad disk or key script, an output that failed).
+constexpr int kUsageError = 2;
+constexpr int kRunFailed = 1;
 
-int Fail(const std::string& message) {
+int Fail(const std::string& message, int status) {
   std::fprintf(stderr, "bramblejoy: %s\n", message.c_str());
-  return 2;
-}
-
-bool ParseSeconds(const std::string& text, double& out) {
-  std::istringstream in(text);
-  in >> out;
-  return in && in.eof() && out >= 0;
+  return status;
 }
 
 }  // namespace
 
 int RunHeadless(int argc, char** argv) {
-  HeadlessConfig config;
-  std::string trace_path;
-  std::string wav_path;
-  std::string disk_path;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-    if (arg == "--headless") continue;
-    if (arg == "--help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    const char* v = value();
-    if (!v) return Fail(arg + " needs a value (try --help)");
-    if (arg == "--keys") {
-      std::ifstream in(v);
-      if (!in) return Fail(std::string("cannot read key script ") + v);
-      std::stringstream text;
-      text << in.rdbuf();
-      KeyScriptResult script = ParseKeyScript(text.str());
-      if (!script.error.empty()) return Fail(std::string(v) + ": " + script.error);
-      config.inputs = std::move(script.inputs);
-    } else if (arg == "--until") {
-      double s = 0;
-      if (!ParseSeconds(v, s)) return Fail(std::string("bad --until value '") + v + "'");
-      config.until = CyclesFromSeconds(s);
-    } else if (arg == "--shot") {
-      const char* eq = std::strchr(v, '=');
-      double s = 0;
-      if (!eq || !ParseSeconds(std::string(v, eq), s) || eq[1] == '\0') {
-        return Fail(std::string("bad --shot value '") + v + "' (want SECONDS=FILE.png)");
-      }
-      config.shots.push_back({CyclesFromSeconds(s), eq + 1});
-    } else if (arg == "--trace") {
-      trace_path = v;
-    } else if (arg == "--disk") {
-      disk_path = v;
-    } else if (arg == "--wav") {
-      wav_path = v;
-      config.capture_sound = true;
-    } else {
-      return Fail("unknown option " + arg + " (try --help)");
-    }
-  }
-  if (!config.until) {
-    return Fail("a headless run needs --until SECONDS (the program itself never ends)");
+  const HeadlessOptionsResult parsed =
+      ParseHeadlessOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) return Fail(parsed.error, kUsageError);
+  const HeadlessOptions& options = parsed.options;
+  if (options.help) {
+    std::fputs(kHeadlessUsage, stdout);
+    return 0;
   }
 
-  if (disk_path.empty()) disk_path = FindDiskImage(argv[0]);
-  DiskImageFile disk(disk_path);
+  HeadlessConfig config;
+  config.until = options.until;
+  config.shots = options.shots;
+  config.capture_sound = !options.wav.empty();
+  if (!options.keys.empty()) {
+    const InputFile file(options.keys);
+    const std::optional<std::string> text = file.ReadAll();
+    if (!text) {
+      return Fail(
+          "cannot read key script: " + (file.ok() ? "cannot read " + options.keys : file.problem()),
+          kRunFailed);
+    }
+    KeyScriptResult script = ParseKeyScript(*text);
+    if (!script.error.empty()) return Fail(options.keys + ": " + script.error, kRunFailed);
+    config.inputs = std::move(script.inputs);
+  }
+  const DiskChoice disk_choice =
+      ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr, "name one with --disk");
+  if (!disk_choice.refusal.empty()) return Fail(disk_choice.refusal, kRunFailed);
+  if (!disk_choice.warning.empty()) Fail(disk_choice.warning, 0);
+
+  // Outputs are opened before the run, so that one that cannot be made
+  // stops it before it starts.
+  std::optional<OutputFile> trace_file;
+  if (!options.trace.empty()) {
+    trace_file.emplace(options.trace);
+    if (!trace_file->ok()) return Fail(trace_file->Problem(), kRunFailed);
+  }
+  std::optional<WavWriter> wav;
+  if (!options.wav.empty()) {
+    wav.emplace(options.wav, SpeakerSynth::kSampleRate);
+    if (!wav->ok()) return Fail(wav->Problem(), kRunFailed);
+  }
+
+  DiskImageFile disk(disk_choice.path);
   HeadlessHost host(std::move(config));
   Pc pc(host, disk);
-  LineFile trace_file;
-  if (!trace_path.empty() && !trace_file.Open(trace_path, false)) {
-    return Fail("cannot write trace " + trace_path);
+  std::optional<JsonTrace> trace;
+  if (trace_file) {
+    trace.emplace(LinesTo(*trace_file), pc);
+    pc.SetTrace(&*trace);
+    host.WatchOutput(&*trace_file);
   }
-  JsonTrace trace(trace_file.Out(), pc);
-  if (trace_file.is_open()) pc.SetTrace(&trace);
+  if (wav) {
+    host.StreamSound([&](std::span<const int16_t> samples) {
+      if (!wav->Append(samples)) throw OutputFailed{wav->Problem()};
+    });
+  }
 
   try {
-    bj::RunProgram(pc);
-  } catch (const QuitRequested&) {
+    try {
+      bj::RunProgram(pc);
+    } catch (const QuitRequested&) {
+    }
+    if (wav) host.FlushSound(pc.Now());
+  } catch (const OutputFailed& failed) {
+    // The destructors remove what was written of every output.
+    return Fail(failed.problem, kRunFailed);
   }
-  int status = 0;
-  if (!trace_file.Close()) status = Fail("cannot write trace " + trace_path);
-  for (const std::string& e : host.errors()) status = Fail(e);
-  if (!wav_path.empty() && !WriteWav(wav_path, host.Sound(pc.Now()), SpeakerSynth::kSampleRate)) {
-    status = Fail("cannot write " + wav_path);
-  }
-  return status;
+  if (trace_file && !trace_file->Finish()) return Fail(trace_file->Problem(), kRunFailed);
+  if (wav && !wav->Finish()) return Fail(wav->Problem(), kRunFailed);
+  return 0;
 }
 
 }  // namespace bj::platform

@@ -2,10 +2,10 @@
 #include "platform/headless/key_script.h"
 
 #include <algorithm>
-#include <charconv>
-#include <sstream>
 
 #include "platform/keymap.h"
+#include "platform/machine_seconds.h"
+#include "platform/printable.h"
 
 namespace bj::platform {
 namespace {
@@ -36,15 +36,18 @@ KeyScriptResult ParseKeyScript(std::string_view text) {
       return result;
     };
     const std::size_t space = trimmed.find_first_of(" \t");
-    if (space == std::string_view::npos) return fail("expected '<seconds> <key>'");
-    const std::string seconds_text(trimmed.substr(0, space));
-    double seconds = 0;
-    std::istringstream in(seconds_text);
-    in >> seconds;
-    if (!in || !in.eof() || seconds < 0) return fail("bad time '" + seconds_text + "'");
+    if (space == std::string_view::npos) {
+      return fail("expected '<seconds> <key>', not '" + Printable(trimmed) + "'");
+    }
+    const std::string_view seconds_text = trimmed.substr(0, space);
+    const std::optional<Cycles> at = MachineTimeFromText(seconds_text);
+    if (!at) {
+      return fail("bad time '" + Printable(seconds_text) + "' (want seconds from 0 to " +
+                  std::to_string(static_cast<long long>(kLongestMachineSeconds)) + ")");
+    }
     std::string_view rest = Trim(trimmed.substr(space));
     ScriptedInput input;
-    input.at = CyclesFromSeconds(seconds);
+    input.at = *at;
     if (rest.substr(0, 7) == "numlock") {
       const std::string_view state = Trim(rest.substr(7));
       if (state == "on") {
@@ -56,7 +59,7 @@ KeyScriptResult ParseKeyScript(std::string_view text) {
       }
     } else {
       const std::optional<Key> key = KeyFromName(rest);
-      if (!key) return fail("unknown key '" + std::string(rest) + "'");
+      if (!key) return fail("unknown key '" + Printable(rest) + "'");
       input.key = *key;
       input.keypad = rest.size() == 3 && rest.substr(0, 2) == "kp";
     }

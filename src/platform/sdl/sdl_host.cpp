@@ -41,7 +41,9 @@ ChordRole RoleOf(const SDL_Keysym& sym) {
 }  // namespace
 
 SdlHost::SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, bool kiosk)
-    : video_(video), audio_(audio), disk_(disk), kiosk_(kiosk) {}
+    : video_(video), audio_(audio), disk_(disk), kiosk_(kiosk), notice_(video.window()) {
+  if (kiosk_) grab_.emplace(video.window());
+}
 
 void SdlHost::Start(Pc& pc) {
   // Brings the desktop's Num Lock in without handing keys over: keys enter
@@ -101,6 +103,7 @@ void SdlHost::WaitForWallClock(Pc& pc, Clock::time_point until) {
     const Clock::time_point wall = Clock::now();
     if (chord_.Done(wall)) throw QuitRequested{};
     PresentIfDue(pc, wall);
+    ServiceWindow(wall);
     if (wall >= until) break;
     Clock::duration timeout = until - wall;
     if (const auto chord_due = chord_.DueAt(); chord_due && *chord_due - wall < timeout) {
@@ -135,6 +138,12 @@ void SdlHost::PresentIfDue(Pc& pc, Clock::time_point now) {
 void SdlHost::PumpEvents(Pc& pc) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(pc, event);
+  ServiceWindow(Clock::now());
+}
+
+void SdlHost::ServiceWindow(Clock::time_point now) {
+  if (grab_) grab_->Service(now);
+  notice_.Service(now);
 }
 
 void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
@@ -145,6 +154,7 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
       // the window's close does not make one.
       throw QuitRequested{};
     case SDL_WINDOWEVENT:
+      if (grab_) grab_->OnWindowEvent(event.window);
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
           if (kiosk_) break;
@@ -201,6 +211,7 @@ void SdlHost::DiskDropped(const char* path) {
   const std::string problem = DiskImageProblem(path);
   if (!problem.empty()) {
     std::fprintf(stderr, "bramblejoy: the dropped file is not used: %s\n", problem.c_str());
+    notice_.Show("the dropped file is not a disk image, so it is not used", Clock::now());
     return;
   }
   disk_.SetPath(path);

@@ -10,14 +10,17 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 
 #include "platform/disk_image_file.h"
 #include "platform/pc.h"
 #include "platform/sdl/bench_log.h"
+#include "platform/sdl/kiosk_grab.h"
 #include "platform/sdl/kiosk_quit_chord.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/title_notice.h"
 
 namespace bj::platform {
 
@@ -39,6 +42,8 @@ class SdlHost final : public Host {
   void WaitForWallClock(Pc& pc, Clock::time_point until);
   void PresentIfDue(Pc& pc, Clock::time_point now);
   void PumpEvents(Pc& pc);
+  // The kiosk's grabs and the title's notice, which keep time of their own.
+  void ServiceWindow(Clock::time_point now);
   void Handle(Pc& pc, const SDL_Event& event);
   void DiskDropped(const char* path);
   void WatchChord(const SDL_Event& event);
@@ -51,6 +56,8 @@ class SdlHost final : public Host {
   BenchLog bench_log_;
   const bool kiosk_;
   KioskQuitChord chord_;
+  std::optional<KioskGrab> grab_;  // kiosk mode only
+  TitleNotice notice_;
   Cycles next_service_ = 0;
   // Machine time base_cycles_ belongs to wall time base_wall_.
   Cycles base_cycles_ = 0;

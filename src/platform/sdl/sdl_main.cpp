@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/window_options.h"
+#include "platform/sdl/x11_close_guard.h"
 #include "platform/session_records.h"
 #include "shell/run_program.h"
 
@@ -38,29 +39,6 @@ struct SdlSession {
 
 void Say(const std::string& line) {
   std::fprintf(stderr, "bramblejoy: %s\n", line.c_str());
-}
-
-// The image to use: the one named, which must be good, or the installed
-// one, which may be missing (the program then asks for its disk, and an
-// image dropped on the window answers).
-bool ChooseDisk(const WindowOptions& options, const char* argv0, std::string& path) {
-  if (!options.disk.empty()) {
-    const std::string problem = DiskImageProblem(options.disk);
-    if (!problem.empty()) {
-      Say(problem +
-          "; --disk wants a Bramblejoy disk image such as the bramblejoy.img that the "
-          "build makes");
-      return false;
-    }
-    path = options.disk;
-    return true;
-  }
-  path = FindDiskImage(argv0);
-  const std::string problem = DiskImageProblem(path);
-  if (!problem.empty()) {
-    Say(problem + "; drop a Bramblejoy disk image on the window, or name one with --disk");
-  }
-  return true;
 }
 
 // SDL falls back on drivers that draw nowhere when it finds no display;
@@ -99,11 +77,13 @@ void SetHints(const WindowOptions& options) {
 
 int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   SetHints(options);
+  GuardAgainstCloseRace();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Say(std::string("no display to open a window on (") + SDL_GetError() + ")" + kNoDisplayAdvice);
     return 1;
   }
   const SdlSession session;
+  KeepCloseGuardOnlyOnX11();
   if (!RealDisplay()) {
     Say(std::string("no display to open a window on") + kNoDisplayAdvice);
     return 1;
@@ -139,9 +119,12 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
     Say(problem);
     status = 1;
   }
-  if (!options.shot.empty() && !WriteScreenshot(video.Shown(), options.shot)) {
-    Say("cannot write " + options.shot);
-    status = 1;
+  if (!options.shot.empty()) {
+    if (const std::string problem = WriteScreenshot(video.Shown(), options.shot);
+        !problem.empty()) {
+      Say(problem);
+      status = 1;
+    }
   }
   return status;
 }
@@ -164,9 +147,15 @@ int RunWindowed(int argc, char** argv) {
     std::printf("bramblejoy %s\n", BRAMBLEJOY_VERSION);
     return 0;
   }
-  std::string disk_path;
-  if (!ChooseDisk(options, argc > 0 ? argv[0] : nullptr, disk_path)) return 1;
-  return RunInWindow(options, disk_path);
+  const DiskChoice disk = ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr,
+                                     "drop a Bramblejoy disk image on the window, or name one "
+                                     "with --disk");
+  if (!disk.refusal.empty()) {
+    Say(disk.refusal);
+    return 1;
+  }
+  if (!disk.warning.empty()) Say(disk.warning);
+  return RunInWindow(options, disk.path);
 }
 
 }  // namespace bj::platform

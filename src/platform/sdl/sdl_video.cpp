@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/palette.h"
+#include "platform/sdl/title_notice.h"
 
 namespace bj::platform {
 namespace {
@@ -61,7 +62,7 @@ std::string SdlVideo::Create(Uint32 flags, int width, int height) {
   // memory of a GL context. SDL_RENDER_DRIVER in the environment still wins.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  window_ = SDL_CreateWindow("Bramblejoy", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, flags);
   if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
   SDL_SetWindowMinimumSize(window_, kFrameWidth, kFrameHeight);

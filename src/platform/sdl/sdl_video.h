@@ -45,6 +45,7 @@ class SdlVideo {
   void Redraw();
   // Between a window and desktop full screen.
   void ToggleFullscreen();
+  SDL_Window* window() const { return window_; }
 
  private:
   SDL_Window* window_ = nullptr;

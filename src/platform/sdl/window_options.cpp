@@ -5,6 +5,9 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/command_line.h"
+#include "platform/printable.h"
+
 namespace bj::platform {
 
 const char* const kWindowUsage =
@@ -25,10 +28,29 @@ const char* const kWindowUsage =
     "                 bramblejoy --headless --keys FILE replays exactly\n"
     "  --trace FILE   write what the program does as bramblejoy --headless does\n"
     "  --shot FILE    on leaving, write the last screen shown as a PNG\n"
-    "  --help         this text\n"
-    "  --version      the version\n";
+    "  -h, --help     this text\n"
+    "  -V, --version  the version\n"
+    "\n"
+    "Options may be shortened while they stay unambiguous (--full, --vol 50).\n";
 
 namespace {
+
+// Every option of the window, in one table; the reading below says what
+// each does.
+constexpr OptionSpec kWindowOptions[] = {
+    {"help", 'h', false}, {"version", 'V', false}, {"disk", 0, true},  {"fullscreen", 0, false},
+    {"scale", 0, true},   {"volume", 0, true},     {"mute", 0, false}, {"kiosk", 0, false},
+    {"record", 0, true},  {"trace", 0, true},      {"shot", 0, true},
+};
+
+// Where the file named after --record, --trace or --shot goes; null for
+// any other option.
+std::string* OutputFile(WindowOptions& o, std::string_view name) {
+  if (name == "record") return &o.record;
+  if (name == "trace") return &o.trace;
+  if (name == "shot") return &o.shot;
+  return nullptr;
+}
 
 std::optional<int> WholeNumber(std::string_view text, int low, int high) {
   int value = 0;
@@ -40,13 +62,8 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
   return value;
 }
 
-// Where the file named after --record, --trace or --shot goes; null for
-// any other option.
-std::string* OutputFile(WindowOptions& o, std::string_view arg) {
-  if (arg == "--record") return &o.record;
-  if (arg == "--trace") return &o.trace;
-  if (arg == "--shot") return &o.shot;
-  return nullptr;
+std::string BadValue(std::string_view option, const std::string& value, const char* want) {
+  return "bad --" + std::string(option) + " value '" + Printable(value) + "' (want " + want + ")";
 }
 
 }  // namespace
@@ -54,74 +71,57 @@ std::string* OutputFile(WindowOptions& o, std::string_view arg) {
 WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
   WindowOptionsResult result;
   WindowOptions& o = result.options;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    std::optional<std::string> inline_value;
-    if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != arg.npos) {
-      inline_value = std::string(arg.substr(eq + 1));
-      arg = arg.substr(0, eq);
-    }
-    const std::string name(arg);
-    const bool takes_value = arg == "--disk" || arg == "--scale" || arg == "--volume" ||
-                             arg == "--record" || arg == "--trace" || arg == "--shot";
-    if (inline_value && !takes_value) {
-      result.error = name + " takes no value";
-      return result;
-    }
-    std::string value;
-    if (takes_value) {
-      if (inline_value) {
-        value = *inline_value;
-      } else if (i + 1 < args.size()) {
-        value = args[++i];
-      } else {
-        result.error = name + " needs a value (try --help)";
-        return result;
-      }
-    }
-    if (arg == "--help" || arg == "-h") {
+  const CommandLine line = ReadCommandLine(kWindowOptions, args);
+  if (!line.error.empty()) {
+    result.error = line.error;
+    return result;
+  }
+  if (!line.operands.empty()) {
+    result.error = "unexpected argument '" + Printable(line.operands.front()) +
+                   "' (a disk image goes after --disk)";
+    return result;
+  }
+  static const std::string kScaleRange =
+      "a whole number from 1 to " + std::to_string(kMaxWindowScale);
+  for (const GivenOption& given : line.options) {
+    const std::string_view name = given.name;
+    const std::string& value = given.value;
+    if (name == "help") {
       o.help = true;
-    } else if (arg == "--version") {
+    } else if (name == "version") {
       o.version = true;
-    } else if (arg == "--fullscreen") {
+    } else if (name == "fullscreen") {
       o.fullscreen = true;
-    } else if (arg == "--mute") {
+    } else if (name == "mute") {
       o.mute = true;
-    } else if (arg == "--kiosk") {
+    } else if (name == "kiosk") {
       o.kiosk = true;
-    } else if (arg == "--disk") {
+    } else if (name == "disk") {
       if (value.empty()) {
         result.error = "--disk needs a file name";
         return result;
       }
       o.disk = value;
-    } else if (std::string* file = OutputFile(o, arg)) {
+    } else if (std::string* file = OutputFile(o, name)) {
       if (value.empty()) {
-        result.error = name + " needs a file name";
+        result.error = "--" + std::string(name) + " needs a file name";
         return result;
       }
       *file = value;
-    } else if (arg == "--scale") {
+    } else if (name == "scale") {
       const std::optional<int> n = WholeNumber(value, 1, kMaxWindowScale);
       if (!n) {
-        result.error = "bad --scale value '" + value + "' (want a whole number from 1 to " +
-                       std::to_string(kMaxWindowScale) + ")";
+        result.error = BadValue(name, value, kScaleRange.c_str());
         return result;
       }
       o.scale = *n;
-    } else if (arg == "--volume") {
+    } else if (name == "volume") {
       const std::optional<int> n = WholeNumber(value, 0, 100);
       if (!n) {
-        result.error = "bad --volume value '" + value + "' (want a whole number from 0 to 100)";
+        result.error = BadValue(name, value, "a whole number from 0 to 100");
         return result;
       }
       o.volume = *n;
-    } else if (arg.starts_with("-")) {
-      result.error = "unknown option " + name + " (try --help)";
-      return result;
-    } else {
-      result.error = "unexpected argument '" + name + "' (a disk image goes after --disk)";
-      return result;
     }
   }
   return result;

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A file that the program writes (a trace, a screenshot, a WAV file).
+// Every write and the close are checked; a file that could not be written
+// whole is removed rather than left half written, so that nothing is ever
+// reported as written that is not. Only a regular file is removed: a
+// device such as /dev/null or /dev/full stays.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace bj::platform {
+
+// Thrown through the program when an output file fails while it runs, so
+// that the run ends at once rather than carrying on with its output lost.
+struct OutputFailed {
+  std::string problem;  // one line, from OutputFile::Problem
+};
+
+class OutputFile {
+ public:
+  explicit OutputFile(std::string path);
+  // Not finished: closed and removed.
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // Open, and no write has failed so far.
+  bool ok() const { return file_ && error_ == 0; }
+  // For writers that want a stream (libpng); check ok() after them.
+  FILE* stream() const { return file_; }
+  const std::string& path() const { return path_; }
+
+  bool Write(const void* bytes, std::size_t count);
+  // Hands what is written so far to the system.
+  bool Flush();
+  // Puts `bytes` at `offset` and goes back to the end (a header filled in
+  // at the close). False where the file cannot seek, as a pipe cannot.
+  bool Patch(long offset, const void* bytes, std::size_t count);
+  // Flushes and closes; true when every byte reached the file. On failure
+  // the file is removed.
+  bool Finish();
+  // Gives up on the file: closes and removes it.
+  void Abandon();
+
+  // "cannot write PATH: REASON", for the last failure.
+  std::string Problem() const;
+
+ private:
+  void NoteError();
+  std::string path_;
+  FILE* file_ = nullptr;
+  bool regular_ = false;  // removed on failure only then
+  int error_ = 0;         // the first errno of a failure
+};
+
+}  // namespace bj::platform

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The few Xlib calls the window makes itself, reached through dlopen as
+// SDL reaches libX11: the program needs no X library to start, and finds
+// none on a machine without X (the calls are then absent).
+#pragma once
+
+#if __has_include(<X11/Xlib.h>)
+#include <X11/Xlib.h>
+#define BRAMBLEJOY_HAVE_XLIB 1
+#endif
+
+namespace bj::platform {
+
+#if BRAMBLEJOY_HAVE_XLIB
+struct X11Calls {
+  XErrorHandler (*set_error_handler)(XErrorHandler) = nullptr;
+  int (*grab_keyboard)(Display*, Window, Bool, int, int, Time) = nullptr;
+  int (*grab_pointer)(Display*, Window, Bool, unsigned int, int, int, Window, Cursor,
+                      Time) = nullptr;
+};
+
+// Loaded once; null when libX11 is not there.
+const X11Calls* X11();
+#endif
+
+}  // namespace bj::platform
