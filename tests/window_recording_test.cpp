@@ -271,5 +271,23 @@ TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey
   EXPECT_LT(testing::Mismatch(before_kill, *replayed.image), 0.02);
 }
 
+TEST_F(WindowRecordingTest, ARecordingOrTraceThatCannotBeWrittenStopsTheStartInOneLine) {
+  const ScratchFolder scratch("window_unwritable");
+  for (const char* option : {"--record", "--trace"}) {
+    SCOPED_TRACE(option);
+    const std::string missing = scratch / "no such folder" / "session.txt";
+    const std::filesystem::path said = scratch / "said.txt";
+    testing::SpawnOptions options = kQuietSound;
+    options.env.push_back("DISPLAY=" + display_->name());
+    options.output = said;
+    const pid_t pid = testing::Spawn(
+        {BRAMBLEJOY_BINARY, "--disk", BRAMBLEJOY_TEST_IMAGE, option, missing}, options);
+    ASSERT_EQ(testing::WaitForExit(pid, 10s), std::optional<int>(1));
+    const std::vector<std::string> lines = Lines(Slurp(said));
+    ASSERT_EQ(lines.size(), 1u) << Slurp(said);
+    EXPECT_NE(lines[0].find("cannot write " + missing), std::string::npos) << lines[0];
+  }
+}
+
 }  // namespace
 }  // namespace bj
