@@ -30,7 +30,7 @@ inline constexpr uint8_t kGlyphTrack = 38;  // set A sectors 1-4, set B sectors 
 
 inline constexpr int kSceneCount = 16;
 inline constexpr int kSceneCodedBytes = 256;
-inline constexpr int kTitleBytes = 8192;
+inline constexpr int kTitleBytes = 2 * kTrackBytes;  // both title tracks
 inline constexpr int kTitleUsedBytes = 6400;
 inline constexpr int kPictureSetLimit = 4096;   // start offset + sizes stay below this
 inline constexpr int kPictureFrameBytes = 880;  // 11 byte-pair columns of 80 lines

@@ -6,9 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/video_memory.h"
+
 namespace bj {
 
-inline constexpr std::size_t kSurfaceMask = 0x3FFF;
+inline constexpr std::size_t kSurfaceMask = platform::kVideoBytes - 1;
+static_assert((platform::kVideoBytes & kSurfaceMask) == 0, "a surface is a power of two");
 
 inline void PutByte(uint8_t* surface, std::size_t offset, uint8_t value) {
   surface[offset & kSurfaceMask] = value;

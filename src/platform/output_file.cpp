@@ -27,9 +27,7 @@ void OutputFile::NoteError() {
 }
 
 bool OutputFile::Write(const void* bytes, std::size_t count) {
-  if (!ok()) return false;
-  // Nothing to write may come with no buffer at all, which fwrite refuses.
-  if (count == 0) return true;
+  if (!ok() || count == 0) return ok();
   errno = 0;
   if (std::fwrite(bytes, 1, count, file_) != count) NoteError();
   return ok();

@@ -21,12 +21,22 @@ const kTypes = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.img': 'application/octet-stream',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `dir` on a free port of 127.0.0.1; resolves to {url, close}.
-export function serveFolder(dir) {
+// Serves `dir` on a free port of 127.0.0.1; resolves to {url, close,
+// answers}. `answers` maps a path ("/bramblejoy.img") to a handler
+// (request, response) that answers it instead of the file; a test may
+// change it while the server runs.
+export function serveFolder(dir, answers = {}) {
+  const sockets = new Set();
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (served.answers[name]) {
+      served.answers[name](request, response);
+      return;
+    }
     const file = path.join(dir, name === '/' ? 'index.html' : name);
     if (!file.startsWith(dir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
@@ -35,12 +45,23 @@ export function serveFolder(dir) {
     response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
     fs.createReadStream(file).pipe(response);
   });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  const served = {
+    answers,
+    // Stops listening and drops the connections kept alive, so the page
+    // really has no server any more.
+    close: () => new Promise((done) => {
+      server.close(done);
+      for (const socket of sockets) socket.destroy();
+    }),
+  };
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
-      resolve({
-        url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((done) => server.close(done)),
-      });
+      served.url = `http://127.0.0.1:${server.address().port}/`;
+      resolve(served);
     });
   });
 }
@@ -56,6 +77,23 @@ export function findChromium() {
     }
   }
   return null;
+}
+
+// Ends the test as skipped (77, as ctest is told) when there is no
+// Chromium to run it in.
+export function SkipWithoutChromium() {
+  if (findChromium()) return;
+  console.log('skipped: no chromium on PATH');
+  process.exit(77);
+}
+
+// What a test found: check() logs one line for each claim and keeps the
+// ones that do not hold in `failures`.
+export const failures = [];
+export function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+  return ok;
 }
 
 // A browser with one page; `console` collects what the page's console and
@@ -170,6 +208,13 @@ export class Browser {
     const base = { code, key, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
     await this.page('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', text, ...base });
     await this.page('Input.dispatchKeyEvent', { type: 'keyUp', ...base });
+  }
+
+  // A tap of one finger at (x, y) in CSS pixels; needs touch emulation
+  // (Emulation.setTouchEmulationEnabled).
+  async tap(x, y) {
+    await this.page('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await this.page('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
 
   // The canvas as the browser shows it, read back into colour indices.
@@ -379,6 +424,47 @@ export function HeadlessRun(binary, disk, { until, keys = '', shots = {}, sound 
     screens[name] = ScreenIndices(DecodePng(fs.readFileSync(path.join(scratch, name + '.png'))));
   }
   return { trace, screens, sound: sound ? ReadWav(wavFile) : null };
+}
+
+// Shots every 0.1 s from `from` to `to` (named prefix0, prefix1 ...), and
+// the distinct screens among them.
+export function Shots(prefix, from, to) {
+  const shots = {};
+  for (let t = from, i = 0; t <= to + 1e-9; t += 0.1, ++i) shots[`${prefix}${i}`] = t.toFixed(3);
+  return shots;
+}
+export function Distinct(screens, prefix) {
+  const out = [];
+  for (const [name, screen] of Object.entries(screens)) {
+    if (name.startsWith(prefix) && !out.some((s) => Differences(s, screen) === 0)) out.push(screen);
+  }
+  return out;
+}
+
+// Waits until the canvas shows one of `screens`; returns the time taken in
+// ms, or null, with the nearest miss for the log.
+export async function WaitForScreen(browser, screens, ms) {
+  const start = Date.now();
+  let nearest = Infinity;
+  const found = await waitFor(async () => {
+    const { indices } = await browser.screen();
+    const misses = Math.min(...screens.map((s) => Differences(s, indices)));
+    nearest = Math.min(nearest, misses);
+    return misses === 0;
+  }, ms, 50);
+  if (!found) console.log(`     (nearest screen was ${nearest} pixels off)`);
+  return found ? Date.now() - start : null;
+}
+
+// Whether the page's sound runs (through `output`, when given) and has
+// had samples that are not silence.
+export async function SoundPlays(browser, output) {
+  const sound = await waitFor(async () => {
+    const s = await browser.evaluate('bramblejoySound()');
+    return s.state === 'running' && (!output || s.output === output) && s.peak > 0.01 ? s : null;
+  }, 5000);
+  if (!sound) console.log(`     (sound: ${JSON.stringify(await browser.evaluate('bramblejoySound()'))})`);
+  return sound !== null;
 }
 
 export function sleep(ms) { return new Promise((r) => setTimeout(r, ms)); }

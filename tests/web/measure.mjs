@@ -1,35 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the web page on this machine, in headless Chromium: the size
-// of the site folder, the time from navigation to the title on the
-// canvas, and the CPU that the tab takes while the menu sits idle (against
+// of the site folder and of the one-file page (raw and gzipped), the time
+// from navigation to the title on the canvas (from the server: the first
+// visit, then from the service worker's cache; and the one-file page from
+// disk), and the CPU that the tab takes while the menu sits idle (against
 // a blank tab over the same time). A benchmark: it reports, it does not
 // judge.
 //
-// node measure.mjs --site DIR --bramblejoy BINARY --disk IMAGE [--idle SECONDS]
+// node measure.mjs --site DIR --bramblejoy BINARY --disk IMAGE [--offline PAGE]
+//                  [--idle SECONDS]
 
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
+import zlib from 'node:zlib';
 
 import { Browser, Differences, HeadlessRun, serveFolder, sleep, waitFor } from './browser.mjs';
 
 const { values: options } = parseArgs({
   options: {
     site: { type: 'string' }, bramblejoy: { type: 'string' }, disk: { type: 'string' },
-    idle: { type: 'string', default: '20' },
+    offline: { type: 'string' }, idle: { type: 'string', default: '20' },
   },
 });
 const idleSeconds = Number(options.idle);
 
 const site = path.resolve(options.site);
-let bytes = 0;
-for (const name of fs.readdirSync(site)) {
-  const size = fs.statSync(path.join(site, name)).size;
-  bytes += size;
-  console.log(`  ${name.padEnd(18)} ${String(size).padStart(8)} bytes`);
+
+// Every file under `dir`, relative to it.
+function FilesUnder(dir, prefix = '') {
+  return fs.readdirSync(path.join(dir, prefix), { withFileTypes: true }).flatMap((entry) => {
+    const name = path.join(prefix, entry.name);
+    return entry.isDirectory() ? FilesUnder(dir, name) : [name];
+  });
 }
-console.log(`site folder: ${bytes} bytes (${(bytes / 1024).toFixed(0)} KiB)`);
+function Sizes(file) {
+  const bytes = fs.readFileSync(file);
+  return { raw: bytes.length, gzipped: zlib.gzipSync(bytes, { level: 9 }).length };
+}
+function SizeLine(name, { raw, gzipped }) {
+  return `  ${name.padEnd(24)} ${String(raw).padStart(8)} bytes, ${String(gzipped).padStart(8)} gzipped`;
+}
+const total = { raw: 0, gzipped: 0 };
+for (const name of FilesUnder(site)) {
+  const sizes = Sizes(path.join(site, name));
+  total.raw += sizes.raw;
+  total.gzipped += sizes.gzipped;
+  console.log(SizeLine(name, sizes));
+}
+console.log(SizeLine('site folder', total));
+if (options.offline) console.log(SizeLine(path.basename(options.offline), Sizes(options.offline)));
 
 // The title as the headless runner draws it.
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bramblejoy-web-measure-'));
@@ -59,22 +81,32 @@ async function TabCpu(seconds) {
 }
 
 try {
-  const loads = [];
-  for (let run = 0; run < 3; ++run) {
-    await browser.navigate('about:blank');
-    const start = Date.now();
-    await browser.page('Page.navigate', { url: `${server.url}?run=${run}` });
-    const shown = await waitFor(async () => {
-      try {
-        const { indices } = await browser.screen();
-        return titles.some((t) => Differences(t, indices) === 0);
-      } catch {
-        return false;  // the page is not there yet
-      }
-    }, 20000, 20);
-    loads.push(shown ? Date.now() - start : NaN);
+  // The ms from navigation to the title on the canvas, for each of `urls`.
+  async function LoadTimes(urls) {
+    const loads = [];
+    for (const url of urls) {
+      await browser.navigate('about:blank');
+      const start = Date.now();
+      await browser.page('Page.navigate', { url });
+      const shown = await waitFor(async () => {
+        try {
+          const { indices } = await browser.screen();
+          return titles.some((t) => Differences(t, indices) === 0);
+        } catch {
+          return false;  // the page is not there yet
+        }
+      }, 20000, 20);
+      loads.push(shown ? Date.now() - start : NaN);
+    }
+    return loads.join(', ');
   }
-  console.log(`navigation to the title on the canvas: ${loads.join(', ')} ms`);
+  const [first, ...kept] = [0, 1, 2].map((run) => `${server.url}?run=${run}`);
+  console.log(`navigation to the title on the canvas: the first visit ${await LoadTimes([first])} ms, ` +
+              `then from the service worker's cache ${await LoadTimes(kept)} ms`);
+  if (options.offline) {
+    const page = pathToFileURL(path.resolve(options.offline)).href;
+    console.log(`  the one-file page from disk: ${await LoadTimes([page, `${page}?run=1`, `${page}?run=2`])} ms`);
+  }
 
   await browser.navigate('about:blank');
   const blank = await TabCpu(idleSeconds);

@@ -14,11 +14,12 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { parseArgs } from 'node:util';
 
 import {
-  Browser, Differences, HeadlessRun, serveFolder, sleep, waitFor,
+  Browser, Differences, Distinct, HeadlessRun, Shots, SkipWithoutChromium, SoundPlays,
+  WaitForScreen, check, failures, serveFolder, waitFor,
 } from './browser.mjs';
-import { PageTestOptions, check, failures } from './page_checks.mjs';
 
 // The canvas comes out at 960 x 720 in this window: whole pixels, no
 // blending at the edges of the program's pixels.
@@ -26,25 +27,20 @@ const kWindow = { width: 960, height: 760 };
 const kDemoSpeed = 100;
 const kFirstDemoUntil = 400;  // machine seconds: the first demonstration is over by then
 
-const options = PageTestOptions(import.meta.url);
+const { values: options } = parseArgs({
+  options: { site: { type: 'string' }, bramblejoy: { type: 'string' }, disk: { type: 'string' } },
+});
+for (const name of ['site', 'bramblejoy', 'disk']) {
+  if (!options[name]) {
+    console.error(`usage: node page_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE (no --${name})`);
+    process.exit(2);
+  }
+}
+SkipWithoutChromium();
 
 // --- References from the headless runner ------------------------------------
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bramblejoy-web-test-'));
-
-// The distinct screens among shots taken every 0.1 s from `from` to `to`.
-function Shots(prefix, from, to) {
-  const shots = {};
-  for (let t = from, i = 0; t <= to + 1e-9; t += 0.1, ++i) shots[`${prefix}${i}`] = t.toFixed(3);
-  return shots;
-}
-function Distinct(screens, prefix) {
-  const out = [];
-  for (const [name, screen] of Object.entries(screens)) {
-    if (name.startsWith(prefix) && !out.some((s) => Differences(s, screen) === 0)) out.push(screen);
-  }
-  return out;
-}
 
 // The first sound from `from` on: how long it is above a whisper, in
 // seconds, and its loudest sample.
@@ -104,32 +100,6 @@ if (!demoReference) {
 }
 
 // --- The page ----------------------------------------------------------------
-
-// Waits until the canvas shows one of `screens`; returns the time taken in
-// ms, or null, with the nearest miss for the log.
-async function WaitForScreen(browser, screens, ms) {
-  const start = Date.now();
-  let nearest = Infinity;
-  const found = await waitFor(async () => {
-    const { indices } = await browser.screen();
-    const misses = Math.min(...screens.map((s) => Differences(s, indices)));
-    nearest = Math.min(nearest, misses);
-    return misses === 0;
-  }, ms, 50);
-  if (!found) console.log(`     (nearest screen was ${nearest} pixels off)`);
-  return found ? Date.now() - start : null;
-}
-
-// Whether the page's sound runs through `output` and has had samples
-// that are not silence.
-async function SoundPlays(browser, output) {
-  const sound = await waitFor(async () => {
-    const s = await browser.evaluate('bramblejoySound()');
-    return s.state === 'running' && s.output === output && s.peak > 0.01 ? s : null;
-  }, 5000);
-  if (!sound) console.log(`     (sound: ${JSON.stringify(await browser.evaluate('bramblejoySound()'))})`);
-  return sound !== null;
-}
 
 function ConsoleErrors(browser) {
   return browser.console.filter((m) => m.level === 'error' || m.level === 'assert');

@@ -4,5 +4,5 @@
 # the headless runner. Skipped when node, chromium or emscripten is missing.
 add_test(NAME web_page
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/run_page_test.sh ${CMAKE_BINARY_DIR}/web
-          $<TARGET_FILE:bramblejoy> ${DISK_IMAGE})
+          $<TARGET_FILE:bramblejoy> ${DISK_IMAGE} $<TARGET_FILE:mkicon>)
 set_tests_properties(web_page PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)

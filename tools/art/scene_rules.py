@@ -3,14 +3,14 @@
 drawn: the places where the program writes white-on-black texts, digits,
 answers and markers must be plain black; where it clears pictures or puts
 and erases objects (object 31 is the eraser) they must be plain white; the
-Names show area must be exactly set C's wipe cell; the Draw canvas and each
-palette box must be closed so that a fill poured into them stays inside.
+Names show area must be exactly set C's wipe cell. (The Draw screen, whose
+canvas and palette boxes must hold the program's fill, is tested with that
+fill on the built disk.)
 
 Areas are (first column, last column, first row, last row) in cells.
 """
 
 import artlib
-from draw_set_a import PALETTE_SEEDS as DRAW_SEEDS  # fat-pixel x of the fill seeds, line 14
 
 BLACK_AREAS = {
     0: [(4, 15, 4, 21)],                      # menu: markers, items, level digit
@@ -36,7 +36,6 @@ NAMES_SCENE = 12
 NAMES_AREA = (1, 18, 2, 21)
 NAMES_WIPE = 29
 ERASER = 31
-DRAW_SCENE = 2
 
 
 def cell_pixels(sheet_grid, n):
@@ -80,60 +79,4 @@ def check(scenes, set_a, set_b, set_c):
         if scene_pixel_cell(set_a, set_b, n) != wipe:
             problems.append('scene %d: cell (%d, %d) must look like set C cell %d, the wipe'
                             % (NAMES_SCENE, c, r, NAMES_WIPE))
-    problems += check_draw(scenes[DRAW_SCENE], set_a, set_b)
-    return problems
-
-
-def screen_of(cells, set_a, set_b):
-    px = artlib.blank(320, 200, artlib.BLACK)
-    for r in range(24):
-        for c in range(20):
-            g = scene_pixel_cell(set_a, set_b, cells[20 * r + c])
-            for y in range(8):
-                for x in range(8):
-                    px[8 * r + y][16 * c + 2 * x] = px[8 * r + y][16 * c + 2 * x + 1] = g[y][x]
-    return px
-
-
-def region(px, x, y):
-    """The fat pixels of the seed's colour joined to it through sides, or
-    None when the region runs off the screen."""
-    colour = px[y][2 * x]
-    todo, seen = [(x, y)], set()
-    while todo:
-        p = todo.pop()
-        if p in seen:
-            continue
-        fx, fy = p
-        if not (0 <= fx < 160 and 0 <= fy < 200):
-            return None
-        if px[fy][2 * fx] != colour or px[fy][2 * fx + 1] != colour:
-            continue
-        seen.add(p)
-        todo += [(fx + 1, fy), (fx, fy + 1), (fx - 1, fy), (fx, fy - 1)]
-    return seen
-
-
-def check_draw(cells, set_a, set_b):
-    problems = []
-    px = screen_of(cells, set_a, set_b)
-    canvas = region(px, 79, 97)
-    wanted = {(x, y) for x in range(8, 152) for y in range(24, 184)}
-    if canvas is None or canvas != wanted:
-        problems.append('scene 2: the white canvas must be exactly x 16..303, lines 24..183, closed')
-    boxes = []
-    for e, sx in enumerate(DRAW_SEEDS):
-        if px[14][2 * sx] != artlib.WHITE:
-            problems.append('scene 2: the seed of palette box %d is not white' % e)
-            continue
-        box = region(px, sx, 14)
-        if box is None or len(box) > 400 or (canvas and box & canvas):
-            problems.append('scene 2: palette box %d is not closed' % e)
-        elif any(b & box for b in boxes):
-            problems.append('scene 2: palette box %d runs into another' % e)
-        boxes.append(box or set())
-    for e, sx in enumerate(DRAW_SEEDS):
-        marker = [px[y][x] for y in range(3) for x in range(2 * sx - 4, 2 * sx + 6)]
-        if any(v != artlib.BLACK for v in marker):
-            problems.append('scene 2: the marker place above box %d must be black' % e)
     return problems

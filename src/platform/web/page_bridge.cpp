@@ -3,17 +3,21 @@
 
 #include <emscripten.h>
 
-// The JavaScript halves live on BramblejoyWeb (web_runtime.js).
+// The JavaScript halves live on BramblejoyWeb (web_runtime.js) and
+// BramblejoyDisk (page_disk.js).
 
 // clang-format off
 EM_JS(double, bj_speed_asked, (), { return BramblejoyWeb.speed; });
 EM_JS(int, bj_trace_asked, (), { return BramblejoyWeb.traceAsked ? 1 : 0; });
 EM_JS(int, bj_record_asked, (), { return BramblejoyWeb.recordAsked ? 1 : 0; });
-EM_JS(int, bj_disk_size, (), { return BramblejoyWeb.disk ? BramblejoyWeb.disk.length : 0; });
+EM_JS(void, bj_disk_load, (int expected_bytes), { BramblejoyDisk.load(expected_bytes); });
+EM_JS(int, bj_disk_pending, (), { return BramblejoyDisk.pending ? 1 : 0; });
+EM_JS(int, bj_disk_size, (), { return BramblejoyDisk.bytes ? BramblejoyDisk.bytes.length : 0; });
 EM_JS(void, bj_disk_copy, (uint8_t* to, int count), {
-  HEAPU8.set(BramblejoyWeb.disk.subarray(0, count), to);
-  BramblejoyWeb.disk = null;  // the program keeps its own copy
+  HEAPU8.set(BramblejoyDisk.bytes.subarray(0, count), to);
+  BramblejoyDisk.bytes = null;  // the program keeps its own copy
 });
+EM_JS(int, bj_keys_taken, (), { return BramblejoyWeb.keysTaken; });
 EM_JS(int, bj_take_key, (char* code, int code_size, char* key, int key_size), {
   return BramblejoyWeb.takeKey(code, code_size, key, key_size);
 });
@@ -32,7 +36,7 @@ namespace bj::platform::page {
 namespace {
 
 // Bits of bj_take_key's result.
-constexpr int kCtrl = 1, kAlt = 2, kShift = 4, kRepeat = 8;
+constexpr int kCtrl = 1, kAlt = 2, kShift = 4, kRepeat = 8, kNamed = 16;
 constexpr int kFieldBytes = 64;
 
 }  // namespace
@@ -57,11 +61,22 @@ bool RecordAsked() {
   return bj_record_asked() != 0;
 }
 
-std::vector<uint8_t> DiskImage(std::size_t limit) {
-  const std::size_t size = static_cast<std::size_t>(bj_disk_size());
-  std::vector<uint8_t> image(size < limit ? size : limit);
+void StartDiskLoad(std::size_t expected_bytes) {
+  bj_disk_load(static_cast<int>(expected_bytes));
+}
+
+bool DiskLoadPending() {
+  return bj_disk_pending() != 0;
+}
+
+std::vector<uint8_t> TakeDiskImage() {
+  std::vector<uint8_t> image(static_cast<std::size_t>(bj_disk_size()));
   if (!image.empty()) bj_disk_copy(image.data(), static_cast<int>(image.size()));
   return image;
+}
+
+unsigned KeysTaken() {
+  return static_cast<unsigned>(bj_keys_taken());
 }
 
 bool TakeKeyEvent(KeyEvent& out) {
@@ -75,6 +90,7 @@ bool TakeKeyEvent(KeyEvent& out) {
   out.alt = flags & kAlt;
   out.shift = flags & kShift;
   out.repeat = flags & kRepeat;
+  out.named = flags & kNamed;
   return true;
 }
 

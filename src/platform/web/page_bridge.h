@@ -23,9 +23,18 @@ bool TraceAsked();
 // Whether the address asks for a recording of the keys (?record).
 bool RecordAsked();
 
-// The disk image that the page fetched, at most `limit` bytes; empty
-// when it could not be had.
-std::vector<uint8_t> DiskImage(std::size_t limit);
+// Has the page load the disk image afresh: the one embedded in the page,
+// or else fetched from beside it. Anything but exactly `expected_bytes`
+// of it is no disk; the page then says why in one sentence.
+void StartDiskLoad(std::size_t expected_bytes);
+// Whether the load that StartDiskLoad began is still under way.
+bool DiskLoadPending();
+// The disk image of the last load, taken from the page; empty when there
+// was none.
+std::vector<uint8_t> TakeDiskImage();
+// How many keys the program has taken from the page so far (key presses
+// and keyboard taps alike).
+unsigned KeysTaken();
 
 // One keydown, as the page saw it.
 struct KeyEvent {
@@ -35,6 +44,9 @@ struct KeyEvent {
   bool alt = false;
   bool shift = false;
   bool repeat = false;
+  // A tap on the page's on-screen keyboard: `code` then holds the key's
+  // name as a key script writes it ("3", "a", "space", "up" ...).
+  bool named = false;
 };
 // The oldest keydown not yet taken; false when there is none.
 bool TakeKeyEvent(KeyEvent& out);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web/page_host.h"
 
+#include "platform/keymap.h"
 #include "platform/web/dom_keys.h"
 #include "platform/web/page_bridge.h"
 
@@ -19,6 +20,15 @@ constexpr double kTurnEveryMs = 30;
 // One 60 Hz frame, a little short so that millisecond waits do not skip
 // frames.
 constexpr double kFrameMs = 16;
+
+// A keydown through the browser keys' table; a tap on the on-screen
+// keyboard by its key-script name, so it types what that name types in
+// the headless runner.
+DomKeyResult PageKey(const page::KeyEvent& event, bool num_lock) {
+  if (event.named) return {KeyFromName(event.code)};
+  return TranslateDomKey({event.code, event.key, event.ctrl, event.alt, event.shift, event.repeat},
+                         num_lock);
+}
 
 }  // namespace
 
@@ -78,8 +88,7 @@ void PageHost::TakeKeys(Pc& pc) {
     // This key may be the one that lets the page sound: the synth starts
     // before the program hears the key, so the key's own note is whole.
     sound_.Sync(pc.Now());
-    const DomKeyResult result = TranslateDomKey(
-        {event.code, event.key, event.ctrl, event.alt, event.shift, event.repeat}, pc.NumLock());
+    const DomKeyResult result = PageKey(event, pc.NumLock());
     if (result.key) pc.PushKey(*result.key);
     if (result.toggle_num_lock) pc.ToggleNumLock();
   }

@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web edition: the program on the browser backend, its disk image
-// fetched by the page into memory.
+// loaded by the page into memory.
 #include <memory>
 
 #include "platform/drive_geometry.h"
-#include "platform/memory_disk.h"
 #include "platform/web/page_bridge.h"
+#include "platform/web/page_disk.h"
 #include "platform/web/page_host.h"
 #include "platform/web/page_records.h"
 #include "shell/run_program.h"
 
 int main() {
   using namespace bj::platform;
-  // An image that could not be fetched leaves the drive empty: the program
+  // An image that could not be loaded leaves the drive empty: the program
   // then asks for its disk, as it would on the PC.
-  MemoryDisk disk(page::DiskImage(kImageBytes));
+  PageDisk disk(kImageBytes);
+  disk.Load();
   PageHost host(page::SpeedAsked());
   Pc pc(host, disk);
-  PageRecords records(pc, disk.image);
+  PageRecords records(pc, disk.image());
   host.Start(pc);
   try {
     bj::RunProgram(pc);

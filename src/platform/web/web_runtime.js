@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the browser backend (page_bridge.h is the program's):
-// the disk image fetched from beside the page, keydowns queued for the
-// program, frames drawn at animation frames, the speaker's samples played
-// through Web Audio, the trace hook and the recording of the keys. The
-// page (index.html) gives Module.canvas and may give
-// Module.showMessage(text).
+// keydowns and taps on the on-screen keyboard queued for the program,
+// frames drawn at animation frames, the speaker's samples played through
+// Web Audio, the trace hook and the recording of the keys. The page
+// (index.html) gives Module.canvas and may give Module.showMessage(text)
+// and Module.fullScreenElement (what Full screen shows; else the canvas's
+// box).
 
 var BramblejoyWeb = (function () {
   'use strict';
@@ -12,44 +13,22 @@ var BramblejoyWeb = (function () {
   const params = new URLSearchParams(location.search);
   const kWidth = 320;
   const kHeight = 200;
-  const kDiskImage = 'bramblejoy.img';
   // Keys wait here until the program looks; a stalled program loses the
   // oldest beyond this, as the PC's own buffer would.
   const kKeyQueueLimit = 64;
 
-  function say(text) {
-    if (Module.showMessage) Module.showMessage(text);
-  }
-
-  // --- The disk image: fetched while the program compiles ----------------
   const web = {
     speed: Number(params.get('speed') || 1),
     traceAsked: params.has('trace'),
     recordAsked: params.has('record'),
-    disk: null,
+    keysTaken: 0,
   };
-
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(function () {
-    addRunDependency('bramblejoy-disk');
-    fetch(kDiskImage)
-      .then(function (response) {
-        if (!response.ok) throw new Error('HTTP ' + response.status);
-        return response.arrayBuffer();
-      })
-      .then(function (bytes) { web.disk = new Uint8Array(bytes); })
-      .catch(function (error) {
-        say('The disk image ' + kDiskImage + ' could not be loaded (' + error.message +
-            '): the program will ask for its disk.');
-      })
-      .finally(function () { removeRunDependency('bramblejoy-disk'); });
-  });
 
   // --- Keys ---------------------------------------------------------------
   const keys = [];
 
   function fullScreen() {
-    const element = Module.canvas.parentElement || Module.canvas;
+    const element = Module.fullScreenElement || Module.canvas.parentElement || Module.canvas;
     if (document.fullscreenElement) {
       document.exitFullscreen();
     } else if (element.requestFullscreen) {
@@ -87,9 +66,17 @@ var BramblejoyWeb = (function () {
     if (keys.length > kKeyQueueLimit) keys.shift();
   }
 
+  // A tap on the on-screen keyboard: the key by its key-script name.
+  web.tapKey = function (name) {
+    sound.start();  // a tap is a gesture too
+    keys.push({ code: name, key: '', flags: 16 });
+    if (keys.length > kKeyQueueLimit) keys.shift();
+  };
+
   web.takeKey = function (code, codeSize, key, keySize) {
     const next = keys.shift();
     if (!next) return -1;
+    ++web.keysTaken;
     stringToUTF8(next.code, code, codeSize);
     stringToUTF8(next.key, key, keySize);
     return next.flags;
@@ -179,6 +166,17 @@ var BramblejoyWeb = (function () {
     }
     registerProcessor('bramblejoy-speaker', SpeakerOutput);`;
 
+  function startScriptProcessor(audio) {
+    const queue = new SampleQueue(audio.sampleRate);
+    const node = audio.createScriptProcessor(2048, 0, 1);
+    node.onaudioprocess = function (event) {
+      queue.pull(event.outputBuffer.getChannelData(0));
+    };
+    node.connect(audio.destination);
+    sound.deliver = function (samples) { queue.push(samples); };
+    sound.output = 'script processor';
+  }
+
   // The program renders from the first key on; until the output is ready
   // and running, only the latest samples are kept, so the first key's own
   // note still sounds and the delay does not grow.
@@ -200,7 +198,9 @@ var BramblejoyWeb = (function () {
       if (!AudioContextClass) return;
       const audio = new AudioContextClass();
       sound.context = audio;
-      if (audio.audioWorklet && window.AudioWorkletNode) {
+      // Pages served from a plain http address have no audio worklets, and
+      // a page opened from a file cannot load one.
+      if (audio.audioWorklet && window.AudioWorkletNode && location.protocol !== 'file:') {
         const url = URL.createObjectURL(new Blob([kWorkletSource], { type: 'text/javascript' }));
         audio.audioWorklet.addModule(url).then(function () {
           const node = new AudioWorkletNode(audio, 'bramblejoy-speaker', {
@@ -209,19 +209,11 @@ var BramblejoyWeb = (function () {
           node.connect(audio.destination);
           sound.deliver = function (samples) { node.port.postMessage(samples, [samples.buffer]); };
           sound.output = 'audio worklet';
-        }).catch(function (error) {
-          say('No sound: ' + error.message);
+        }).catch(function () {
+          startScriptProcessor(audio);
         });
       } else {
-        // Pages served from a plain http address have no audio worklets.
-        const queue = new SampleQueue(audio.sampleRate);
-        const node = audio.createScriptProcessor(2048, 0, 1);
-        node.onaudioprocess = function (event) {
-          queue.pull(event.outputBuffer.getChannelData(0));
-        };
-        node.connect(audio.destination);
-        sound.deliver = function (samples) { queue.push(samples); };
-        sound.output = 'script processor';
+        startScriptProcessor(audio);
       }
       audio.resume();
     },
