@@ -224,15 +224,17 @@ TEST_F(WindowRecordingTest, AStalledWindowCatchingUpWithAFullBufferReplaysExactl
   std::this_thread::sleep_for(1s);
   kill(program.pid(), SIGCONT);
   std::this_thread::sleep_for(2s);
-  Play(program, std::array<Stroke, 2>{{{"space Left Left f", 2}, {"Up", 1}}});
+  // Then Match, whose question stays still: the last screen shown is the
+  // machine's (Draw's cursor blinks, the menu's backdrop alternates).
+  Play(program, std::array<Stroke, 3>{{{"space Left Left f", 2}, {"Return", 2}, {"3", 5}}});
   ASSERT_TRUE(program.AskToClose());
   ASSERT_EQ(program.Exit(5s), std::optional<int>(0)) << "closing the window did not end it";
 
   const Replayed r = session.Replay();
   ExpectTheSame(r);
   const std::size_t recorded_keys = Lines(r.keys).size() - 1;
-  EXPECT_LT(recorded_keys, 1u + 30 + 5) << "no key of the burst was lost";
-  EXPECT_GE(recorded_keys, 1u + platform::kTypeAheadKeys + 5) << r.keys;
+  EXPECT_LT(recorded_keys, 1u + 30 + 6) << "no key of the burst was lost";
+  EXPECT_GE(recorded_keys, 1u + platform::kTypeAheadKeys + 6) << r.keys;
 }
 
 TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey) {

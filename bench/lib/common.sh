@@ -23,12 +23,14 @@ die() {
 
 now_ns() { date +%s%N; }
 
-# A private X server with a 1024 x 768 screen. Sets XVFB_DISPLAY and
-# XVFB_PID; the server picks a free display itself and names it when ready.
+# A private X server with a 1024 x 768 screen and a black root window (so
+# that a program's first frame with anything on it can be seen). Sets
+# XVFB_DISPLAY and XVFB_PID; the server picks a free display itself and
+# names it when ready.
 start_xvfb() {
   local dir=$1
   rm -f "$dir/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.out" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$dir/display" >"$dir/xvfb.out" 2>&1 &
   XVFB_PID=$!
   track "$XVFB_PID"
   local i
@@ -46,6 +48,34 @@ start_xvfb() {
   done
   die "Xvfb on $XVFB_DISPLAY does not answer"
 }
+
+# watch_first_light DIR: notes in DIR/first_light when the screen of
+# $XVFB_DISPLAY first shows anything but black (see tools/first_light.cpp).
+watch_first_light() {
+  "$tools/first_light" "$XVFB_DISPLAY" 60 >"$1/first_light" 2>"$1/first_light.out" &
+  track $!
+  sleep 0.1 # connected and looking before the program starts
+}
+
+# first_light_of NAME: waits for that note; prints its ns.
+first_light_of() {
+  local f=$work/$1/first_light i
+  for i in $(seq 3000); do
+    [ -s "$f" ] && break
+    sleep 0.01
+  done
+  [ -s "$f" ] || die "$1: the screen stayed black (see $work/$1/first_light.out)"
+  tr -d '\n' <"$f"
+}
+
+# Context switches so far of all threads of a process: how often it woke.
+switches() {
+  cat /proc/"$1"/task/*/status 2>/dev/null |
+    awk '/^(non)?voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
+}
+
+# per_second COUNT0 COUNT1 WALL0 WALL1
+per_second() { awk -v c="$(($2 - $1))" -v w="$(($4 - $3))" 'BEGIN { printf "%.1f\n", c / (w / 1e9) }'; }
 
 # Processor time used so far by all threads of a process, in ns.
 cpu_ns() {
@@ -104,9 +134,10 @@ stats() {
 
 # --- The program under measure ---------------------------------------------
 
-# start_ours NAME [VAR=VALUE...]: the window program on its own X server,
-# with SDL's disk audio writing to /dev/null unless told otherwise and the
-# bench log on. Its files go to $work/NAME; sets OURS_PID and OURS_XVFB.
+# start_ours NAME [VAR=VALUE...]: the window program ($OURS_PROGRAM, or
+# $program) on its own X server, with SDL's disk audio writing to
+# /dev/null unless told otherwise and the bench log on. Its files go to
+# $work/NAME; sets OURS_PID and OURS_XVFB.
 start_ours() {
   local name=$1
   shift
@@ -115,9 +146,10 @@ start_ours() {
   mkdir -p "$dir"
   start_xvfb "$dir"
   OURS_XVFB=$XVFB_PID
+  watch_first_light "$dir"
   env DISPLAY="$XVFB_DISPLAY" BRAMBLEJOY_BENCH_LOG="$dir/log" SDL_AUDIODRIVER=disk \
     SDL_DISKAUDIOFILE=/dev/null "$@" \
-    "$tools/stamp_exec" "$dir/start" "$program" --disk "$image" >"$dir/out" 2>&1 &
+    "$tools/stamp_exec" "$dir/start" "${OURS_PROGRAM:-$program}" --disk "$image" >"$dir/out" 2>&1 &
   OURS_PID=$!
   track "$OURS_PID"
   echo "$XVFB_DISPLAY" >"$dir/display_name"
@@ -222,26 +254,46 @@ MENUPOLL.COM
 EOF
   start_xvfb "$dir"
   DOSBOX_XVFB=$XVFB_PID
+  DOSBOX_DISPLAY=$XVFB_DISPLAY
   "$tools/wait_file" "$dir/c" READY.FLG 60 >"$dir/ready" 2>"$dir/wait.out" &
   DOSBOX_WAIT=$!
   track "$DOSBOX_WAIT"
+  watch_first_light "$dir"
+  launch_dosbox "$name"
+}
+
+# launch_dosbox NAME: DOSBox itself, on the X server of start_dosbox.
+launch_dosbox() {
+  local dir=$work/$1
   # SDL 1.2's disk audio waits 150 ms per buffer unless told; DOSBox's
   # default buffer of 1,024 samples lasts 23 ms.
-  HOME=$dir/home DISPLAY=$XVFB_DISPLAY SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
+  HOME=$dir/home DISPLAY=$DOSBOX_DISPLAY SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
     SDL_DISKAUDIODELAY=23 \
     "$tools/stamp_exec" "$dir/start" dosbox -conf "$dir/dosbox.conf" >"$dir/out" 2>&1 &
   DOSBOX_PID=$!
   track "$DOSBOX_PID"
 }
 
-# wait_dosbox_ready NAME: waits for the DOS program's sign; prints its ns.
+# wait_dosbox_ready NAME: waits for the DOS program's sign; sets
+# DOSBOX_READY to its ns (not to be called in a subshell: it may start
+# DOSBox again). A fresh X server sometimes refuses DOSBox's first
+# connection and DOSBox ends at once: it is started again, up to three
+# times.
 wait_dosbox_ready() {
-  local ready=$work/$1/ready i
+  local ready=$work/$1/ready i tries=1
   for i in $(seq 6000); do
     [ -s "$ready" ] && break
     kill -0 "$DOSBOX_WAIT" 2>/dev/null || break
+    if ! kill -0 "$DOSBOX_PID" 2>/dev/null && ((tries < 3)); then
+      say "$1: DOSBox ended before its program ran; starting it again"
+      tries=$((tries + 1))
+      rm -f "$work/$1/first_light"
+      "$tools/first_light" "$DOSBOX_DISPLAY" 60 >"$work/$1/first_light" 2>"$work/$1/first_light.out" &
+      track $!
+      launch_dosbox "$1"
+    fi
     sleep 0.01
   done
   [ -s "$ready" ] || die "$1: the DOS program never showed its screen (see $work/$1/out)"
-  tr -d '\n' <"$ready"
+  DOSBOX_READY=$(tr -d '\n' <"$ready")
 }

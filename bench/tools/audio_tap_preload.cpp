@@ -8,7 +8,9 @@
 //
 // with the monotonic clock in nanoseconds as the callback returns its
 // buffer. The program's synth writes exact zeros while the speaker is
-// quiet; 20 ms of zeros count as a silence.
+// quiet; 20 ms of zeros count as a silence. The program closes its device
+// in long silences and opens it again: every opening is wrapped, and
+// starts as after a silence.
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -63,12 +65,13 @@ extern "C" SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int iscaptu
   const char* path = std::getenv("BENCH_AUDIO_LOG");
   // Only mono 16-bit output with a callback is looked at.
   if (!path || iscapture || !desired || !desired->callback || desired->channels != 1 ||
-      desired->format != AUDIO_S16SYS || tap.callback) {
+      desired->format != AUDIO_S16SYS) {
     return real(device, iscapture, desired, obtained, allowed_changes);
   }
-  tap.log = std::fopen(path, "w");
+  if (!tap.log) tap.log = std::fopen(path, "w");
   if (!tap.log) return real(device, iscapture, desired, obtained, allowed_changes);
   tap.callback = desired->callback;
+  tap.silent = kSilentSamples;
   SDL_AudioSpec wrapped = *desired;
   wrapped.callback = &Wrapped;
   return real(device, iscapture, &wrapped, obtained, allowed_changes);

@@ -111,6 +111,7 @@ void InvertScreen(Activities& p) {
     video[i] ^= 0xFF;
     video[platform::kOddBankOffset + i] ^= 0xFF;
   }
+  p.pc.NoteVideoWritten();
 }
 
 void EnterName(Activities& p) {

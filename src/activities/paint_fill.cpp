@@ -47,6 +47,7 @@ void PlotFatPixel(Activities& p, uint8_t x, uint8_t y, uint8_t colour) {
   const std::size_t at = FatPixelOffset(x, y);
   const uint8_t kept = GetByte(screen, at) & kMaskKept[x & 1];
   PutByte(screen, at, kept | kValuePut[x & 1][colour & 3]);
+  p.pc.NoteVideoWritten();
 }
 
 uint8_t ReadFatPixel(const Activities& p, uint8_t x, uint8_t y) {

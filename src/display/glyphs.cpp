@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/glyphs.h"
+#include "display/pages.h"
 
 #include "display/display_state.h"
 #include "display/surface.h"
@@ -88,6 +89,7 @@ void DrawCell(Display& p, uint8_t cell) {
     }
     at += platform::kLineBytes;
   }
+  NoteDrawn(p);
 }
 
 void DrawBigGlyph(Display& p, uint8_t glyph) {
@@ -107,6 +109,7 @@ void DrawBigGlyph(Display& p, uint8_t glyph) {
     }
     at += platform::kLineBytes;
   }
+  NoteDrawn(p);
 }
 
 void DrawBigChar(Display& p, uint8_t ch) {

@@ -37,6 +37,10 @@ void SetTarget(Display& p, uint16_t target) {
   SelectTarget(p);
 }
 
+void NoteDrawn(Display& p) {
+  if (p.display.surface == p.pc.Video()) p.pc.NoteVideoWritten();
+}
+
 void CopyScreenToPage(Display& p, int page) {
   std::memcpy(p.display.ScreenPage[page & 1].data(), p.pc.Video(), platform::kVideoBytes);
   p.pc.Spend(platform::kPageCopyCost);
@@ -53,6 +57,7 @@ void ShowPage(Display& p, int page) {
   uint8_t* to = p.pc.Video();
   std::memcpy(to, from, kShownBankBytes);
   std::memcpy(to + platform::kOddBankOffset, from + platform::kOddBankOffset, kShownBankBytes);
+  p.pc.NoteVideoWritten();
   p.pc.trace().Show(page & 1);
   p.pc.Spend(platform::kPageCopyCost);
 }

@@ -28,4 +28,8 @@ void SetTarget(Display& p, uint16_t target);
 void KeepScreenForPrompt(Display& p);
 void RestoreScreenAfterPrompt(Display& p);
 
+// After drawing on the current surface: tells the machine when that
+// surface is the screen.
+void NoteDrawn(Display& p);
+
 }  // namespace bj

@@ -8,6 +8,7 @@
 #include "disk/sector_reader.h"
 #include "display/display_state.h"
 #include "display/glyphs.h"
+#include "display/pages.h"
 #include "display/surface.h"
 #include "platform/video_memory.h"
 
@@ -130,12 +131,14 @@ void DrawPicture(Display& p) {
   if (start < d.PictureBuffer.size()) data = std::span(d.PictureBuffer).subspan(start);
   FrameSink sink = MakeSink(p);
   disk::DecodePictureStream(data, sink);
+  NoteDrawn(p);
   p.pc.Spend(platform::kPictureDrawCost);
 }
 
 void ClearPictureFrame(Display& p) {
   FrameSink sink = MakeSink(p);
   disk::DecodePictureStream(std::span<const uint8_t>(kClearFrameStream), sink);
+  NoteDrawn(p);
   p.pc.Spend(platform::kPictureDrawCost);
 }
 

@@ -15,19 +15,14 @@ void DecodeScreen(const uint8_t* video, IndexedScreen& out) {
   }
 }
 
-void DecodeScreenArgb(const uint8_t* video, uint32_t* out) {
-  static constexpr auto kArgb = [] {
-    std::array<uint32_t, 4> t{};
-    for (int i = 0; i < 4; ++i) {
-      t[i] = 0xFF000000u | (uint32_t{kPalette[i].r} << 16) | (uint32_t{kPalette[i].g} << 8) |
-             kPalette[i].b;
-    }
-    return t;
-  }();
-  for (int y = 0; y < kScreenHeight; ++y) {
-    const uint8_t* line = video + LineOffset(y);
-    uint32_t* row = out + y * kScreenWidth;
-    for (int x = 0; x < kScreenWidth; ++x) row[x] = kArgb[(line[x / 4] >> (6 - 2 * (x % 4))) & 3];
+void DecodeLine(const uint8_t* line, const std::array<uint32_t, 4>& colours, uint32_t* out) {
+  for (std::size_t i = 0; i < kLineBytes; ++i) {
+    const uint8_t b = line[i];
+    out[0] = colours[b >> 6];
+    out[1] = colours[(b >> 4) & 3];
+    out[2] = colours[(b >> 2) & 3];
+    out[3] = colours[b & 3];
+    out += 4;
   }
 }
 

@@ -28,7 +28,8 @@ using IndexedScreen = std::array<uint8_t, kScreenWidth * kScreenHeight>;
 // The colour (0..3) of every pixel, row by row.
 void DecodeScreen(const uint8_t* video, IndexedScreen& out);
 
-// The same as packed 0xAARRGGBB pixels.
-void DecodeScreenArgb(const uint8_t* video, uint32_t* out);
+// One line's 320 pixels (its kLineBytes bytes from LineOffset) as the 32-bit values `colours` gives
+// colours 0..3.
+void DecodeLine(const uint8_t* line, const std::array<uint32_t, 4>& colours, uint32_t* out);
 
 }  // namespace bj::platform

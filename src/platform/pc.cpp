@@ -9,7 +9,7 @@ void ProgramPc::SetGraphicsMode4() {
   video_.fill(0);
   cursor_row_ = 0;
   cursor_column_ = 0;
-  ++video_generation_;
+  NoteVideoWritten();
 }
 
 void ProgramPc::SetCursor(uint8_t row, uint8_t column) {
@@ -38,7 +38,7 @@ void ProgramPc::PrintDollarString(const char* text) {
       ++cursor_row_;
     }
   }
-  ++video_generation_;
+  NoteVideoWritten();
 }
 
 Key ProgramPc::TakeKey() {

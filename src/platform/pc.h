@@ -99,6 +99,12 @@ class ProgramPc {
   // DOS print string: characters up to "$" at the cursor, in the 8 x 8
   // font, colour 3 on colour 0, wrapping at column 40.
   void PrintDollarString(const char* text);
+  // Called by whatever writes through Video(), so that backends can tell
+  // the screen changed without comparing it.
+  void NoteVideoWritten() {
+    ++video_generation_;
+    video_changed_at_ = clock_.Now();
+  }
 
   // --- Keyboard ------------------------------------------------------
   bool KeyWaiting() const { return key_count_ > 0; }
@@ -139,6 +145,7 @@ class ProgramPc {
   MachineClock clock_;
   std::array<uint8_t, kVideoBytes> video_{};
   uint64_t video_generation_ = 0;
+  Cycles video_changed_at_ = 0;
   std::array<Key, kTypeAheadKeys> keys_{};
   int key_head_ = 0;
   int key_count_ = 0;
@@ -164,9 +171,11 @@ class Pc final : public ProgramPc {
   Pc(Host& host, SectorSource& disk) : ProgramPc(host, disk) {}
 
   // --- Video ---------------------------------------------------------
-  // Counts writes through PrintDollarString and SetGraphicsMode4, so that
-  // hosts can tell the screen may have changed without comparing it.
+  // Counts changes of the display memory (every writer of it calls
+  // NoteVideoWritten).
   uint64_t VideoGeneration() const { return video_generation_; }
+  // Machine time of the latest change.
+  Cycles VideoChangedAt() const { return video_changed_at_; }
 
   // --- Keyboard ------------------------------------------------------
   // A key typed now. Returns false (key lost) when the type-ahead buffer

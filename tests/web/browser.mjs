@@ -457,11 +457,12 @@ export async function WaitForScreen(browser, screens, ms) {
 }
 
 // Whether the page's sound runs (through `output`, when given) and has
-// had samples that are not silence.
+// had samples that are not silence; an output that rests in a silence
+// after sounding counts.
 export async function SoundPlays(browser, output) {
   const sound = await waitFor(async () => {
     const s = await browser.evaluate('bramblejoySound()');
-    return s.state === 'running' && (!output || s.output === output) && s.peak > 0.01 ? s : null;
+    return (s.state === 'running' || s.resting) && (!output || s.output === output) && s.peak > 0.01 ? s : null;
   }, 5000);
   if (!sound) console.log(`     (sound: ${JSON.stringify(await browser.evaluate('bramblejoySound()'))})`);
   return sound !== null;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker on the desktop's sound device.
 //
-// Timing: the program thread stamps each speaker change with the wall
-// time at which it belongs (when it was written, or later when the program
-// is running ahead of the wall clock). The audio callback places it at the
+// Timing: the program thread hands over each speaker change with the wall
+// time at which it belongs (the pacer holds it until then). The audio callback places it at the
 // sample that will leave a callback kLead after that wall time. Within a
 // run of sound the changes keep their exact machine-time spacing: the
 // offset between machine time and the sample stream is held, and only set
@@ -17,6 +16,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -33,6 +33,8 @@ constexpr double kLead = 0.016;
 // How much later than its place a held change may land (a slow device
 // clock); 16 + 10 ms keeps the latency under 30 ms with room for jitter.
 constexpr double kMaxAhead = 0.010;
+// Silence after which the device rests (closed, its thread gone).
+constexpr double kRestAfter = 1.0;
 // How fast the estimate of when samples leave follows callbacks that come
 // late (per callback); earlier ones are believed at once.
 constexpr double kLateFollow = 0.3;
@@ -47,13 +49,13 @@ struct Change {
 struct SdlAudio::Impl {
   SDL_AudioDeviceID device = 0;
   bool own_subsystem = false;
+  bool resting = false;  // open, but closed for a silence
   double ticks_per_second = 1;
   double lead = kLead;
+  SDL_AudioSpec wanted{};
 
-  // Program thread only.
-  bool synced = false;
-  Cycles sync_machine = 0;
-  Uint64 sync_wall = 0;
+  // Set by the audio thread once the speaker has been silent kRestAfter.
+  std::atomic<bool> long_quiet{false};
 
   // Handed from the program thread to the audio thread.
   std::mutex mutex;
@@ -66,6 +68,7 @@ struct SdlAudio::Impl {
   int64_t offset = 0;  // machine time minus sample-stream time, in cycles
   bool timed = false;
   double sample0_leaves = 0;  // wall seconds at which sample 0 would have left
+  uint64_t quiet_from = 0;    // sample from which the synth has been quiet
 
   static void SDLCALL Fill(void* self, Uint8* stream, int bytes) {
     static_cast<Impl*>(self)->Render(reinterpret_cast<int16_t*>(stream),
@@ -76,6 +79,8 @@ struct SdlAudio::Impl {
     const double now = static_cast<double>(SDL_GetPerformanceCounter()) / ticks_per_second;
     {
       const std::lock_guard<std::mutex> lock(mutex);
+      // A change on its way ends the silence before the device can rest.
+      if (!incoming.empty()) long_quiet.store(false, std::memory_order_relaxed);
       taken.swap(incoming);
     }
     constexpr double kRate = SpeakerSynth::kSampleRate;
@@ -106,6 +111,27 @@ struct SdlAudio::Impl {
     }
     taken.clear();
     synth.Render(out, count);
+    if (!synth.Quiet()) {
+      quiet_from = synth.SamplesRendered();
+    } else if (synth.SamplesRendered() - quiet_from >= kRestAfter * kRate) {
+      long_quiet.store(true, std::memory_order_relaxed);
+    }
+  }
+
+  // Opens the device with `wanted`; a fresh timing, the synth as it was.
+  bool Start() {
+    SDL_AudioSpec obtained{};
+    // No changes allowed: SDL converts to whatever the device wants.
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device == 0) return false;
+    anchored = false;
+    timed = false;
+    quiet_from = synth.SamplesRendered();
+    long_quiet.store(false, std::memory_order_relaxed);
+    const double period = static_cast<double>(obtained.samples) / SpeakerSynth::kSampleRate;
+    lead = std::max(kLead, period + kLead - kDeviceSamples / double{SpeakerSynth::kSampleRate});
+    SDL_PauseAudioDevice(device, 0);
+    return true;
   }
 };
 
@@ -128,30 +154,21 @@ bool SdlAudio::Open(double volume) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("the audio system did not start");
     impl_->own_subsystem = true;
   }
-  SDL_AudioSpec wanted{};
+  SDL_AudioSpec& wanted = impl_->wanted;
+  wanted = SDL_AudioSpec{};
   wanted.freq = SpeakerSynth::kSampleRate;
   wanted.format = AUDIO_S16SYS;
   wanted.channels = 1;
   wanted.samples = kDeviceSamples;
   wanted.callback = &Impl::Fill;
   wanted.userdata = impl_.get();
-  SDL_AudioSpec obtained{};
-  // No changes allowed: SDL converts to whatever the device wants.
-  impl_->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-  if (impl_->device == 0) return fail("no audio device could be opened");
-
   // A fresh start: nothing from an earlier opening carries over.
   impl_->incoming.clear();
   impl_->synth = SpeakerSynth();
-  impl_->anchored = false;
-  impl_->timed = false;
-  impl_->synced = false;
-  impl_->ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
-  const double period = static_cast<double>(obtained.samples) / SpeakerSynth::kSampleRate;
-  impl_->lead =
-      std::max(kLead, period + kLead - kDeviceSamples / double{SpeakerSynth::kSampleRate});
   impl_->synth.SetVolume(volume);
-  SDL_PauseAudioDevice(impl_->device, 0);
+  impl_->resting = false;
+  impl_->ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
+  if (!impl_->Start()) return fail("no audio device could be opened");
   return true;
 }
 
@@ -160,31 +177,40 @@ void SdlAudio::Close() {
     SDL_CloseAudioDevice(impl_->device);
     impl_->device = 0;
   }
+  impl_->resting = false;
   if (impl_->own_subsystem) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     impl_->own_subsystem = false;
   }
 }
 
-void SdlAudio::Push(const SpeakerEvent& event) {
+void SdlAudio::Push(const SpeakerEvent& event, double late_ms) {
+  Wake();
   if (impl_->device == 0) return;
-  Change change{event, SDL_GetPerformanceCounter()};
-  if (impl_->synced && event.at >= impl_->sync_machine) {
-    // Running ahead of the wall clock, the program writes the port early:
-    // the change belongs at the wall time of its machine time.
-    const double ahead = SecondsFromCycles(event.at - impl_->sync_machine);
-    const auto from_sync = impl_->sync_wall + static_cast<Uint64>(ahead * impl_->ticks_per_second);
-    change.due = std::max(change.due, from_sync);
-  }
+  const auto late = static_cast<Uint64>(std::max(0.0, late_ms) / 1000 * impl_->ticks_per_second);
+  const Change change{event, SDL_GetPerformanceCounter() - late};
   const std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->incoming.push_back(change);
 }
 
-void SdlAudio::Sync(Cycles machine_now) {
+void SdlAudio::Wake() {
+  if (!impl_->resting) return;
+  impl_->resting = false;
+  if (!impl_->Start()) {
+    std::fprintf(stderr, "bramblejoy: the sound device did not open again (%s)\n", SDL_GetError());
+  }
+}
+
+void SdlAudio::RestIfQuiet() {
   if (impl_->device == 0) return;
-  impl_->synced = true;
-  impl_->sync_machine = machine_now;
-  impl_->sync_wall = SDL_GetPerformanceCounter();
+  {
+    // Under the lock that hands changes over, so that none is on its way.
+    const std::lock_guard<std::mutex> lock(impl_->mutex);
+    if (!impl_->incoming.empty() || !impl_->long_quiet.load(std::memory_order_relaxed)) return;
+  }
+  SDL_CloseAudioDevice(impl_->device);
+  impl_->device = 0;
+  impl_->resting = true;
 }
 
 }  // namespace bj::platform

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The speaker through the desktop's sound device. The program thread
-// reports each speaker change and the machine time; SDL's audio thread
+// hands over each speaker change at its wall time; SDL's audio thread
 // renders them through the shared speaker synth a fixed small delay (about
-// 16 ms) behind the wall time at which they happen, never waiting for the
-// program.
+// 16 ms) behind that wall time, never waiting for the program. After a
+// second of silence the device is closed, so that its thread stops waking
+// the process, and it opens again when the speaker is next written.
 #pragma once
 
 #include <memory>
@@ -28,10 +29,15 @@ class SdlAudio {
   // Stops the device; safe to call when not open, and more than once.
   void Close();
 
-  // Program thread: the speaker changed at event.at.
-  void Push(const SpeakerEvent& event);
-  // Program thread, called often: machine time has reached machine_now.
-  void Sync(Cycles machine_now);
+  // Program thread: the speaker changes, `late_ms` after the wall time at
+  // which it belongs.
+  void Push(const SpeakerEvent& event, double late_ms);
+  // Program thread: a speaker change is coming; opens the device again if
+  // it is resting.
+  void Wake();
+  // Program thread, before it sleeps: closes the device when the speaker
+  // has been silent for a while.
+  void RestIfQuiet();
 
  private:
   struct Impl;

@@ -1,29 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/sdl_host.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "platform/disk_image_check.h"
 
 namespace bj::platform {
 namespace {
-
-using namespace std::chrono_literals;
-
-// The program polls the keyboard every 250 us of machine time; the clock
-// is looked at every 1 ms of it.
-constexpr Cycles kServiceEvery = CyclesFromMicros(1000);
-// When the machine is this far ahead, the host sleeps until the wall
-// clock has caught up (a typed key ends the sleep at once). Less than a
-// frame, so that animations paced by page copies alone show every frame.
-constexpr auto kAheadBeforeSleep = 10ms;
-// Further behind than this, the process was stopped or starved: carry on
-// from now rather than racing to catch up.
-constexpr auto kStallLimit = 250ms;
-// One 60 Hz frame, a little short so that millisecond waits do not skip
-// frames.
-constexpr auto kFrame = 16ms;
-constexpr auto kPumpEvery = 8ms;
 
 ChordRole RoleOf(const SDL_Keysym& sym) {
   switch (sym.scancode) {
@@ -41,109 +25,68 @@ ChordRole RoleOf(const SDL_Keysym& sym) {
 }  // namespace
 
 SdlHost::SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, bool kiosk)
-    : video_(video), audio_(audio), disk_(disk), kiosk_(kiosk), notice_(video.window()) {
+    : video_(video),
+      audio_(audio),
+      disk_(disk),
+      kiosk_(kiosk),
+      notice_(video.window()),
+      pacer_(*this) {
   if (kiosk_) grab_.emplace(video.window());
 }
 
 void SdlHost::Start(Pc& pc) {
-  // Brings the desktop's Num Lock in without handing keys over: keys enter
-  // the machine only from OnTime, where a replay delivers them too.
+  // Keys already typed wait in SDL's queue for the pacer's first look.
   SDL_PumpEvents();
   pc.SetNumLock(SDL_GetModState() & KMOD_NUM);
-  base_cycles_ = pc.Now();
-  base_wall_ = Clock::now();
-  next_pump_ = base_wall_ + kPumpEvery;
-  next_present_ = base_wall_;
-  next_service_ = pc.Now() + kServiceEvery;
+  pacer_.Start(pc);
 }
 
-void SdlHost::OnTime(Pc& pc) {
-  if (pc.Now() < next_service_) return;
-  next_service_ = pc.Now() + kServiceEvery;
-  Service(pc);
+double SdlHost::NowMs() {
+  const auto since = Clock::now().time_since_epoch();
+  return std::chrono::duration<double, std::milli>(since).count();
 }
 
-void SdlHost::OnSpeaker(const SpeakerEvent& event) {
-  bench_log_.Speaker(event.at, event.sounding);
-  audio_.Push(event);
-}
-
-SdlHost::Clock::time_point SdlHost::WallTimeOf(Cycles machine) const {
-  const auto since = std::chrono::duration<double>(SecondsFromCycles(machine - base_cycles_));
-  return base_wall_ + std::chrono::duration_cast<Clock::duration>(since);
-}
-
-void SdlHost::Service(Pc& pc) {
-  const Cycles now = pc.Now();
-  const Clock::time_point wall = Clock::now();
-  Clock::time_point due = WallTimeOf(now);
-  if (wall - due > kStallLimit) {
-    base_cycles_ = now;
-    base_wall_ = wall;
-    due = wall;
+void SdlHost::WaitUntil(double until_ms) {
+  // The sound device is closed while the speaker has been silent a while,
+  // so that nothing wakes the process but the window and the clock.
+  audio_.RestIfQuiet();
+  double timeout = until_ms - NowMs();
+  // Lost kiosk grabs are taken again within KioskGrab's retry time.
+  if (grab_) {
+    timeout = std::min(timeout,
+                       std::chrono::duration<double, std::milli>(KioskGrab::kRetryEvery).count());
   }
-  if (wall >= next_pump_) {
-    PumpEvents(pc);
-    next_pump_ = wall + kPumpEvery;
+  if (const auto chord_due = chord_.DueAt()) {
+    const double chord_ms =
+        std::chrono::duration<double, std::milli>(*chord_due - Clock::now()).count();
+    timeout = std::min(timeout, chord_ms);
   }
-  if (chord_.Done(wall)) throw QuitRequested{};
-  // The sound is told the machine time only when that is not ahead of the
-  // wall clock, so that it pairs the two correctly.
-  if (due - wall > kAheadBeforeSleep) {
-    WaitForWallClock(pc, due);
-    audio_.Sync(now);
-    return;
-  }
-  PresentIfDue(pc, wall);
-  if (due <= wall) audio_.Sync(now);
+  if (timeout <= 0) return;
+  // Whole milliseconds, rounded up, so that a wait never ends early.
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(timeout)));
 }
 
-void SdlHost::WaitForWallClock(Pc& pc, Clock::time_point until) {
-  for (;;) {
-    const Clock::time_point wall = Clock::now();
-    if (chord_.Done(wall)) throw QuitRequested{};
-    PresentIfDue(pc, wall);
-    ServiceWindow(wall);
-    if (wall >= until) break;
-    Clock::duration timeout = until - wall;
-    if (const auto chord_due = chord_.DueAt(); chord_due && *chord_due - wall < timeout) {
-      timeout = *chord_due - wall;
-    }
-    // A change made since the last look goes up at the next frame.
-    if (next_present_ - wall < timeout && video_.Changed(pc.Video())) {
-      timeout = next_present_ - wall;
-    }
-    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(timeout).count();
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(ms > 0 ? ms : 1))) {
-      const int keys_before = pc.KeysWaiting();
-      Handle(pc, event);
-      PumpEvents(pc);
-      // The program takes a typed key now, a little ahead of the wall
-      // clock, rather than at the end of the sleep.
-      if (pc.KeysWaiting() > keys_before) break;
-    }
-  }
-  next_pump_ = Clock::now() + kPumpEvery;
-}
-
-void SdlHost::PresentIfDue(Pc& pc, Clock::time_point now) {
-  // A changed screen goes up at once, but at most once per frame.
-  if (now < next_present_ || !video_.Changed(pc.Video())) return;
-  next_present_ = now + kFrame;
-  video_.Present(pc.Video());
-  bench_log_.Present(pc.Now());
-}
-
-void SdlHost::PumpEvents(Pc& pc) {
+void SdlHost::TakeInput(Pc& pc) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(pc, event);
-  ServiceWindow(Clock::now());
+  const Clock::time_point now = Clock::now();
+  ServiceWindow(now);
+  if (chord_.Done(now)) throw QuitRequested{};
 }
 
 void SdlHost::ServiceWindow(Clock::time_point now) {
   if (grab_) grab_->Service(now);
   notice_.Service(now);
+}
+
+void SdlHost::Present(const Pc& pc) {
+  video_.Present(pc.Video());
+  bench_log_.Present(pc.VideoChangedAt());
+}
+
+void SdlHost::Sound(const SpeakerEvent& event, double due_ms) {
+  bench_log_.Speaker(event.at, event.sounding);
+  audio_.Push(event, NowMs() - due_ms);
 }
 
 void SdlHost::Handle(Pc& pc, const SDL_Event& event) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop backend's Host: keeps machine time in step with the wall
-// clock, sleeping while the program is ahead, and on the way hands SDL's
-// events to the machine (keys, Num Lock, a dropped disk image, the window
-// closing) and puts the screen in the window once per frame when it has
-// changed. In kiosk mode the window's own keys and its close button do
-// nothing, and holding the quit chord ends the program.
+// The desktop backend's Host: the real-time pacer does the pacing; this
+// gives it the clock, the wait for SDL's events, the window's present and
+// the sound device, and hands SDL's events to the machine (keys, Num
+// Lock, a dropped disk image, the window closing). In kiosk mode the
+// window's own keys and its close button do nothing, and holding the quit
+// chord ends the program.
 #pragma once
 
 #include <SDL.h>
@@ -14,6 +14,7 @@
 
 #include "platform/disk_image_file.h"
 #include "platform/pc.h"
+#include "platform/realtime_pacer.h"
 #include "platform/sdl/bench_log.h"
 #include "platform/sdl/kiosk_grab.h"
 #include "platform/sdl/kiosk_quit_chord.h"
@@ -24,7 +25,7 @@
 
 namespace bj::platform {
 
-class SdlHost final : public Host {
+class SdlHost final : public Host, private PacerBackend {
  public:
   SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, bool kiosk = false);
 
@@ -32,22 +33,25 @@ class SdlHost final : public Host {
   // Lock state as the machine's.
   void Start(Pc& pc);
 
-  void OnTime(Pc& pc) override;
-  void OnSpeaker(const SpeakerEvent& event) override;
+  void OnTime(Pc& pc) override { pacer_.OnTime(pc); }
+  void OnSpeaker(const SpeakerEvent& event) override { pacer_.OnSpeaker(event); }
 
  private:
   using Clock = std::chrono::steady_clock;
 
-  void Service(Pc& pc);
-  void WaitForWallClock(Pc& pc, Clock::time_point until);
-  void PresentIfDue(Pc& pc, Clock::time_point now);
-  void PumpEvents(Pc& pc);
+  // PacerBackend.
+  double NowMs() override;
+  void WaitUntil(double until_ms) override;
+  void TakeInput(Pc& pc) override;
+  void Present(const Pc& pc) override;
+  void SoundComing() override { audio_.Wake(); }
+  void Sound(const SpeakerEvent& event, double due_ms) override;
+
   // The kiosk's grabs and the title's notice, which keep time of their own.
   void ServiceWindow(Clock::time_point now);
   void Handle(Pc& pc, const SDL_Event& event);
   void DiskDropped(const char* path);
   void WatchChord(const SDL_Event& event);
-  Clock::time_point WallTimeOf(Cycles machine) const;
 
   SdlVideo& video_;
   SdlAudio& audio_;
@@ -58,12 +62,7 @@ class SdlHost final : public Host {
   KioskQuitChord chord_;
   std::optional<KioskGrab> grab_;  // kiosk mode only
   TitleNotice notice_;
-  Cycles next_service_ = 0;
-  // Machine time base_cycles_ belongs to wall time base_wall_.
-  Cycles base_cycles_ = 0;
-  Clock::time_point base_wall_;
-  Clock::time_point next_pump_;
-  Clock::time_point next_present_;
+  RealtimePacer pacer_;
 };
 
 }  // namespace bj::platform

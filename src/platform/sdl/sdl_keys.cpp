@@ -2,46 +2,20 @@
 #include "platform/sdl/sdl_keys.h"
 
 #include "platform/keymap.h"
+#include "platform/shared_key_rules.h"
 
 namespace bj::platform {
 namespace {
 
 constexpr uint16_t kAltKeys = KMOD_ALT | KMOD_MODE;
 
-// Keys that type nothing: the arrows, the editing block, F1..F12.
-std::optional<Key> ExtendedKey(SDL_Scancode scancode) {
-  switch (scancode) {
-    case SDL_SCANCODE_UP:
-      return Key{0, kScanUp};
-    case SDL_SCANCODE_DOWN:
-      return Key{0, kScanDown};
-    case SDL_SCANCODE_LEFT:
-      return Key{0, kScanLeft};
-    case SDL_SCANCODE_RIGHT:
-      return Key{0, kScanRight};
-    case SDL_SCANCODE_HOME:
-      return Key{0, kScanHome};
-    case SDL_SCANCODE_END:
-      return Key{0, kScanEnd};
-    case SDL_SCANCODE_PAGEUP:
-      return Key{0, kScanPageUp};
-    case SDL_SCANCODE_PAGEDOWN:
-      return Key{0, kScanPageDown};
-    case SDL_SCANCODE_INSERT:
-      return Key{0, kScanInsert};
-    case SDL_SCANCODE_DELETE:
-      return Key{0, kScanDelete};
-    default:
-      break;
-  }
-  if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12) {
-    return FunctionKey(scancode - SDL_SCANCODE_F1 + 1);
-  }
-  return std::nullopt;
+// F1..F12.
+std::optional<Key> FunctionKeyPress(SDL_Scancode scancode) {
+  if (scancode < SDL_SCANCODE_F1 || scancode > SDL_SCANCODE_F12) return std::nullopt;
+  return FunctionKey(scancode - SDL_SCANCODE_F1 + 1);
 }
 
-// The keypad: digits and the point depend on Num Lock, the signs and
-// Enter do not.
+// The keypad's digits and the point, which depend on Num Lock.
 std::optional<Key> KeypadPress(SDL_Scancode scancode, bool num_lock) {
   if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9) {
     return KeypadKey(static_cast<char>('1' + (scancode - SDL_SCANCODE_KP_1)), num_lock);
@@ -51,35 +25,6 @@ std::optional<Key> KeypadPress(SDL_Scancode scancode, bool num_lock) {
       return KeypadKey('0', num_lock);
     case SDL_SCANCODE_KP_PERIOD:
       return KeypadKey('.', num_lock);
-    case SDL_SCANCODE_KP_PLUS:
-      return KeypadSignKey('+');
-    case SDL_SCANCODE_KP_MINUS:
-      return KeypadSignKey('-');
-    case SDL_SCANCODE_KP_MULTIPLY:
-      return KeypadSignKey('*');
-    case SDL_SCANCODE_KP_DIVIDE:
-      return KeypadSignKey('/');
-    case SDL_SCANCODE_KP_ENTER:
-      return KeypadSignKey('\r');
-    default:
-      return std::nullopt;
-  }
-}
-
-// Return, Escape, Backspace, Tab and Space type their control codes
-// whatever the layout.
-std::optional<Key> ControlKey(SDL_Scancode scancode, uint16_t mod) {
-  switch (scancode) {
-    case SDL_SCANCODE_RETURN:
-      return Key{0x0D, kScanReturn};
-    case SDL_SCANCODE_ESCAPE:
-      return Key{0x1B, kScanEscape};
-    case SDL_SCANCODE_BACKSPACE:
-      return Key{0x08, kScanBackspace};
-    case SDL_SCANCODE_TAB:
-      return Key{static_cast<uint8_t>(mod & KMOD_SHIFT ? 0 : 0x09), kScanTab};
-    case SDL_SCANCODE_SPACE:
-      return Key{0x20, kScanSpace};
     default:
       return std::nullopt;
   }
@@ -94,7 +39,7 @@ SdlKeyResult SdlKeyTranslator::Press(const SdlKeyPress& press, bool num_lock) {
   const bool ctrl = press.mod & KMOD_CTRL;
   const bool enter =
       press.scancode == SDL_SCANCODE_RETURN || press.scancode == SDL_SCANCODE_KP_ENTER;
-  if (press.scancode == SDL_SCANCODE_F11 || (enter && (press.mod & KMOD_ALT))) {
+  if (IsFullScreenChord(press.scancode == kUsbF11, enter, press.mod & KMOD_ALT, ctrl)) {
     result.toggle_fullscreen = !press.repeat;
     return result;
   }
@@ -102,15 +47,15 @@ SdlKeyResult SdlKeyTranslator::Press(const SdlKeyPress& press, bool num_lock) {
     result.toggle_num_lock = !press.repeat;
     return result;
   }
-  if ((result.key = ExtendedKey(press.scancode))) return result;
+  if ((result.key = FixedKeyByUsbUsage(press.scancode, press.mod & KMOD_SHIFT))) return result;
+  if ((result.key = FunctionKeyPress(press.scancode))) return result;
   if ((result.key = KeypadPress(press.scancode, num_lock))) return result;
-  if ((result.key = ControlKey(press.scancode, press.mod))) return result;
 
   const uint8_t scan = ScanCodeForUsbKey(press.scancode);
   const SDL_Keycode k = press.keycode;
   const bool letter = k >= SDLK_a && k <= SDLK_z;
   if (letter && ctrl && !alt) {
-    result.key = Key{static_cast<uint8_t>(k - SDLK_a + 1), scan};  // Ctrl+A = 1 ...
+    result.key = CtrlLetterKey(static_cast<char>(k), scan);
   } else if (letter && !alt) {
     const bool upper =
         static_cast<bool>(press.mod & KMOD_SHIFT) != static_cast<bool>(press.mod & KMOD_CAPS);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/palette.h"
 #include "platform/sdl/title_notice.h"
@@ -11,6 +12,18 @@ namespace bj::platform {
 namespace {
 
 constexpr int kLargestFittedScale = 3;
+
+// The window's own pixel format when it is one the frame can be written
+// in directly (32 bits, no alpha), so that drawing it is a plain copy.
+Uint32 TextureFormat(SDL_Window* window) {
+  const Uint32 format = SDL_GetWindowPixelFormat(window);
+  if (format != SDL_PIXELFORMAT_UNKNOWN && SDL_BITSPERPIXEL(format) == 24 &&
+      SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_ALPHA(format) &&
+      !SDL_ISPIXELFORMAT_INDEXED(format)) {
+    return format;
+  }
+  return SDL_PIXELFORMAT_RGB888;
+}
 
 int FittedScale() {
   SDL_Rect usable;
@@ -71,31 +84,68 @@ std::string SdlVideo::Create(Uint32 flags, int width, int height) {
   // Whole multiples of the 4:3 frame, centred, with black bars around.
   SDL_RenderSetLogicalSize(renderer_, kFrameWidth, kFrameHeight);
   SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               kScreenWidth, kScreenHeight);
+  SDL_RendererInfo info{};
+  keeps_picture_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+                   std::strcmp(info.name, "software") == 0;
+  const Uint32 format = TextureFormat(window_);
+  texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                               kScreenHeight);
   if (!texture_) return std::string("cannot make the screen picture: ") + SDL_GetError();
-  pixels_.assign(std::size_t{kScreenWidth} * kScreenHeight, 0xFF000000u);
-  SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kScreenWidth * sizeof(uint32_t));
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  SDL_PixelFormat* mapping = SDL_AllocFormat(format);
+  if (!mapping) return std::string("cannot make the screen picture: ") + SDL_GetError();
+  for (std::size_t i = 0; i < colours_.size(); ++i) {
+    colours_[i] = SDL_MapRGB(mapping, kPalette[i].r, kPalette[i].g, kPalette[i].b);
+  }
+  SDL_FreeFormat(mapping);
+  // The screen starts black, as the display memory does.
+  const std::vector<uint32_t> black(std::size_t{kScreenWidth} * kScreenHeight, colours_[0]);
+  SDL_UpdateTexture(texture_, nullptr, black.data(), kScreenWidth * sizeof(uint32_t));
   Redraw();
   // Characters come from the layout's text as well as from key codes.
   SDL_StartTextInput();
   return {};
 }
 
-bool SdlVideo::Changed(const uint8_t* video) const {
-  return std::memcmp(video, shown_.data(), shown_.size()) != 0;
-}
-
 void SdlVideo::Present(const uint8_t* video) {
-  std::memcpy(shown_.data(), video, shown_.size());
-  DecodeScreenArgb(video, pixels_.data());
-  SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kScreenWidth * sizeof(uint32_t));
-  Redraw();
+  int first = kScreenHeight;
+  int last = -1;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    if (std::memcmp(video + LineOffset(y), shown_.data() + LineOffset(y), kLineBytes) == 0)
+      continue;
+    first = std::min(first, y);
+    last = y;
+  }
+  // The same picture again (a page shown over its own copy) needs nothing.
+  if (last < 0) return;
+  {
+    const SDL_Rect rows{0, first, kScreenWidth, last - first + 1};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, &rows, &pixels, &pitch) == 0) {
+      for (int y = first; y <= last; ++y) {
+        auto* out =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + (y - first) * pitch);
+        DecodeLine(video + LineOffset(y), colours_, out);
+      }
+      SDL_UnlockTexture(texture_);
+    }
+    std::memcpy(shown_.data(), video, shown_.size());
+  }
+  Draw();
 }
 
 void SdlVideo::Redraw() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  bars_drawn_ = false;
+  Draw();
+}
+
+void SdlVideo::Draw() {
+  if (!keeps_picture_ || !bars_drawn_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    bars_drawn_ = true;
+  }
   const SDL_Rect frame{0, 0, kFrameWidth, kFrameHeight};
   SDL_RenderCopy(renderer_, texture_, nullptr, &frame);
   SDL_RenderPresent(renderer_);

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "platform/pc.h"
 
@@ -34,14 +33,13 @@ class SdlVideo {
   // and mouse held by the window, no mouse cursor.
   std::string OpenKiosk();
 
-  // Whether the display memory differs from the picture last drawn.
-  bool Changed(const uint8_t* video) const;
   // The display memory as last drawn.
   const uint8_t* Shown() const { return shown_.data(); }
-  // Decodes and draws the display memory.
+  // Decodes the rows of the display memory that differ from the picture
+  // last drawn and draws the picture.
   void Present(const uint8_t* video);
-  // Draws the last picture again (after the window was uncovered or
-  // resized).
+  // Draws the last picture again, bars and all (after the window was
+  // uncovered or resized).
   void Redraw();
   // Between a window and desktop full screen.
   void ToggleFullscreen();
@@ -52,9 +50,15 @@ class SdlVideo {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::string Create(Uint32 flags, int width, int height);
+  void Draw();
 
+  // The software renderer keeps the window's picture between frames, so
+  // the black bars around the frame need drawing only after a redraw;
+  // other renderers start every frame from nothing.
+  bool keeps_picture_ = false;
+  bool bars_drawn_ = false;
+  std::array<uint32_t, 4> colours_{};  // in the texture's pixel format
   std::array<uint8_t, kVideoBytes> shown_{};
-  std::vector<uint32_t> pixels_;
 };
 
 }  // namespace bj::platform

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/keymap.h"
+#include "platform/shared_key_rules.h"
 
 namespace bj::platform {
 namespace {
@@ -21,45 +22,6 @@ constexpr std::array<std::string_view, 53> kUsbCodes = {
 };
 constexpr int kUsbFirstKey = 4;
 constexpr int kUsbIntlBackslash = 100;
-
-// Keys that type the same on every layout. Their DOM `key` names are the
-// same as their codes, which lets a press without a code (some on-screen
-// keyboards send none) be found by its key instead.
-struct FixedKey {
-  std::string_view name;
-  Key key;
-};
-const std::array<FixedKey, 20> kFixedKeys = {{
-    {"ArrowUp", {0, kScanUp}},
-    {"ArrowDown", {0, kScanDown}},
-    {"ArrowLeft", {0, kScanLeft}},
-    {"ArrowRight", {0, kScanRight}},
-    {"Home", {0, kScanHome}},
-    {"End", {0, kScanEnd}},
-    {"PageUp", {0, kScanPageUp}},
-    {"PageDown", {0, kScanPageDown}},
-    {"Insert", {0, kScanInsert}},
-    {"Delete", {0, kScanDelete}},
-    {"Enter", {0x0D, kScanReturn}},
-    {"Escape", {0x1B, kScanEscape}},
-    {"Backspace", {0x08, kScanBackspace}},
-    {"Tab", {0x09, kScanTab}},
-    {"NumpadAdd", KeypadSignKey('+')},
-    {"NumpadSubtract", KeypadSignKey('-')},
-    {"NumpadMultiply", KeypadSignKey('*')},
-    {"NumpadDivide", KeypadSignKey('/')},
-    {"NumpadEnter", KeypadSignKey('\r')},
-    {"Space", {0x20, kScanSpace}},
-}};
-
-std::optional<Key> FixedKeyNamed(std::string_view name, bool shift) {
-  for (const FixedKey& fixed : kFixedKeys) {
-    if (fixed.name != name) continue;
-    if (name == "Tab" && shift) return Key{0, kScanTab};  // Shift+Tab types no character
-    return fixed.key;
-  }
-  return std::nullopt;
-}
 
 // "F1" .. "F12".
 std::optional<Key> FunctionKeyNamed(std::string_view name) {
@@ -86,10 +48,6 @@ std::optional<Key> KeypadDigitNamed(std::string_view code, bool num_lock) {
   return KeypadKey(digit, num_lock);
 }
 
-bool IsLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 }  // namespace
 
 int UsbUsageForDomCode(std::string_view code) {
@@ -105,16 +63,19 @@ DomKeyResult TranslateDomKey(const DomKeyPress& press, bool num_lock) {
   const bool alt_only = press.alt && !press.ctrl;
   const bool ctrl_only = press.ctrl && !press.alt;
   const bool enter = press.code == "Enter" || press.code == "NumpadEnter";
-  if (press.code == "F11" || (enter && alt_only)) return result;  // the page's full screen
+  if (IsFullScreenChord(press.code == "F11", enter, press.alt, press.ctrl)) return result;
   if (press.code == "NumLock") {
     result.toggle_num_lock = !press.repeat;
     return result;
   }
-  if ((result.key = FixedKeyNamed(press.code, press.shift))) return result;
+  if ((result.key = FixedKeyByDomCode(press.code, press.shift))) return result;
   if ((result.key = FunctionKeyNamed(press.code))) return result;
   if ((result.key = KeypadDigitNamed(press.code, num_lock))) return result;
   const bool no_code = press.code.empty() || press.code == "Unidentified";
-  if (no_code && (result.key = FixedKeyNamed(press.key, press.shift))) return result;
+  // A fixed key's DOM `key` name is the same as its code, which lets a
+  // press without a code (some on-screen keyboards send none) be found by
+  // its key instead.
+  if (no_code && (result.key = FixedKeyByDomCode(press.key, press.shift))) return result;
 
   // A character key: the layout's character with the scan code of the
   // physical key.
@@ -123,8 +84,7 @@ DomKeyResult TranslateDomKey(const DomKeyPress& press, bool num_lock) {
   if (c < 0x20 || c > 0x7E) return result;
   const uint8_t scan = ScanCodeForUsbKey(UsbUsageForDomCode(press.code));
   if (ctrl_only) {
-    // Ctrl+A = 1 ...; Ctrl with anything else types nothing.
-    if (IsLetter(c)) result.key = Key{static_cast<uint8_t>((c | 0x20) - 'a' + 1), scan};
+    result.key = CtrlLetterKey(c, scan);
     return result;
   }
   result.key = Key{static_cast<uint8_t>(c), scan != 0 ? scan : ScanCodeForCharacter(c)};

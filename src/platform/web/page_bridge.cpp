@@ -21,6 +21,7 @@ EM_JS(int, bj_keys_taken, (), { return BramblejoyWeb.keysTaken; });
 EM_JS(int, bj_take_key, (char* code, int code_size, char* key, int key_size), {
   return BramblejoyWeb.takeKey(code, code_size, key, key_size);
 });
+EM_ASYNC_JS(void, bj_wait_for_input, (double ms), { await BramblejoyWeb.waitForInput(ms); });
 EM_JS(void, bj_post_frame, (const uint8_t* rgba), { BramblejoyWeb.postFrame(rgba); });
 EM_JS(int, bj_sound_rate, (), { return BramblejoyWeb.sound.rate(); });
 EM_JS(void, bj_play_samples, (const float* samples, int count), {
@@ -43,6 +44,10 @@ constexpr int kFieldBytes = 64;
 
 double NowMs() {
   return emscripten_get_now();
+}
+
+void WaitForInput(double ms) {
+  bj_wait_for_input(ms);
 }
 
 void Sleep(double ms) {

@@ -13,6 +13,9 @@ namespace bj::platform::page {
 
 // The page's clock in milliseconds (performance.now()).
 double NowMs();
+// Gives the browser its turn for `ms` milliseconds (0 or less: just a
+// turn), ending early at the page's next keydown (at once when one waits).
+void WaitForInput(double ms);
 // Gives the browser its turn for `ms` milliseconds (0: just a turn).
 void Sleep(double ms);
 

@@ -1,40 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser backend's Host: keeps machine time in step with the page's
-// clock, giving the browser its turn (an asynchronous sleep) whenever the
-// program is ahead, and on the way hands the page's keys to the machine,
-// posts the screen when it has changed (the page draws it at its next
-// animation frame) and feeds the page's sound.
+// The browser backend's Host: the real-time pacer does the pacing; this
+// gives it the page's clock, a wait that gives the browser its turn and
+// ends at the next keydown, the screen posted to the page (drawn at its
+// next animation frame) and the page's sound, and hands the page's keys
+// to the machine.
 #pragma once
 
 #include "platform/pc.h"
-#include "platform/web/page_pacer.h"
+#include "platform/realtime_pacer.h"
 #include "platform/web/page_screen.h"
 #include "platform/web/page_sound.h"
 
 namespace bj::platform {
 
-class PageHost final : public Host {
+class PageHost final : public Host, private PacerBackend {
  public:
   explicit PageHost(double speed);
 
   // Ties the machine's present time to the page's clock now.
-  void Start(Pc& pc);
+  void Start(Pc& pc) { pacer_.Start(pc); }
 
-  void OnTime(Pc& pc) override;
-  void OnSpeaker(const SpeakerEvent& event) override { sound_.Push(event); }
+  void OnTime(Pc& pc) override { pacer_.OnTime(pc); }
+  void OnSpeaker(const SpeakerEvent& event) override { pacer_.OnSpeaker(event); }
 
  private:
-  void Service(Pc& pc);
-  void WaitForPage(Pc& pc, double until_ms);
-  void PostIfDue(Pc& pc, double now_ms);
-  void TakeKeys(Pc& pc);
+  // PacerBackend.
+  double NowMs() override;
+  void WaitUntil(double until_ms) override;
+  void TakeInput(Pc& pc) override;
+  void Present(const Pc& pc) override { screen_.Post(pc.Video()); }
+  void Sound(const SpeakerEvent& event, double /*due_ms*/) override { sound_.Push(event); }
+  void SoundDueUntil(Cycles machine) override { sound_.Sync(machine); }
 
-  PagePacer pacer_;
   PageScreen screen_;
   PageSound sound_;
-  Cycles next_service_ = 0;
-  double next_post_ms_ = 0;
-  double next_turn_ms_ = 0;
+  RealtimePacer pacer_;
 };
 
 }  // namespace bj::platform

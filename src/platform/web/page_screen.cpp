@@ -1,32 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web/page_screen.h"
 
-#include <cstring>
-
 #include "platform/palette.h"
 #include "platform/web/page_bridge.h"
 
 namespace bj::platform {
+namespace {
 
-PageScreen::PageScreen() : rgba_(std::size_t{kScreenWidth} * kScreenHeight * 4) {}
+// The four colours as the canvas's RGBA bytes read as one little-endian
+// word (WebAssembly is little-endian).
+constexpr std::array<uint32_t, 4> kRgba = [] {
+  std::array<uint32_t, 4> t{};
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    t[i] = 0xFF000000u | (uint32_t{kPalette[i].b} << 16) | (uint32_t{kPalette[i].g} << 8) |
+           kPalette[i].r;
+  }
+  return t;
+}();
 
-bool PageScreen::Changed(const uint8_t* video) const {
-  return std::memcmp(shown_.data(), video, kVideoBytes) != 0;
-}
+}  // namespace
+
+PageScreen::PageScreen() : rgba_(std::size_t{kScreenWidth} * kScreenHeight) {}
 
 void PageScreen::Post(const uint8_t* video) {
-  std::memcpy(shown_.data(), video, kVideoBytes);
-  IndexedScreen screen;
-  DecodeScreen(video, screen);
-  uint8_t* out = rgba_.data();
-  for (const uint8_t colour : screen) {
-    const Rgb& rgb = kPalette[colour & 3];
-    *out++ = rgb.r;
-    *out++ = rgb.g;
-    *out++ = rgb.b;
-    *out++ = 0xFF;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    DecodeLine(video + LineOffset(y), kRgba, rgba_.data() + std::size_t{kScreenWidth} * y);
   }
-  page::PostFrame(rgba_.data());
+  page::PostFrame(reinterpret_cast<const uint8_t*>(rgba_.data()));
 }
 
 }  // namespace bj::platform

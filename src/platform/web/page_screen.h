@@ -4,7 +4,6 @@
 // by 6 tall), sharp at any size.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -16,14 +15,11 @@ class PageScreen {
  public:
   PageScreen();
 
-  // Whether the display memory differs from the picture last posted.
-  bool Changed(const uint8_t* video) const;
   // Decodes the display memory and hands it to the page.
   void Post(const uint8_t* video);
 
  private:
-  std::array<uint8_t, kVideoBytes> shown_{};  // the page starts black
-  std::vector<uint8_t> rgba_;
+  std::vector<uint32_t> rgba_;  // one RGBA pixel a word
 };
 
 }  // namespace bj::platform

@@ -21,6 +21,13 @@ void PageSound::Sync(Cycles now) {
     origin_ = now;
     if (speaker_.sounding) synth_->Push({0, true, speaker_.divisor});
   }
+  if (now <= origin_) return;
+  if (synth_->Quiet()) {
+    // Silence is not sent: the page's output rests until the next sound.
+    const Cycles rendered = origin_ + synth_->RenderedUntil();
+    if (now > rendered) origin_ += now - rendered;
+    return;
+  }
   synth_->RenderUntil(now - origin_, samples_);
   if (samples_.empty()) return;
   levels_.resize(samples_.size());

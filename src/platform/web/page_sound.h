@@ -3,7 +3,8 @@
 // sound only after a key or a click, so the shared speaker synth starts
 // then, at the speaker's state of that moment, and from there renders
 // machine time as it passes; the page plays the samples a short, steady
-// delay behind.
+// delay behind. Silence is skipped, not sent, so that the page's audio
+// output can rest while the speaker is off.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +20,8 @@ class PageSound {
  public:
   // The speaker changed at event.at.
   void Push(const SpeakerEvent& event);
-  // Machine time has reached `now`: renders up to it and queues the
-  // samples on the page.
+  // Machine time has come due up to `now`: renders up to it and queues
+  // the samples on the page.
   void Sync(Cycles now);
 
  private:

@@ -64,6 +64,7 @@ var BramblejoyWeb = (function () {
              (event.shiftKey ? 4 : 0) | (event.repeat ? 8 : 0),
     });
     if (keys.length > kKeyQueueLimit) keys.shift();
+    wakeProgram();
   }
 
   // A tap on the on-screen keyboard: the key by its key-script name.
@@ -71,6 +72,7 @@ var BramblejoyWeb = (function () {
     sound.start();  // a tap is a gesture too
     keys.push({ code: name, key: '', flags: 16 });
     if (keys.length > kKeyQueueLimit) keys.shift();
+    wakeProgram();
   };
 
   web.takeKey = function (code, codeSize, key, keySize) {
@@ -80,6 +82,28 @@ var BramblejoyWeb = (function () {
     stringToUTF8(next.code, code, codeSize);
     stringToUTF8(next.key, key, keySize);
     return next.flags;
+  };
+
+  // --- The program's waits ------------------------------------------------
+  // The program sleeps until its next thing to show or sound, or until a
+  // key comes: one timer per wait, none while it runs.
+  let endWait = null;
+
+  function wakeProgram() {
+    if (endWait) endWait();
+  }
+
+  web.waitForInput = function (ms) {
+    if (keys.length > 0) return Promise.resolve();
+    return new Promise(function (resolve) {
+      const timer = setTimeout(done, Math.max(0, ms));
+      function done() {
+        clearTimeout(timer);
+        endWait = null;
+        resolve();
+      }
+      endWait = done;
+    });
   };
 
   // --- The screen ---------------------------------------------------------
@@ -189,6 +213,7 @@ var BramblejoyWeb = (function () {
     sent: 0,
     peak: 0,  // the loudest sample so far
     output: 'none',  // then 'audio worklet' or 'script processor'
+    resting: false,  // suspended for a silence, not by the browser
     start: function () {
       if (sound.context) {
         if (sound.context.state === 'suspended') sound.context.resume();
@@ -221,6 +246,7 @@ var BramblejoyWeb = (function () {
       return sound.context ? sound.context.sampleRate : 0;
     },
     play: function (samples, count) {
+      restWhenSilent();
       const levels = HEAPF32.slice(samples >> 2, (samples >> 2) + count);
       for (let i = 0; i < count; ++i) sound.peak = Math.max(sound.peak, Math.abs(levels[i]));
       sound.sent += count;
@@ -239,6 +265,36 @@ var BramblejoyWeb = (function () {
     },
   };
   web.sound = sound;
+
+  // The program sends no samples while the speaker is silent; a second
+  // after the last ones the output is suspended, so that its audio thread
+  // rests too, and the next samples start it again.
+  const kRestAfterMs = 1000;
+  let lastSamplesAt = 0;
+  let restTimer = null;
+
+  function restWhenSilent() {
+    lastSamplesAt = performance.now();
+    const context = sound.context;
+    if (context && context.state === 'suspended' && sound.resting) {
+      sound.resting = false;
+      context.resume();
+    }
+    if (restTimer === null) restTimer = setTimeout(restIfSilent, kRestAfterMs);
+  }
+
+  function restIfSilent() {
+    restTimer = null;
+    const quietFor = performance.now() - lastSamplesAt;
+    if (quietFor < kRestAfterMs) {
+      restTimer = setTimeout(restIfSilent, kRestAfterMs - quietFor);
+      return;
+    }
+    if (sound.context && sound.context.state === 'running') {
+      sound.resting = true;
+      sound.context.suspend();
+    }
+  }
 
   // --- Trace hook ---------------------------------------------------------
   if (web.traceAsked) window.bramblejoyTrace = [];
@@ -283,6 +339,7 @@ var BramblejoyWeb = (function () {
       samplesSent: sound.sent,
       peak: sound.peak,
       output: sound.output,
+      resting: sound.resting,  // suspended for a silence after sounding
     };
   };
 

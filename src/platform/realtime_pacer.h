@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keeps machine time in step with a wall clock for the backends that a
+// person watches (the window and the page): one anchor between the two
+// clocks, when to sleep, when a changed screen goes up, when each speaker
+// change is handed to the sound, and where typed keys enter the machine.
+// The backend supplies only the clock, the wait, the present and the
+// sound; so this part runs under tests with a made-up clock.
+//
+// Idle at the limit: while the program only polls the keyboard (nothing
+// waits to be shown, the speaker is silent) the machine may run up to
+// kIdleRunAhead ahead of the wall clock and the host sleeps until the wall
+// clock catches up, or until input comes. A key that comes while the
+// machine is ahead is taken at once and the anchor moved, so that the
+// run-ahead took no wall time. A screen change or a speaker change is never
+// put out before the wall time of its machine time, so every animation and
+// tune keeps its machine-time pace.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "platform/pc.h"
+
+namespace bj::platform {
+
+inline constexpr double kSlowestSpeed = 0.1;
+inline constexpr double kFastestSpeed = 1000;
+
+// A speed asked for (the page's ?speed=): real time when absent or not a
+// number.
+double ClampSpeed(double speed);
+
+// What a backend does for the pacer. All calls come from the program's
+// thread, from inside Host::OnTime or Host::OnSpeaker.
+class PacerBackend {
+ public:
+  virtual ~PacerBackend() = default;
+  // The wall clock, in milliseconds.
+  virtual double NowMs() = 0;
+  // Returns at wall time until_ms, or before it as soon as input is
+  // waiting (at once when some already is).
+  virtual void WaitUntil(double until_ms) = 0;
+  // Hands whatever input has come to the machine: keys through
+  // Pc::PushKey, Num Lock, a dropped disk; may throw QuitRequested.
+  virtual void TakeInput(Pc& pc) = 0;
+  // Puts the display memory on the screen.
+  virtual void Present(const Pc& pc) = 0;
+  // A speaker change is coming (it is handed over at its wall time): the
+  // sound output may get ready for it now.
+  virtual void SoundComing() {}
+  // The speaker change, handed over at or just after its wall time due_ms.
+  virtual void Sound(const SpeakerEvent& event, double due_ms) = 0;
+  // Machine time has come due up to `machine` (for a backend that renders
+  // its sound from the program's thread).
+  virtual void SoundDueUntil(Cycles /*machine*/) {}
+};
+
+class RealtimePacer {
+ public:
+  // While nothing is shown or sounded the machine may run this far ahead.
+  // It bounds how much machine time a typed key skips (the run-ahead
+  // that the moved anchor gives away): a quarter second, well inside the
+  // program's own waits for a child (seconds), and it makes the idle
+  // wake-ups about four a second.
+  static constexpr double kIdleRunAheadMs = 250;
+  // While something moves or sounds, sleeps start this far ahead: less
+  // than a frame, so that animations paced by page copies show every one.
+  static constexpr double kBusyRunAheadMs = 10;
+  // Further behind than this, the process was stopped or starved: carry
+  // on from now rather than racing to catch up.
+  static constexpr double kStallLimitMs = 250;
+  // At most one present per 60 Hz frame, a little short so that
+  // millisecond waits do not skip frames.
+  static constexpr double kFrameMs = 16;
+  // Input is looked at this often while the machine runs (it is always
+  // looked at after a wait).
+  static constexpr double kInputEveryMs = 8;
+
+  // `turn_every_ms` > 0: even a machine that is behind (a fast speed)
+  // waits for no time this often, so that a browser gets its turn.
+  RealtimePacer(PacerBackend& backend, double speed = 1, double turn_every_ms = 0);
+
+  // Ties the machine's present time to the wall clock now.
+  void Start(Pc& pc);
+
+  // From Host::OnTime and Host::OnSpeaker.
+  void OnTime(Pc& pc);
+  void OnSpeaker(const SpeakerEvent& event);
+
+  double speed() const { return speed_; }
+  // The wall time at which machine time `machine` is due.
+  double WallOf(Cycles machine) const;
+
+ private:
+  void Service(Pc& pc);
+  void Rebase(Cycles machine, double wall_ms);
+  // Sleeps until `until_ms`, putting out what comes due on the way; ends
+  // early when a key comes.
+  void WaitFor(Pc& pc, double until_ms);
+  // Takes input; true when it brought a key. A key while the machine is
+  // ahead moves the anchor to now.
+  bool TakeInput(Pc& pc);
+  void PutOutDue(Pc& pc, double wall_ms);
+  bool FramePending(const Pc& pc) const { return pc.VideoGeneration() != shown_generation_; }
+  double FrameDueMs(const Pc& pc) const;
+  bool Quiet(const Pc& pc) const;
+  // Machine time due at wall time `wall_ms`, at most `now`.
+  Cycles MachineAt(double wall_ms, Cycles now) const;
+
+  PacerBackend& backend_;
+  const double speed_;
+  const double turn_every_ms_;
+  Cycles base_machine_ = 0;
+  double base_wall_ms_ = 0;
+  Cycles next_service_ = 0;
+  double next_input_ms_ = 0;
+  double next_present_ms_ = 0;
+  double next_turn_ms_ = 0;
+  uint64_t shown_generation_ = 0;
+  std::deque<SpeakerEvent> held_sound_;  // written, not yet due
+  bool sounding_ = false;                // as last handed over
+};
+
+}  // namespace bj::platform
