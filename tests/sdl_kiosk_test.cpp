@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "support/install_tree.h"
+#include "support/window_fixture.h"
 #include "support/x_grabs.h"
 #include "support/x_session.h"
 
@@ -40,18 +41,8 @@ std::string Geometry(const PrivateDisplay& display, unsigned long window) {
   return width + "x" + height;
 }
 
-class KioskTest : public ::testing::Test {
+class KioskTest : public testing::WindowFixture {
  protected:
-  void SetUp() override {
-    if (const std::string tool = testing::MissingWindowTool(); !tool.empty()) {
-      GTEST_SKIP() << tool << " is not installed";
-    }
-    display_ = std::make_unique<PrivateDisplay>();
-    ASSERT_TRUE(display_->ok()) << "no X server could be started";
-    screens_ = testing::MenuAndDrawScreens(BRAMBLEJOY_BINARY, BRAMBLEJOY_TEST_IMAGE);
-    ASSERT_TRUE(screens_) << "the headless backend made no screenshots";
-  }
-
   bool ShowsMenu(const WindowedProgram& program, WallClock::duration limit) const {
     return program.Shows({&screens_->menu[0], &screens_->menu[1]}, limit);
   }
@@ -61,9 +52,6 @@ class KioskTest : public ::testing::Test {
   void Keys(const std::string& xdotool_command) const {
     display_->Run("xdotool " + xdotool_command);
   }
-
-  std::unique_ptr<PrivateDisplay> display_;
-  std::optional<testing::MenuAndDraw> screens_;
 };
 
 TEST_F(KioskTest, HoldsTheScreenAndKeyboardUntilTheChordIsHeld) {

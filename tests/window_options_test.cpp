@@ -57,6 +57,11 @@ TEST(WindowOptions, ReadsEveryOption) {
       {{"--mute"}, With([](WindowOptions& o) { o.mute = true; })},
       {{"--kiosk"}, With([](WindowOptions& o) { o.kiosk = true; })},
       {{"--scale", "2", "--scale", "4"}, With([](WindowOptions& o) { o.scale = 4; })},
+      {{"--record", "r.keys", "--trace=w.jsonl", "--shot", "last.png"}, With([](WindowOptions& o) {
+         o.record = "r.keys";
+         o.trace = "w.jsonl";
+         o.shot = "last.png";
+       })},
       {{"--mute", "--fullscreen", "--volume", "35", "--disk", "x.img", "--scale", "3", "--kiosk"},
        With([](WindowOptions& o) {
          o.kiosk = true;
@@ -81,6 +86,9 @@ TEST(WindowOptions, ReadsEveryOption) {
     EXPECT_EQ(r.options.volume, c.expected.volume);
     EXPECT_EQ(r.options.mute, c.expected.mute);
     EXPECT_EQ(r.options.kiosk, c.expected.kiosk);
+    EXPECT_EQ(r.options.record, c.expected.record);
+    EXPECT_EQ(r.options.trace, c.expected.trace);
+    EXPECT_EQ(r.options.shot, c.expected.shot);
   }
 }
 
@@ -104,6 +112,8 @@ TEST(WindowOptions, RefusesBadValuesAndUnknownOptions) {
       {{"--volume", "1\x1b[2J"}, "bad --volume value '1\\x1B[2J'"},
       {{"--disk"}, "option '--disk' requires an argument"},
       {{"--disk="}, "--disk needs a file name"},
+      {{"--record"}, "option '--record' requires an argument"},
+      {{"--trace="}, "--trace needs a file name"},
       {{"--mute=yes"}, "option '--mute' doesn't allow an argument"},
       {{"--kiosk=on"}, "option '--kiosk' doesn't allow an argument"},
       {{"--kiosk", "yes"}, "unexpected argument 'yes'"},

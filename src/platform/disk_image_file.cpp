@@ -6,6 +6,7 @@
 
 #include "platform/drive_geometry.h"
 #include "platform/input_file.h"
+#include "platform/sha256.h"
 
 // The installed data folder, relative to the program's own folder (set by
 // the build from its install layout).
@@ -38,6 +39,16 @@ std::string FindDiskImage(const char* argv0) {
   }
   // None there: the path the insert-disk prompt waits for.
   return candidates.empty() ? std::string(kDiskImageName) : candidates.front().string();
+}
+
+std::string DiskImageSha256(const std::string& path) {
+  // Far beyond any disk image: a file this large is not hashed.
+  constexpr uint64_t kLargest = 64u << 20;
+  const InputFile file(path);
+  if (!file.ok() || file.size() > kLargest) return "";
+  const std::optional<std::string> bytes = file.ReadAll();
+  if (!bytes) return "";
+  return Sha256Hex({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
 }
 
 }  // namespace bj::platform

@@ -27,6 +27,10 @@ class DiskImageFile final : public SectorSource {
 // executable's folder (no absolute path is built in).
 std::string FindDiskImage(const char* argv0);
 
+// The SHA-256 of the image file at `path` in hex; empty when it cannot be
+// read.
+std::string DiskImageSha256(const std::string& path);
+
 inline constexpr const char* kDiskImageName = "bramblejoy.img";
 
 }  // namespace bj::platform

@@ -46,6 +46,45 @@ constexpr int kUsbFirstCharacterKey = 4;
 constexpr int kUsbReturn = 40;
 constexpr int kUsbNonUsBackslash = 100;
 
+// The keys that key scripts name by a word, for reading and for writing.
+struct NamedKey {
+  const char* name;
+  Key key;
+};
+constexpr std::array<NamedKey, 15> kNamedKeys = {{
+    {"space", {0x20, kScanSpace}},
+    {"return", {0x0D, kScanReturn}},
+    {"backspace", {0x08, kScanBackspace}},
+    {"escape", {0x1B, kScanEscape}},
+    {"tab", {0x09, kScanTab}},
+    {"up", {0, kScanUp}},
+    {"down", {0, kScanDown}},
+    {"left", {0, kScanLeft}},
+    {"right", {0, kScanRight}},
+    {"home", {0, kScanHome}},
+    {"end", {0, kScanEnd}},
+    {"pageup", {0, kScanPageUp}},
+    {"pagedown", {0, kScanPageDown}},
+    {"insert", {0, kScanInsert}},
+    {"delete", {0, kScanDelete}},
+}};
+
+// A key with no name of its own: "ch=C scan=S".
+constexpr std::string_view kCodesPrefix = "ch=";
+constexpr std::string_view kScanField = " scan=";
+
+// A decimal number of one to three digits, at most `high`.
+std::optional<int> Decimal(std::string_view digits, int high) {
+  if (digits.empty() || digits.size() > 3) return std::nullopt;
+  int n = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n > high) return std::nullopt;
+  return n;
+}
+
 }  // namespace
 
 uint8_t ScanCodeForCharacter(char c) {
@@ -103,31 +142,12 @@ std::optional<Key> KeyFromName(std::string_view name) {
     if (c < 0x20 || c > 0x7E) return std::nullopt;
     return CharacterKey(c);
   }
-  struct Named {
-    const char* name;
-    Key key;
-  };
-  static constexpr std::array<Named, 9> kNamed = {{
-      {"space", {0x20, kScanSpace}},
-      {"return", {0x0D, kScanReturn}},
-      {"backspace", {0x08, kScanBackspace}},
-      {"escape", {0x1B, kScanEscape}},
-      {"tab", {0x09, kScanTab}},
-      {"up", {0, kScanUp}},
-      {"down", {0, kScanDown}},
-      {"left", {0, kScanLeft}},
-      {"right", {0, kScanRight}},
-  }};
-  for (const Named& n : kNamed) {
+  for (const NamedKey& n : kNamedKeys) {
     if (name == n.name) return n.key;
   }
   if ((name.size() == 2 || name.size() == 3) && name[0] == 'f') {
-    int n = 0;
-    for (const char c : name.substr(1)) {
-      if (c < '0' || c > '9') return std::nullopt;
-      n = n * 10 + (c - '0');
-    }
-    if (n >= 1 && n <= 12) return FunctionKey(n);
+    const std::optional<int> n = Decimal(name.substr(1), 12);
+    if (n && *n >= 1) return FunctionKey(*n);
     return std::nullopt;
   }
   if (name.size() == 3 && name.substr(0, 2) == "kp" && name[2] >= '0' && name[2] <= '9') {
@@ -135,7 +155,30 @@ std::optional<Key> KeyFromName(std::string_view name) {
     // headless runner turns them into cursor keys when Num Lock is off.
     return KeypadKey(name[2], true);
   }
+  if (name.starts_with(kCodesPrefix)) {
+    const std::string_view codes = name.substr(kCodesPrefix.size());
+    const std::size_t gap = codes.find(kScanField);
+    if (gap == std::string_view::npos) return std::nullopt;
+    const std::optional<int> ch = Decimal(codes.substr(0, gap), 255);
+    const std::optional<int> scan = Decimal(codes.substr(gap + kScanField.size()), 255);
+    if (!ch || !scan) return std::nullopt;
+    return Key{static_cast<uint8_t>(*ch), static_cast<uint8_t>(*scan)};
+  }
   return std::nullopt;
+}
+
+std::string KeyName(Key key) {
+  if (key.ch > 0x20 && key.ch <= 0x7E && CharacterKey(static_cast<char>(key.ch)) == key) {
+    return std::string(1, static_cast<char>(key.ch));
+  }
+  for (const NamedKey& n : kNamedKeys) {
+    if (n.key == key) return n.name;
+  }
+  for (int n = 1; n <= 12; ++n) {
+    if (FunctionKey(n) == key) return "f" + std::to_string(n);
+  }
+  return std::string(kCodesPrefix) + std::to_string(key.ch) + std::string(kScanField) +
+         std::to_string(key.scan);
 }
 
 }  // namespace bj::platform

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/pc.h"
@@ -58,7 +59,14 @@ Key KeypadKey(char key, bool num_lock);
 Key KeypadSignKey(char sign);
 
 // The key named in a key script: a single character, or space, return,
-// backspace, escape, tab, up, down, left, right, f1..f12, kp0..kp9.
+// backspace, escape, tab, up, down, left, right, home, end, pageup,
+// pagedown, insert, delete, f1..f12, kp0..kp9, or any key by its codes in
+// decimal as "ch=C scan=S".
 std::optional<Key> KeyFromName(std::string_view name);
+
+// The name a key script gives `key`, which KeyFromName reads back as the
+// same key whatever Num Lock says: its own name when it has one, else its
+// codes.
+std::string KeyName(Key key);
 
 }  // namespace bj::platform

@@ -33,6 +33,13 @@ bool OutputFile::Write(const void* bytes, std::size_t count) {
   return ok();
 }
 
+bool OutputFile::Flush() {
+  if (!ok()) return false;
+  errno = 0;
+  if (std::fflush(file_) != 0) NoteError();
+  return ok();
+}
+
 bool OutputFile::Patch(long offset, const void* bytes, std::size_t count) {
   if (!ok()) return false;
   errno = 0;

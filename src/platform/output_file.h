@@ -33,6 +33,8 @@ class OutputFile {
   const std::string& path() const { return path_; }
 
   bool Write(const void* bytes, std::size_t count);
+  // Hands what is written so far to the system.
+  bool Flush();
   // Puts `bytes` at `offset` and goes back to the end (a header filled in
   // at the close). False where the file cannot seek, as a pipe cannot.
   bool Patch(long offset, const void* bytes, std::size_t count);

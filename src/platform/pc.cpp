@@ -53,7 +53,14 @@ bool Pc::PushKey(Key key) {
   if (key_count_ == kTypeAheadKeys) return false;
   keys_[(key_head_ + key_count_) % kTypeAheadKeys] = key;
   ++key_count_;
+  if (key_observer_) key_observer_->KeyEntered(Now(), key);
   return true;
+}
+
+void Pc::SetNumLock(bool on) {
+  if (on == num_lock_) return;
+  num_lock_ = on;
+  if (key_observer_) key_observer_->NumLockChanged(Now(), on);
 }
 
 void ProgramPc::Advance(Cycles cycles) {

@@ -38,6 +38,16 @@ struct SpeakerEvent {
 class Pc;
 class ProgramPc;
 
+// Watches the keyboard from the backend's side: every key that enters the
+// type-ahead buffer and every change the backend makes to Num Lock, at the
+// machine time it happens (what a recording of a session needs).
+class KeyObserver {
+ public:
+  virtual ~KeyObserver() = default;
+  virtual void KeyEntered(Cycles at, Key key) = 0;
+  virtual void NumLockChanged(Cycles at, bool on) = 0;
+};
+
 // The raw sector source behind the BIOS disk service.
 class SectorSource {
  public:
@@ -171,8 +181,10 @@ class Pc final : public ProgramPc {
   // A key typed now. Returns false (key lost) when the type-ahead buffer
   // already holds 15 keys.
   bool PushKey(Key key);
-  void SetNumLock(bool on) { num_lock_ = on; }
-  void ToggleNumLock() { num_lock_ = !num_lock_; }
+  // The keyboard's Num Lock. The program's own ClearNumLock is not the
+  // backend's doing and is not observed.
+  void SetNumLock(bool on);
+  void ToggleNumLock() { SetNumLock(!num_lock_); }
   int KeysWaiting() const { return key_count_; }
 
   // --- Clock and timer -----------------------------------------------
@@ -183,6 +195,11 @@ class Pc final : public ProgramPc {
   // --- Disk and observation ------------------------------------------
   void SetDisk(SectorSource& disk) { disk_ = &disk; }
   void SetTrace(Trace* trace) { trace_ = trace ? trace : &null_trace_; }
+  // Null for none.
+  void SetKeyObserver(KeyObserver* observer) { key_observer_ = observer; }
+
+ private:
+  KeyObserver* key_observer_ = nullptr;
 };
 
 }  // namespace bj::platform

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # ctest's web_page: builds the page with emscripten (script/web) into
-# WEB_BUILD_DIR, then checks it in headless Chromium (page_test.mjs and
-# app_test.mjs).
+# WEB_BUILD_DIR, then checks it in headless Chromium (page_test.mjs,
+# app_test.mjs and record_test.mjs).
 #
 #   run_page_test.sh WEB_BUILD_DIR BRAMBLEJOY DISK_IMAGE MKICON
 #
@@ -27,10 +27,13 @@ if ! "$here/../../script/web" --no-install --build-dir "$web_dir" --disk "$disk"
   echo "the page did not build (log above)"
   exit 1
 fi
-# The page as the program, then the page as an app (app_test.mjs).
+# The page as the program, as an app (app_test.mjs), and a recorded session
+# replayed headless (record_test.mjs).
 status=0
 node "$here/page_test.mjs" --site "$web_dir/site" --bramblejoy "$bramblejoy" --disk "$disk" ||
   status=$?
 node "$here/app_test.mjs" --site "$web_dir/site" --offline "$web_dir/bramblejoy-offline.html" \
   --bramblejoy "$bramblejoy" --disk "$disk" || status=$((status ? status : $?))
+node "$here/record_test.mjs" --site "$web_dir/site" --bramblejoy "$bramblejoy" --disk "$disk" ||
+  status=$((status ? status : $?))
 exit "$status"

@@ -5,24 +5,13 @@
 
 #include "platform/keymap.h"
 #include "platform/output_file.h"
-#include "platform/palette.h"
-#include "platform/png_file.h"
+#include "platform/screenshot.h"
 
 namespace bj::platform {
 
 HeadlessHost::HeadlessHost(HeadlessConfig config) : config_(std::move(config)) {
   std::stable_sort(config_.shots.begin(), config_.shots.end(),
                    [](const Shot& a, const Shot& b) { return a.at < b.at; });
-}
-
-std::string WriteScreenshot(const Pc& pc, const std::string& path) {
-  IndexedImage image;
-  image.width = kScreenWidth;
-  image.height = kScreenHeight;
-  IndexedScreen screen;
-  DecodeScreen(pc.Video(), screen);
-  image.pixels.assign(screen.begin(), screen.end());
-  return WritePngFile(path, image);
 }
 
 void HeadlessHost::OnTime(Pc& pc) {
@@ -43,7 +32,7 @@ void HeadlessHost::OnTime(Pc& pc) {
   }
   while (next_shot_ < config_.shots.size() && config_.shots[next_shot_].at <= now) {
     const Shot& shot = config_.shots[next_shot_++];
-    if (std::string problem = WriteScreenshot(pc, shot.path); !problem.empty()) {
+    if (std::string problem = WriteScreenshot(pc.Video(), shot.path); !problem.empty()) {
       throw OutputFailed{std::move(problem)};
     }
   }

@@ -67,8 +67,4 @@ class HeadlessHost final : public Host {
   std::vector<const OutputFile*> outputs_;
 };
 
-// Writes the visible screen as a 320 x 200 PNG; empty on success,
-// otherwise one line saying why not.
-std::string WriteScreenshot(const Pc& pc, const std::string& path);
-
 }  // namespace bj::platform

@@ -11,8 +11,9 @@
 #include "platform/disk_image_file.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_options.h"
-#include "platform/headless/json_trace.h"
 #include "platform/input_file.h"
+#include "platform/json_trace.h"
+#include "platform/line_file.h"
 #include "platform/output_file.h"
 #include "platform/wav_file.h"
 #include "shell/run_program.h"
@@ -81,7 +82,7 @@ int RunHeadless(int argc, char** argv) {
   Pc pc(host, disk);
   std::optional<JsonTrace> trace;
   if (trace_file) {
-    trace.emplace(*trace_file, pc);
+    trace.emplace(LinesTo(*trace_file), pc);
     pc.SetTrace(&*trace);
     host.WatchOutput(&*trace_file);
   }

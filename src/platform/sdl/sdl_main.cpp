@@ -13,11 +13,13 @@
 
 #include "platform/disk_image_check.h"
 #include "platform/disk_image_file.h"
+#include "platform/screenshot.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/sdl/window_options.h"
 #include "platform/sdl/x11_close_guard.h"
+#include "platform/session_records.h"
 #include "shell/run_program.h"
 
 #ifndef BRAMBLEJOY_VERSION
@@ -99,13 +101,32 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   DiskImageFile disk(disk_path);
   SdlHost host(video, audio, disk, options.kiosk);
   Pc pc(host, disk);
+  SessionRecords records;
+  if (const std::string problem = records.Open(pc, options.record, options.trace,
+                                               BRAMBLEJOY_VERSION, DiskImageSha256(disk_path));
+      !problem.empty()) {
+    Say(problem);
+    return 1;
+  }
   try {
     host.Start(pc);
     bj::RunProgram(pc);
   } catch (const QuitRequested&) {
   }
   audio.Close();
-  return 0;
+  int status = 0;
+  if (const std::string problem = records.Close(); !problem.empty()) {
+    Say(problem);
+    status = 1;
+  }
+  if (!options.shot.empty()) {
+    if (const std::string problem = WriteScreenshot(video.Shown(), options.shot);
+        !problem.empty()) {
+      Say(problem);
+      status = 1;
+    }
+  }
+  return status;
 }
 
 }  // namespace

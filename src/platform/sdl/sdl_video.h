@@ -33,6 +33,8 @@ class SdlVideo {
   // and mouse held by the window, no mouse cursor.
   std::string OpenKiosk();
 
+  // The display memory as last drawn.
+  const uint8_t* Shown() const { return shown_.data(); }
   // Decodes the rows of the display memory that differ from the picture
   // last drawn and draws the picture.
   void Present(const uint8_t* video);

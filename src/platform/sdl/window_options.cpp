@@ -12,7 +12,7 @@ namespace bj::platform {
 
 const char* const kWindowUsage =
     "usage: bramblejoy [--disk FILE] [--fullscreen] [--scale N] [--volume 0..100] [--mute]\n"
-    "                  [--kiosk]\n"
+    "                  [--kiosk] [--record FILE] [--trace FILE] [--shot FILE.png]\n"
     "       bramblejoy --headless --help   (runs without a window, for tests and tools)\n"
     "\n"
     "  --disk FILE    the data disk image (default: bramblejoy.img beside the program\n"
@@ -24,6 +24,10 @@ const char* const kWindowUsage =
     "  --mute         no sound device at all\n"
     "  --kiosk        full screen for a child: the keyboard stays with the program,\n"
     "                 the window cannot be closed; hold Ctrl+Alt+Q for 3 seconds to quit\n"
+    "  --record FILE  write every key typed, at its moment, as a key script that\n"
+    "                 bramblejoy --headless --keys FILE replays exactly\n"
+    "  --trace FILE   write what the program does as bramblejoy --headless does\n"
+    "  --shot FILE    on leaving, write the last screen shown as a PNG\n"
     "  -h, --help     this text\n"
     "  -V, --version  the version\n"
     "\n"
@@ -36,7 +40,17 @@ namespace {
 constexpr OptionSpec kWindowOptions[] = {
     {"help", 'h', false}, {"version", 'V', false}, {"disk", 0, true},  {"fullscreen", 0, false},
     {"scale", 0, true},   {"volume", 0, true},     {"mute", 0, false}, {"kiosk", 0, false},
+    {"record", 0, true},  {"trace", 0, true},      {"shot", 0, true},
 };
+
+// Where the file named after --record, --trace or --shot goes; null for
+// any other option.
+std::string* OutputFile(WindowOptions& o, std::string_view name) {
+  if (name == "record") return &o.record;
+  if (name == "trace") return &o.trace;
+  if (name == "shot") return &o.shot;
+  return nullptr;
+}
 
 std::optional<int> WholeNumber(std::string_view text, int low, int high) {
   int value = 0;
@@ -88,6 +102,12 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
         return result;
       }
       o.disk = value;
+    } else if (std::string* file = OutputFile(o, name)) {
+      if (value.empty()) {
+        result.error = "--" + std::string(name) + " needs a file name";
+        return result;
+      }
+      *file = value;
     } else if (name == "scale") {
       const std::optional<int> n = WholeNumber(value, 1, kMaxWindowScale);
       if (!n) {

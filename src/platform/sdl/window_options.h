@@ -20,6 +20,9 @@ struct WindowOptions {
   int volume = kDefaultVolume;  // 0..100
   bool mute = false;
   bool kiosk = false;  // full screen for a child: keyboard held, only the quit chord ends it
+  std::string record;  // a key script of the session, written as it goes
+  std::string trace;   // the trace of the session, as a headless run writes it
+  std::string shot;    // the last screen shown, as PNG when the program ends
 };
 
 struct WindowOptionsResult {

@@ -9,6 +9,7 @@
 // clang-format off
 EM_JS(double, bj_speed_asked, (), { return BramblejoyWeb.speed; });
 EM_JS(int, bj_trace_asked, (), { return BramblejoyWeb.traceAsked ? 1 : 0; });
+EM_JS(int, bj_record_asked, (), { return BramblejoyWeb.recordAsked ? 1 : 0; });
 EM_JS(void, bj_disk_load, (int expected_bytes), { BramblejoyDisk.load(expected_bytes); });
 EM_JS(int, bj_disk_pending, (), { return BramblejoyDisk.pending ? 1 : 0; });
 EM_JS(int, bj_disk_size, (), { return BramblejoyDisk.bytes ? BramblejoyDisk.bytes.length : 0; });
@@ -26,9 +27,9 @@ EM_JS(int, bj_sound_rate, (), { return BramblejoyWeb.sound.rate(); });
 EM_JS(void, bj_play_samples, (const float* samples, int count), {
   BramblejoyWeb.sound.play(samples, count);
 });
-EM_JS(void, bj_trace_event, (const char* event, double seconds, int id, int flag,
-                             const char* answer), {
-  BramblejoyWeb.traceEvent(UTF8ToString(event), seconds, id, flag, UTF8ToString(answer));
+EM_JS(void, bj_trace_line, (const char* line), { BramblejoyWeb.traceLine(UTF8ToString(line)); });
+EM_JS(void, bj_record_line, (const char* line), {
+  BramblejoyWeb.recordLine(UTF8ToString(line));
 });
 // clang-format on
 
@@ -59,6 +60,10 @@ double SpeedAsked() {
 
 bool TraceAsked() {
   return bj_trace_asked() != 0;
+}
+
+bool RecordAsked() {
+  return bj_record_asked() != 0;
 }
 
 void StartDiskLoad(std::size_t expected_bytes) {
@@ -106,8 +111,12 @@ void PlaySamples(const float* samples, std::size_t count) {
   bj_play_samples(samples, static_cast<int>(count));
 }
 
-void TraceEvent(const char* event, double seconds, int id, int flag, const char* answer) {
-  bj_trace_event(event, seconds, id, flag, answer);
+void TraceLine(const char* line) {
+  bj_trace_line(line);
+}
+
+void RecordLine(const char* line) {
+  bj_record_line(line);
 }
 
 }  // namespace bj::platform::page

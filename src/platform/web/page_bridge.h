@@ -23,6 +23,8 @@ void Sleep(double ms);
 double SpeedAsked();
 // Whether the address asks for the trace hook (?trace).
 bool TraceAsked();
+// Whether the address asks for a recording of the keys (?record).
+bool RecordAsked();
 
 // Has the page load the disk image afresh: the one embedded in the page,
 // or else fetched from beside it. Anything but exactly `expected_bytes`
@@ -62,8 +64,9 @@ int SoundRate();
 // Queues mono samples (-1..1) for the page's sound.
 void PlaySamples(const float* samples, std::size_t count);
 
-// Appends an event to window.bramblejoyTrace: name, machine time in
-// seconds, and the fields of that event.
-void TraceEvent(const char* event, double seconds, int id, int flag, const char* answer);
+// Appends one trace line (a JSON object) to window.bramblejoyTrace.
+void TraceLine(const char* line);
+// Appends one line to the recording that "Save recording" downloads.
+void RecordLine(const char* line);
 
 }  // namespace bj::platform::page

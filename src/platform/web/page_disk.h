@@ -23,6 +23,8 @@ class PageDisk final : public SectorSource {
   void Load();
   bool Read(uint8_t drive, uint8_t head, uint8_t track, uint8_t sector, uint8_t count,
             uint8_t* buffer) override;
+  // The image as loaded; empty while there is none.
+  const std::vector<uint8_t>& image() const { return disk_.image; }
 
  private:
   std::size_t image_bytes_;

@@ -49,6 +49,7 @@ endforeach()
 set(WEB_PAGE_FILES index.html page_scale.js page_keyboard.js page_install.js)
 
 bramblejoy_layer(bramblejoy_web platform/web EXCLUDE "/web_main\\.cpp$" LINKS bramblejoy_shell)
+target_compile_definitions(bramblejoy_web PRIVATE BRAMBLEJOY_VERSION="${PROJECT_VERSION}")
 
 # ASYNCIFY lets the program's waits sleep and give the browser its turn.
 set(WEB_LINK_OPTIONS -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web

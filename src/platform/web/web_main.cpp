@@ -7,7 +7,7 @@
 #include "platform/web/page_bridge.h"
 #include "platform/web/page_disk.h"
 #include "platform/web/page_host.h"
-#include "platform/web/page_trace.h"
+#include "platform/web/page_records.h"
 #include "shell/run_program.h"
 
 int main() {
@@ -18,8 +18,7 @@ int main() {
   disk.Load();
   PageHost host(page::SpeedAsked());
   Pc pc(host, disk);
-  PageTrace trace(pc);
-  if (page::TraceAsked()) pc.SetTrace(&trace);
+  PageRecords records(pc, disk.image());
   host.Start(pc);
   try {
     bj::RunProgram(pc);

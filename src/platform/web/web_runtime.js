@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the browser backend (page_bridge.h is the program's):
-// keydowns and taps on the on-screen keyboard queued for the program, frames drawn at animation frames, the speaker's samples played
-// through Web Audio, and the trace hook. The page (index.html) gives
-// Module.canvas and may give Module.showMessage(text) and
-// Module.fullScreenElement (what Full screen shows; else the canvas's box).
+// keydowns and taps on the on-screen keyboard queued for the program,
+// frames drawn at animation frames, the speaker's samples played through
+// Web Audio, the trace hook and the recording of the keys. The page
+// (index.html) gives Module.canvas and may give Module.showMessage(text)
+// and Module.fullScreenElement (what Full screen shows; else the canvas's
+// box).
 
 var BramblejoyWeb = (function () {
   'use strict';
@@ -18,6 +20,7 @@ var BramblejoyWeb = (function () {
   const web = {
     speed: Number(params.get('speed') || 1),
     traceAsked: params.has('trace'),
+    recordAsked: params.has('record'),
     keysTaken: 0,
   };
 
@@ -295,19 +298,38 @@ var BramblejoyWeb = (function () {
 
   // --- Trace hook ---------------------------------------------------------
   if (web.traceAsked) window.bramblejoyTrace = [];
-  web.traceEvent = function (name, t, id, flag, answer) {
-    const event = { t: t, ev: name };
-    if (name === 'activity') {
-      event.id = id;
-      event.enter = flag !== 0;
-    } else if (name === 'demo') {
-      event.on = flag !== 0;
-    } else if (name === 'question') {
-      event.id = id;
-      event.answer = answer;
+  web.traceLine = function (line) { window.bramblejoyTrace.push(JSON.parse(line)); };
+
+  // --- Recording (?record) --------------------------------------------------
+  // The program hands over every line of its key script; the link saves
+  // them as a file that the headless runner replays.
+  const recording = [];
+  web.recordLine = function (line) { recording.push(line); };
+  window.bramblejoyRecording = function () { return recording.join('\n') + '\n'; };
+
+  function addSaveRecordingLink() {
+    const link = document.createElement('a');
+    link.id = 'save-recording';
+    link.textContent = 'Save recording';
+    link.download = 'bramblejoy-session.keys';
+    link.href = '#';
+    link.style.color = 'inherit';
+    link.addEventListener('click', function () {
+      if (link.href.startsWith('blob:')) URL.revokeObjectURL(link.href);
+      link.href = URL.createObjectURL(
+        new Blob([window.bramblejoyRecording()], { type: 'text/plain' }));
+      link.blur();  // so that keys go to the program, not the link
+    });
+    const bar = document.getElementById('bar') || document.body;
+    bar.appendChild(link);
+  }
+  if (web.recordAsked) {
+    if (document.readyState === 'loading') {
+      document.addEventListener('DOMContentLoaded', addSaveRecordingLink);
+    } else {
+      addSaveRecordingLink();
     }
-    window.bramblejoyTrace.push(event);
-  };
+  }
 
   // What the page's sound is doing, for a look from the console or a test.
   window.bramblejoySound = function () {

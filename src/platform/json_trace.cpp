@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/headless/json_trace.h"
+#include "platform/json_trace.h"
+
+#include <cstdio>
 
 namespace bj::platform {
 namespace {
@@ -30,10 +32,7 @@ const char* Bool(bool b) {
 void JsonTrace::Line(const std::string& fields) {
   char time[48];
   std::snprintf(time, sizeof time, "{\"t\":%.6f,", SecondsFromCycles(pc_.Now()));
-  const std::string line = time + fields + "}\n";
-  // A failure stays marked in the file, for the host to stop the run at
-  // its next look (a throw here could come from a destructor).
-  out_.Write(line.data(), line.size());
+  out_(time + fields + "}");
 }
 
 void JsonTrace::Key(uint8_t ch, uint8_t scan, bool demo) {

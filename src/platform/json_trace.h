@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The trace of a headless run as JSON Lines, each object stamped with the
-// machine time in seconds.
+// The trace of a run as JSON Lines, each object stamped with the machine
+// time in seconds: the same lines from every backend.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
-#include "platform/output_file.h"
+#include "platform/line_file.h"
 #include "platform/pc.h"
 #include "platform/trace.h"
 
@@ -14,9 +13,8 @@ namespace bj::platform {
 
 class JsonTrace final : public Trace {
  public:
-  // Writes to `out` (not owned), which keeps the mark of a failed write;
-  // times are read from pc.
-  JsonTrace(OutputFile& out, const Pc& pc) : out_(out), pc_(pc) {}
+  // Hands each line to `out`; times are read from pc.
+  JsonTrace(LineOut out, const Pc& pc) : out_(std::move(out)), pc_(pc) {}
 
   void Key(uint8_t ch, uint8_t scan, bool demo) override;
   void Show(int page) override;
@@ -31,7 +29,7 @@ class JsonTrace final : public Trace {
 
  private:
   void Line(const std::string& fields);
-  OutputFile& out_;
+  LineOut out_;
   const Pc& pc_;
 };
 

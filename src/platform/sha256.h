@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SHA-256 of a block of bytes, as 64 lowercase hex digits: names the disk
+// image a recording was made with.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace bj::platform {
+
+std::string Sha256Hex(std::span<const uint8_t> bytes);
+
+}  // namespace bj::platform

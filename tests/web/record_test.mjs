@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A session played in the page with ?record, keys sent as the browser's
+// own input: the "Save recording" link downloads a key script naming the
+// disk image, and the headless runner replaying that file gives the same
+// trace at the same machine times and the same last screen as the page.
+// Without ?record there is no link.
+//
+// node record_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE
+// Exits 0 when all holds, 1 when something does not, 77 when there is no
+// Chromium to run it in.
+
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+
+import {
+  Browser, Differences, HeadlessRun, SkipWithoutChromium, check, failures, serveFolder, sleep,
+  waitFor,
+} from './browser.mjs';
+
+const kWindow = { width: 960, height: 760 };
+// The replay is compared up to this long after the last key.
+const kSettleSeconds = 3;
+
+const { values: options } = parseArgs({
+  options: { site: { type: 'string' }, bramblejoy: { type: 'string' }, disk: { type: 'string' } },
+});
+for (const name of ['site', 'bramblejoy', 'disk']) {
+  if (!options[name]) {
+    console.error(`usage: node record_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE (no --${name})`);
+    process.exit(2);
+  }
+}
+SkipWithoutChromium();
+
+// Keys as the browser's input makes them, with the time to leave after
+// each: the menu highlight, Draw with arrows, the pen and a fill, right and
+// wrong answers in Match and Count, Return out of each, and Match left
+// waiting for an answer.
+const kKeys = {
+  Down: { code: 'ArrowDown', key: 'ArrowDown', keyCode: 40 },
+  Up: { code: 'ArrowUp', key: 'ArrowUp', keyCode: 38 },
+  Left: { code: 'ArrowLeft', key: 'ArrowLeft', keyCode: 37 },
+  Right: { code: 'ArrowRight', key: 'ArrowRight', keyCode: 39 },
+  Return: { code: 'Enter', key: 'Enter', keyCode: 13, text: '\r' },
+  space: { code: 'Space', key: ' ', keyCode: 32, text: ' ' },
+  f: { code: 'KeyF', key: 'f', keyCode: 70, text: 'f' },
+};
+for (let d = 0; d <= 9; ++d) kKeys[d] = { code: `Digit${d}`, key: `${d}`, keyCode: 48 + d, text: `${d}` };
+const kSession = [
+  ['Down', 0.3], ['Up', 0.5], ['1', 1.5], ['Right', 0.1], ['Right', 0.1], ['Down', 0.1],
+  ['space', 0.1], ['Left', 0.1], ['Left', 0.1], ['space', 0.3], ['f', 2], ['Return', 2],
+  ['3', 3], ['1', 2], ['2', 2], ['3', 3], ['Return', 2],
+  ['6', 5], ['1', 1.5], ['2', 1.5], ['3', 1.5], ['4', 1.5], ['Return', 2],
+  ['3', 5],
+];
+
+// Trace events before machine time `end`.
+function Before(trace, end) {
+  return trace.filter((e) => e.t < end).map((e) => JSON.stringify(e));
+}
+function Compared(events) {
+  const kinds = ['"ev":"key"', '"ev":"question"', '"ev":"tune"', '"ev":"activity"', '"ev":"menu"'];
+  return events.filter((e) => kinds.some((k) => e.includes(k)));
+}
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bramblejoy-record-test-'));
+const downloads = path.join(scratch, 'downloads');
+fs.mkdirSync(downloads);
+const server = await serveFolder(path.resolve(options.site));
+const browser = await Browser.launch(kWindow);
+try {
+  await browser.navigate(server.url);
+  check(await browser.evaluate('document.getElementById("save-recording") === null'),
+    'without ?record the page has no "Save recording" link');
+
+  await browser.navigate(`${server.url}?record&trace`);
+  check(await waitFor(() => browser.evaluate('window.bramblejoyTrace.some((e) => e.ev === "menu")'),
+    30000) !== null, 'the menu comes up');
+  for (const [name, pause] of kSession) {
+    await browser.press(kKeys[name]);
+    await sleep(pause * 1000);
+  }
+
+  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await browser.evaluate('document.getElementById("save-recording").click()');
+  const file = path.join(downloads, 'bramblejoy-session.keys');
+  check(await waitFor(() => fs.existsSync(file), 10000) !== null,
+    '"Save recording" downloads bramblejoy-session.keys');
+  const pageTrace = await browser.evaluate('window.bramblejoyTrace');
+  const { indices: pageScreen } = await browser.screen();
+  const keys = fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
+
+  const digest = crypto.createHash('sha256').update(fs.readFileSync(options.disk)).digest('hex');
+  check(keys.split('\n')[0].endsWith(`disk image sha256 ${digest}`),
+    `the recording names the disk image (${keys.split('\n')[0]})`);
+  const keyLines = keys.split('\n').filter((l) => l && !l.startsWith('#'));
+  check(keyLines.length === kSession.length, `it holds the ${kSession.length} keys typed`);
+
+  const lastKey = Number(keyLines[keyLines.length - 1]?.split(' ')[0] ?? 0);
+  const end = lastKey + kSettleSeconds;
+  const replay = HeadlessRun(options.bramblejoy, options.disk,
+    { until: end, keys, shots: { end: end.toFixed(7) } }, scratch);
+  const page = Before(pageTrace, end);
+  const headless = Before(replay.trace, end);
+  if (!check(JSON.stringify(Compared(page)) === JSON.stringify(Compared(headless)),
+    `the replay's ${Compared(headless).length} key, question, tune, activity and menu events ` +
+    'match the page\'s, times included')) {
+    fs.writeFileSync(path.join(scratch, 'page.jsonl'), page.join('\n') + '\n');
+    fs.writeFileSync(path.join(scratch, 'replay.jsonl'), headless.join('\n') + '\n');
+  }
+  check(page.length === headless.length && page.every((e, i) => e === headless[i]),
+    `and so do all ${headless.length} of its events`);
+  check(Differences(pageScreen, replay.screens.end) === 0,
+    'the page\'s last screen is the replay\'s');
+} finally {
+  await browser.close();
+  await server.close();
+}
+
+if (failures.length > 0) {
+  console.log(`the recording and the traces are in ${scratch}`);
+  process.exit(1);
+}
+fs.rmSync(scratch, { recursive: true, force: true });

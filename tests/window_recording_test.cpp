@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A session played in the window, recorded with --record and traced with
+// --trace, then replayed by the headless runner from the recording alone:
+// the same events at the same machine times and the same last screen. A
+// window killed mid-session leaves a recording that replays to its last
+// key.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/headless/key_script.h"
+#include "support/window_fixture.h"
+#include "support/x_session.h"
+
+namespace bj {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::IndexedImage;
+using testing::PrivateDisplay;
+using testing::ScratchFolder;
+using testing::WindowedProgram;
+
+const testing::SpawnOptions kQuietSound = {{"SDL_AUDIODRIVER=dummy"}, {}, {}};
+
+// Keys for xdotool, then how long to leave the child thinking.
+struct Stroke {
+  const char* keys;
+  double pause;
+};
+
+// Over a minute of play: keypad keys and Num Lock (xdotool switches Num
+// Lock around keypad keys; the program swallows a key that finds it on),
+// the menu highlight, Draw with arrows, the pen and a fill, a name, right and wrong answers in
+// Match and Count, Return out of each, and Match left waiting for an answer when the window closes.
+const Stroke kSession[] = {
+    {"KP_2", 0.5},
+    {"Num_Lock", 0.3},
+    {"KP_8", 0.5},
+    {"Down", 0.5},
+    {"Up", 0.5},
+    {"Down Down", 1},
+    {"Up Up", 1},
+    {"1", 1.5},
+    {"Right Right Right Down Down", 0.3},
+    {"space Left Left Left space", 0.5},
+    {"f", 2},
+    {"c f", 2},
+    {"Return", 2},
+    {"2", 2},
+    {"a n n a", 0.5},
+    {"Return", 3},
+    {"Return", 2},
+    {"3", 3},
+    {"1", 2},
+    {"2", 2},
+    {"3", 3},
+    {"Return", 2},
+    {"6", 5},
+    {"1", 1.5},
+    {"2", 1.5},
+    {"3", 1.5},
+    {"4", 1.5},
+    {"5", 1.5},
+    {"6", 1.5},
+    {"7", 1.5},
+    {"Return", 2},
+    {"3", 6},
+};
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The machine time of a trace line, as written.
+std::string TimeOf(const std::string& line) {
+  const std::size_t from = line.find(':') + 1;
+  return line.substr(from, line.find(',') - from);
+}
+
+// The trace lines of the events a replay must give back exactly.
+std::vector<std::string> Compared(const std::vector<std::string>& trace) {
+  std::vector<std::string> kept;
+  for (const std::string& line : trace) {
+    for (const char* ev : {"key", "question", "tune", "activity", "menu"}) {
+      if (line.find(std::string("\"ev\":\"") + ev + "\"") != std::string::npos) {
+        kept.push_back(line);
+      }
+    }
+  }
+  return kept;
+}
+
+class WindowRecordingTest : public testing::WindowFixture {
+ protected:
+  // Starts the window with `args` and waits for its menu.
+  void StartAtTheMenu(WindowedProgram& program, const std::vector<std::string>& args) {
+    std::vector<std::string> all = {"--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", "2"};
+    all.insert(all.end(), args.begin(), args.end());
+    ASSERT_TRUE(program.Start(BRAMBLEJOY_BINARY, all, kQuietSound))
+        << "no window named Bramblejoy appeared";
+    double best = 1;
+    ASSERT_TRUE(program.Shows({&screens_->menu[0], &screens_->menu[1]}, 30s, &best))
+        << "the menu did not appear (" << 100 * best << "% of the pixels differ)";
+  }
+
+  static void Play(const WindowedProgram& program, std::span<const Stroke> strokes) {
+    for (const Stroke& s : strokes) {
+      program.Type(s.keys);
+      std::this_thread::sleep_for(std::chrono::duration<double>(s.pause));
+    }
+  }
+};
+
+// The files of a recorded session in the window and of its replay.
+struct Replayed {
+  std::string keys;                      // the recording
+  std::vector<std::string> window;       // the window's trace
+  std::vector<std::string> replay;       // the replay's trace, to the window's close
+  std::optional<IndexedImage> shown;     // the window's last screen
+  std::optional<IndexedImage> replayed;  // the replay's screen at the close
+};
+
+class RecordedSession {
+ public:
+  explicit RecordedSession(const std::string& name) : scratch_(name) {}
+
+  std::vector<std::string> WindowArgs() const {
+    return {"--record", record(), "--trace", trace(), "--shot", shot()};
+  }
+
+  // Replays the recording headless to the moment the window closed.
+  Replayed Replay() const {
+    Replayed r;
+    r.keys = Slurp(record());
+    r.window = Lines(Slurp(trace()));
+    if (r.window.empty()) return r;
+    // The window's last event is its close (the activity left as the
+    // program unwinds); the replay ends at that same moment.
+    const std::string end = TimeOf(r.window.back());
+    const std::string replay_trace = scratch_ / "replay.jsonl";
+    const std::string replay_shot = scratch_ / "replay.png";
+    if (!testing::RunHeadless(BRAMBLEJOY_BINARY, "--disk '" + std::string(BRAMBLEJOY_TEST_IMAGE) +
+                                                     "' --keys '" + record() + "' --trace '" +
+                                                     replay_trace + "' --until " + end +
+                                                     " --shot " + end + "='" + replay_shot + "'")) {
+      return r;
+    }
+    r.replay = Lines(Slurp(replay_trace));
+    r.shown = platform::ReadPalettePng(shot()).image;
+    r.replayed = platform::ReadPalettePng(replay_shot).image;
+    return r;
+  }
+
+ private:
+  std::string record() const { return scratch_ / "session.keys"; }
+  std::string trace() const { return scratch_ / "window.jsonl"; }
+  std::string shot() const { return scratch_ / "window.png"; }
+  ScratchFolder scratch_;
+};
+
+void ExpectTheSame(const Replayed& r) {
+  EXPECT_TRUE(r.keys.starts_with("# recorded by bramblejoy ")) << r.keys.substr(0, 80);
+  ASSERT_FALSE(r.window.empty()) << "the window wrote no trace";
+  EXPECT_EQ(Compared(r.replay), Compared(r.window));
+  // Shows, tones and reads are the same too.
+  EXPECT_EQ(r.replay, r.window);
+  ASSERT_TRUE(r.shown && r.replayed) << "a last screen is missing";
+  EXPECT_TRUE(r.shown->pixels == r.replayed->pixels)
+      << "the window's last screen differs from the replay's";
+}
+
+TEST_F(WindowRecordingTest, ASessionReplaysHeadlessEventForEventAndScreenForScreen) {
+  const RecordedSession session("window_recording");
+  WindowedProgram program(*display_);
+  StartAtTheMenu(program, session.WindowArgs());
+  Play(program, kSession);
+  ASSERT_TRUE(program.AskToClose());
+  ASSERT_EQ(program.Exit(5s), std::optional<int>(0)) << "closing the window did not end it";
+
+  const Replayed r = session.Replay();
+  ExpectTheSame(r);
+  EXPECT_NE(r.keys.find(" numlock on\n"), std::string::npos);
+  EXPECT_NE(r.keys.find(" numlock off\n"), std::string::npos);
+  // The session went where it was meant to, for over a minute.
+  std::string all;
+  for (const std::string& line : r.window) all += line + "\n";
+  for (const char* wanted :
+       {"\"activity\",\"id\":0,\"enter\":true", "\"activity\",\"id\":1,\"enter\":true",
+        "\"activity\",\"id\":2,\"enter\":true", "\"activity\",\"id\":5,\"enter\":true",
+        "\"tune\",\"n\":26", "\"tune\",\"n\":27"}) {
+    EXPECT_NE(all.find(wanted), std::string::npos) << "the session never gave " << wanted;
+  }
+  ASSERT_FALSE(r.window.empty());
+  EXPECT_GT(std::stod(TimeOf(r.window.back())), 60);
+}
+
+TEST_F(WindowRecordingTest, AStalledWindowCatchingUpWithAFullBufferReplaysExactly) {
+  const RecordedSession session("window_stalled");
+  WindowedProgram program(*display_);
+  StartAtTheMenu(program, session.WindowArgs());
+  Play(program, std::array<Stroke, 1>{{{"1", 1.5}}});
+  // Stopped, the program takes no keys; on waking, 30 come at once into a
+  // buffer of 15, after a wall-clock gap the machine does not race through.
+  kill(program.pid(), SIGSTOP);
+  std::string burst;
+  for (int i = 0; i < 15; ++i) burst += "Right Down ";
+  program.Type(burst);
+  std::this_thread::sleep_for(1s);
+  kill(program.pid(), SIGCONT);
+  std::this_thread::sleep_for(2s);
+  // Then Match, whose question stays still: the last screen shown is the
+  // machine's (Draw's cursor blinks, the menu's backdrop alternates).
+  Play(program, std::array<Stroke, 3>{{{"space Left Left f", 2}, {"Return", 2}, {"3", 5}}});
+  ASSERT_TRUE(program.AskToClose());
+  ASSERT_EQ(program.Exit(5s), std::optional<int>(0)) << "closing the window did not end it";
+
+  const Replayed r = session.Replay();
+  ExpectTheSame(r);
+  const std::size_t recorded_keys = Lines(r.keys).size() - 1;
+  EXPECT_LT(recorded_keys, 1u + 30 + 6) << "no key of the burst was lost";
+  EXPECT_GE(recorded_keys, 1u + platform::kTypeAheadKeys + 6) << r.keys;
+}
+
+TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey) {
+  const ScratchFolder scratch("window_killed");
+  const std::string record = scratch / "killed.keys";
+  WindowedProgram program(*display_);
+  StartAtTheMenu(program, {"--record", record});
+  const Stroke strokes[] = {{"1", 1.5}, {"Right Right Down space Left Left", 0.5}, {"space", 1}};
+  Play(program, strokes);
+  const testing::Picture before_kill = program.Capture();
+  kill(program.pid(), SIGKILL);
+  ASSERT_EQ(program.Exit(3s), std::optional<int>(128 + SIGKILL));
+
+  const std::string keys = Slurp(record);
+  ASSERT_TRUE(keys.ends_with("\n")) << "the last line was cut: " << keys;
+  const platform::KeyScriptResult script = platform::ParseKeyScript(keys);
+  ASSERT_EQ(script.error, "");
+  ASSERT_EQ(script.inputs.size(), 8u) << keys;
+
+  // The replay, a moment past the last key, shows what the window showed.
+  const double until = platform::SecondsFromCycles(script.inputs.back().at) + 0.5;
+  const std::string shot = scratch / "replay.png";
+  const std::string trace = scratch / "replay.jsonl";
+  ASSERT_TRUE(testing::RunHeadless(
+      BRAMBLEJOY_BINARY, "--disk '" + std::string(BRAMBLEJOY_TEST_IMAGE) + "' --keys '" + record +
+                             "' --trace '" + trace + "' --until " + std::to_string(until) +
+                             " --shot " + std::to_string(until) + "='" + shot + "'"));
+  std::size_t keys_read = 0;
+  for (const std::string& line : Lines(Slurp(trace))) {
+    keys_read += line.find("\"ev\":\"key\"") != std::string::npos;
+  }
+  EXPECT_EQ(keys_read, script.inputs.size());
+  const platform::PngResult replayed = platform::ReadPalettePng(shot);
+  ASSERT_TRUE(replayed.image);
+  // Draw's cursor blinks: a few pixels may differ.
+  EXPECT_LT(testing::Mismatch(before_kill, *replayed.image), 0.02);
+}
+
+TEST_F(WindowRecordingTest, ARecordingOrTraceThatCannotBeWrittenStopsTheStartInOneLine) {
+  const ScratchFolder scratch("window_unwritable");
+  for (const char* option : {"--record", "--trace"}) {
+    SCOPED_TRACE(option);
+    const std::string missing = scratch / "no such folder" / "session.txt";
+    const std::filesystem::path said = scratch / "said.txt";
+    testing::SpawnOptions options = kQuietSound;
+    options.env.push_back("DISPLAY=" + display_->name());
+    options.output = said;
+    const pid_t pid = testing::Spawn(
+        {BRAMBLEJOY_BINARY, "--disk", BRAMBLEJOY_TEST_IMAGE, option, missing}, options);
+    ASSERT_EQ(testing::WaitForExit(pid, 10s), std::optional<int>(1));
+    const std::vector<std::string> lines = Lines(Slurp(said));
+    ASSERT_EQ(lines.size(), 1u) << Slurp(said);
+    EXPECT_NE(lines[0].find("cannot write " + missing), std::string::npos) << lines[0];
+  }
+}
+
+}  // namespace
+}  // namespace bj
