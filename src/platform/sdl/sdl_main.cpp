@@ -120,6 +120,10 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
     status = 1;
   }
   if (!options.shot.empty()) {
+    // The machine's screen at the end goes up first, so that the last
+    // screen shown is the one a replay to this moment ends on, even when
+    // the end came within a frame of a change.
+    video.Present(pc.Video());
     if (const std::string problem = WriteScreenshot(video.Shown(), options.shot);
         !problem.empty()) {
       Say(problem);

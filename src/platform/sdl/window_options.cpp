@@ -27,7 +27,7 @@ const char* const kWindowUsage =
     "  --record FILE  write every key typed, at its moment, as a key script that\n"
     "                 bramblejoy --headless --keys FILE replays exactly\n"
     "  --trace FILE   write what the program does as bramblejoy --headless does\n"
-    "  --shot FILE    on leaving, write the last screen shown as a PNG\n"
+    "  --shot FILE    on leaving, write the last screen as a PNG\n"
     "  -h, --help     this text\n"
     "  -V, --version  the version\n"
     "\n"
