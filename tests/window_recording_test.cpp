@@ -9,6 +9,7 @@
 #include <signal.h>
 
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -152,7 +153,12 @@ class RecordedSession {
     if (r.window.empty()) return r;
     // The window's last event is its close (the activity left as the
     // program unwinds); the replay ends at that same moment.
-    const std::string end = TimeOf(r.window.back());
+    // Trace times are rounded to the microsecond, so the close may be
+    // written a little after the machine moment it happened at; the
+    // program looks at the clock at least 10 us apart, so 2 us earlier
+    // ends the replay at that same look, never at the one after it.
+    char end[32];
+    std::snprintf(end, sizeof end, "%.7f", std::stod(TimeOf(r.window.back())) - 2e-6);
     const std::string replay_trace = scratch_ / "replay.jsonl";
     const std::string replay_shot = scratch_ / "replay.png";
     if (!testing::RunHeadless(BRAMBLEJOY_BINARY, "--disk '" + std::string(BRAMBLEJOY_TEST_IMAGE) +
