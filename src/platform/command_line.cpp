@@ -18,7 +18,7 @@ std::string Quoted(std::string_view text) {
 
 // getopt's standard message for the argument at `index`, which it refused
 // (opterr is off, so that the whole line is ours to print).
-std::string Refusal(std::span<const OptionSpec> table, const char* refused, int result) {
+std::string Refusal(std::span<const KnownOption> table, const char* refused, int result) {
   const std::string arg = refused ? refused : "";
   std::string why;
   if (!arg.starts_with("--")) {
@@ -30,7 +30,7 @@ std::string Refusal(std::span<const OptionSpec> table, const char* refused, int 
     const std::string_view given = std::string_view(arg).substr(2, arg.find('=') - 2);
     int matches = 0;
     std::string_view match;
-    for (const OptionSpec& o : table) {
+    for (const KnownOption& o : table) {
       if (o.name == given) {
         matches = 1;
         match = o.name;
@@ -56,13 +56,13 @@ std::string Refusal(std::span<const OptionSpec> table, const char* refused, int 
 
 }  // namespace
 
-CommandLine ReadCommandLine(std::span<const OptionSpec> table,
+CommandLine ReadCommandLine(std::span<const KnownOption> table,
                             const std::vector<std::string>& args) {
   CommandLine result;
   std::vector<option> longs;
   std::string shorts = ":";  // ':' first: a missing value is told apart from an unknown option
   for (std::size_t i = 0; i < table.size(); ++i) {
-    const OptionSpec& o = table[i];
+    const KnownOption& o = table[i];
     longs.push_back({nullptr, o.takes_value ? required_argument : no_argument, nullptr,
                      kLongOnly + static_cast<int>(i)});
     if (o.short_name != 0) {
@@ -73,7 +73,7 @@ CommandLine ReadCommandLine(std::span<const OptionSpec> table,
   longs.push_back({nullptr, 0, nullptr, 0});
   // getopt_long may reorder the pointers it is given, never the strings.
   std::vector<std::string> names;
-  for (const OptionSpec& o : table) names.emplace_back(o.name);
+  for (const KnownOption& o : table) names.emplace_back(o.name);
   for (std::size_t i = 0; i < table.size(); ++i) longs[i].name = names[i].c_str();
   std::vector<std::string> owned = {"bramblejoy"};
   owned.insert(owned.end(), args.begin(), args.end());
@@ -97,15 +97,15 @@ CommandLine ReadCommandLine(std::span<const OptionSpec> table,
       result.options.clear();
       return result;
     }
-    const OptionSpec* spec = nullptr;
+    const KnownOption* known = nullptr;
     if (got >= kLongOnly) {
-      spec = &table[static_cast<std::size_t>(got - kLongOnly)];
+      known = &table[static_cast<std::size_t>(got - kLongOnly)];
     } else {
-      for (const OptionSpec& o : table) {
-        if (o.short_name == got) spec = &o;
+      for (const KnownOption& o : table) {
+        if (o.short_name == got) known = &o;
       }
     }
-    result.options.push_back({spec->name, optarg ? std::string(optarg) : std::string()});
+    result.options.push_back({known->name, optarg ? std::string(optarg) : std::string()});
   }
   for (int i = optind; i < argc; ++i)
     result.operands.emplace_back(argv[static_cast<std::size_t>(i)]);

@@ -12,7 +12,7 @@
 
 namespace bj::platform {
 
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;  // the long name, without "--"
   char short_name = 0;    // 0: none
   bool takes_value = false;
@@ -30,7 +30,7 @@ struct CommandLine {
 };
 
 // `args` are the arguments after the program name.
-CommandLine ReadCommandLine(std::span<const OptionSpec> table,
+CommandLine ReadCommandLine(std::span<const KnownOption> table,
                             const std::vector<std::string>& args);
 
 }  // namespace bj::platform

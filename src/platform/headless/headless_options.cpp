@@ -18,7 +18,7 @@ const char* const kHeadlessUsage =
 namespace {
 
 // Every option of the headless runner, in one table.
-constexpr OptionSpec kHeadlessOptions[] = {
+constexpr KnownOption kHeadlessOptions[] = {
     {"headless", 0, false}, {"help", 'h', false}, {"keys", 0, true}, {"until", 0, true},
     {"shot", 0, true},      {"trace", 0, true},   {"disk", 0, true}, {"wav", 0, true},
 };

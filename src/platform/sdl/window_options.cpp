@@ -37,7 +37,7 @@ namespace {
 
 // Every option of the window, in one table; the reading below says what
 // each does.
-constexpr OptionSpec kWindowOptions[] = {
+constexpr KnownOption kWindowOptions[] = {
     {"help", 'h', false}, {"version", 'V', false}, {"disk", 0, true},  {"fullscreen", 0, false},
     {"scale", 0, true},   {"volume", 0, true},     {"mute", 0, false}, {"kiosk", 0, false},
     {"record", 0, true},  {"trace", 0, true},      {"shot", 0, true},
