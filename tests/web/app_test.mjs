@@ -15,27 +15,13 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { parseArgs } from 'node:util';
 
 import {
   Browser, DecodePng, Distinct, HeadlessRun, Shots, SkipWithoutChromium, SoundPlays,
-  WaitForScreen, check, failures, serveFolder, waitFor,
+  RequiredOptions, WaitForScreen, check, failures, serveFolder, waitFor,
 } from './browser.mjs';
 
-
-const { values: options } = parseArgs({
-  options: {
-    site: { type: 'string' }, offline: { type: 'string' }, bramblejoy: { type: 'string' },
-    disk: { type: 'string' },
-  },
-});
-for (const name of ['site', 'offline', 'bramblejoy', 'disk']) {
-  if (!options[name]) {
-    console.error('usage: node app_test.mjs --site DIR --offline PAGE --bramblejoy BINARY ' +
-                  `--disk IMAGE (no --${name})`);
-    process.exit(2);
-  }
-}
+const options = RequiredOptions('app_test.mjs', ['site', 'offline', 'bramblejoy', 'disk']);
 SkipWithoutChromium();
 const site = path.resolve(options.site);
 

@@ -10,6 +10,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import { parseArgs } from 'node:util';
 
 export const kScreenWidth = 320;
 export const kScreenHeight = 200;
@@ -77,6 +78,22 @@ export function findChromium() {
     }
   }
   return null;
+}
+
+// The test's command line: every name in `names` is a required string
+// option ("--site DIR"); a missing one ends the test with its usage.
+export function RequiredOptions(script, names) {
+  const options = {};
+  for (const name of names) options[name] = { type: 'string' };
+  const { values } = parseArgs({ options });
+  for (const name of names) {
+    if (!values[name]) {
+      const usage = names.map((n) => `--${n} ${n.toUpperCase()}`).join(' ');
+      console.error(`usage: node ${script} ${usage} (no --${name})`);
+      process.exit(2);
+    }
+  }
+  return values;
 }
 
 // Ends the test as skipped (77, as ctest is told) when there is no

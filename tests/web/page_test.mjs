@@ -14,11 +14,10 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { parseArgs } from 'node:util';
 
 import {
   Browser, Differences, Distinct, HeadlessRun, Shots, SkipWithoutChromium, SoundPlays,
-  WaitForScreen, check, failures, serveFolder, waitFor,
+  RequiredOptions, WaitForScreen, check, failures, serveFolder, waitFor,
 } from './browser.mjs';
 
 // The canvas comes out at 960 x 720 in this window: whole pixels, no
@@ -27,15 +26,7 @@ const kWindow = { width: 960, height: 760 };
 const kDemoSpeed = 100;
 const kFirstDemoUntil = 400;  // machine seconds: the first demonstration is over by then
 
-const { values: options } = parseArgs({
-  options: { site: { type: 'string' }, bramblejoy: { type: 'string' }, disk: { type: 'string' } },
-});
-for (const name of ['site', 'bramblejoy', 'disk']) {
-  if (!options[name]) {
-    console.error(`usage: node page_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE (no --${name})`);
-    process.exit(2);
-  }
-}
+const options = RequiredOptions('page_test.mjs', ['site', 'bramblejoy', 'disk']);
 SkipWithoutChromium();
 
 // --- References from the headless runner ------------------------------------

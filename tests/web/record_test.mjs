@@ -13,10 +13,10 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { parseArgs } from 'node:util';
 
 import {
-  Browser, Differences, HeadlessRun, SkipWithoutChromium, check, failures, serveFolder, sleep,
+  Browser, Differences, HeadlessRun, RequiredOptions, SkipWithoutChromium, check, failures,
+  serveFolder, sleep,
   waitFor,
 } from './browser.mjs';
 
@@ -24,15 +24,7 @@ const kWindow = { width: 960, height: 760 };
 // The replay is compared up to this long after the last key.
 const kSettleSeconds = 3;
 
-const { values: options } = parseArgs({
-  options: { site: { type: 'string' }, bramblejoy: { type: 'string' }, disk: { type: 'string' } },
-});
-for (const name of ['site', 'bramblejoy', 'disk']) {
-  if (!options[name]) {
-    console.error(`usage: node record_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE (no --${name})`);
-    process.exit(2);
-  }
-}
+const options = RequiredOptions('record_test.mjs', ['site', 'bramblejoy', 'disk']);
 SkipWithoutChromium();
 
 // Keys as the browser's input makes them, with the time to leave after
