@@ -249,21 +249,32 @@ export class Browser {
     return Buffer.from(shot.data, 'base64');
   }
 
-  // The processes' CPU time so far in seconds, from /proc.
-  cpuSeconds() {
-    const tick = 100;  // USER_HZ on Linux
-    let total = 0;
-    const pids = [this.process.pid, ...descendants(this.process.pid)];
-    for (const pid of pids) {
+  // What the open page costs over `seconds` left alone, each in % of one
+  // core or per second: its main thread (the tab's task time), every thread
+  // of the browser's renderer processes, and their context switches.
+  async idleCost(seconds) {
+    const taskTime = async () => (await this.page('Performance.getMetrics')).metrics
+      .find((m) => m.name === 'TaskDuration').value;
+    await this.page('Performance.enable');
+    const renderers = descendants(this.process.pid).filter((pid) => {
       try {
-        const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
-        const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-        total += (Number(fields[11]) + Number(fields[12])) / tick;
+        return fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer');
       } catch {
-        // gone
+        return false;  // gone
       }
-    }
-    return total;
+    });
+    const task0 = await taskTime();
+    const before = threadTotals(renderers);
+    const start = Date.now();
+    await sleep(seconds * 1000);
+    const wall = (Date.now() - start) / 1000;
+    const after = threadTotals(renderers);
+    const task1 = await taskTime();
+    return {
+      main: (100 * (task1 - task0)) / wall,
+      renderer: (100 * (after.cpu - before.cpu)) / wall,
+      wakeups: (after.switches - before.switches) / wall,
+    };
   }
 
   async close() {
@@ -292,6 +303,33 @@ function descendants(pid) {
     }
   }
   return out;
+}
+
+// CPU seconds and context switches of every thread of `pids`.
+function threadTotals(pids) {
+  let cpu = 0;
+  let switches = 0;
+  for (const pid of pids) {
+    let tasks = [];
+    try {
+      tasks = fs.readdirSync(`/proc/${pid}/task`);
+    } catch {
+      continue;
+    }
+    for (const task of tasks) {
+      try {
+        const dir = `/proc/${pid}/task/${task}`;
+        cpu += Number(fs.readFileSync(`${dir}/schedstat`, 'utf8').split(' ')[0]) / 1e9;
+        const status = fs.readFileSync(`${dir}/status`, 'utf8');
+        for (const m of status.matchAll(/^(?:non)?voluntary_ctxt_switches:\s+(\d+)/gm)) {
+          switches += Number(m[1]);
+        }
+      } catch {
+        // gone
+      }
+    }
+  }
+  return { cpu, switches };
 }
 
 // --- PNG --------------------------------------------------------------------

@@ -65,21 +65,6 @@ fs.rmSync(scratch, { recursive: true, force: true });
 const server = await serveFolder(site);
 const browser = await Browser.launch({ width: 960, height: 760 });
 
-async function TabCpu(seconds) {
-  const metrics = async () => Object.fromEntries(
-    (await browser.page('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
-  await browser.page('Performance.enable');
-  const before = await metrics();
-  const cpuBefore = browser.cpuSeconds();
-  await sleep(seconds * 1000);
-  const after = await metrics();
-  const cpu = browser.cpuSeconds() - cpuBefore;
-  return {
-    processes: (100 * cpu) / seconds,
-    mainThread: (100 * (after.TaskDuration - before.TaskDuration)) / seconds,
-  };
-}
-
 try {
   // The ms from navigation to the title on the canvas, for each of `urls`.
   async function LoadTimes(urls) {
@@ -109,15 +94,15 @@ try {
   }
 
   await browser.navigate('about:blank');
-  const blank = await TabCpu(idleSeconds);
+  const blank = await browser.idleCost(idleSeconds);
   await browser.navigate(server.url);
   await sleep((menuAt + 3) * 1000);  // past the title, onto the menu
-  const menu = await TabCpu(idleSeconds);
+  const menu = await browser.idleCost(idleSeconds);
   console.log(`idle over ${idleSeconds} s, in % of one core:`);
-  console.log(`  blank tab: all browser processes ${blank.processes.toFixed(1)}, ` +
-              `page main thread ${blank.mainThread.toFixed(1)}`);
-  console.log(`  the menu:  all browser processes ${menu.processes.toFixed(1)}, ` +
-              `page main thread ${menu.mainThread.toFixed(1)}`);
+  for (const [name, cost] of [['blank tab', blank], ['the menu ', menu]]) {
+    console.log(`  ${name}: page main thread ${cost.main.toFixed(2)}, ` +
+                `renderer processes ${cost.renderer.toFixed(2)}, ${cost.wakeups.toFixed(0)} wake-ups/s`);
+  }
 } finally {
   await browser.close();
   await server.close();
