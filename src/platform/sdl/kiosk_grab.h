@@ -27,6 +27,9 @@ class KioskGrab {
   // kRetryEvery while the grabs are not held, every kCheckEvery while
   // they are.
   void Service(Clock::time_point now);
+  // When Service next has something to do: a sleep of the host ends by
+  // then, so that grabs another client let go are taken in time.
+  Clock::time_point NextServiceAt() const { return next_try_; }
 
   static constexpr auto kRetryEvery = std::chrono::milliseconds(100);
   static constexpr auto kCheckEvery = std::chrono::seconds(1);

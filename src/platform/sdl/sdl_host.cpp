@@ -51,10 +51,11 @@ void SdlHost::WaitUntil(double until_ms) {
   // so that nothing wakes the process but the window and the clock.
   audio_.RestIfQuiet();
   double timeout = until_ms - NowMs();
-  // Lost kiosk grabs are taken again within KioskGrab's retry time.
+  // Lost kiosk grabs are taken again when KioskGrab next asks for them
+  // (soon while they are not held, after its check time while they are).
   if (grab_) {
-    timeout = std::min(timeout,
-                       std::chrono::duration<double, std::milli>(KioskGrab::kRetryEvery).count());
+    const auto grab_due = grab_->NextServiceAt() - Clock::now();
+    timeout = std::min(timeout, std::chrono::duration<double, std::milli>(grab_due).count());
   }
   if (const auto chord_due = chord_.DueAt()) {
     const double chord_ms =
