@@ -17,9 +17,9 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/session_records.h"
 #include "platform/sdl/window_options.h"
 #include "platform/sdl/x11_close_guard.h"
-#include "platform/session_records.h"
 #include "shell/run_program.h"
 
 #ifndef BRAMBLEJOY_VERSION

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/session_records.h"
+#include "platform/sdl/session_records.h"
 
 #include "platform/line_file.h"
 
