@@ -84,7 +84,7 @@ void AwaitNumberAnswer(Activities& p, uint8_t value, CellPlace first, CellPlace 
 }
 
 void ReportQuestion(Activities& p, ActivityId activity, const std::string& answer) {
-  p.pc.trace().Question(static_cast<int>(activity), answer);
+  p.events.Emit(event::Question{static_cast<int>(activity), answer});
 }
 
 std::string NumberAnswer(uint8_t value) {
