@@ -11,6 +11,7 @@ void StartDemo(Shell& p) {
   p.input.RandomCursor = 0;
   p.lesson.LevelIndex = 0;
   p.events.Emit(event::Demo{true});
+  p.events.Emit(event::Level{1});
 }
 
 }  // namespace bj
