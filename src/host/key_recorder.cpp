@@ -14,6 +14,10 @@ std::string KeyScriptTime(Cycles at) {
   return text;
 }
 
+std::string RecordingEndLine(Cycles at) {
+  return std::string(kRecordingEndPrefix) + KeyScriptTime(at);
+}
+
 KeyRecorder::KeyRecorder(LineOut out, std::string_view version, std::string_view disk_sha256)
     : out_(std::move(out)) {
   out_("# recorded by bramblejoy " + std::string(version) + ", disk image sha256 " +

@@ -25,6 +25,12 @@ class KeyRecorder final : public KeyObserver {
   LineOut out_;
 };
 
+// The line a diary's recording ends with: the machine time the session
+// ended at, as a comment, so that replays and key script readers skip it
+// and a report knows how long the last activity lasted.
+inline constexpr std::string_view kRecordingEndPrefix = "# ended at ";
+std::string RecordingEndLine(Cycles at);
+
 // A machine time as a key script writes it: seconds with enough digits
 // that reading them back gives the same cycle.
 std::string KeyScriptTime(Cycles at);

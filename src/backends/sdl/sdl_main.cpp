@@ -102,7 +102,7 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   SdlHost host(video, audio, disk, options.kiosk);
   Pc pc(host, disk);
   SessionRecords records;
-  if (const std::string problem = records.Open(pc, options.record, options.trace,
+  if (const std::string problem = records.Open(pc, {options.record, options.trace, options.diary},
                                                BRAMBLEJOY_VERSION, DiskImageSha256(disk_path));
       !problem.empty()) {
     Say(problem);

@@ -12,7 +12,7 @@ namespace bj::platform {
 
 const char* const kWindowUsage =
     "usage: bramblejoy [--disk FILE] [--fullscreen] [--scale N] [--volume 0..100] [--mute]\n"
-    "                  [--kiosk] [--record FILE] [--trace FILE] [--shot FILE.png]\n"
+    "                  [--kiosk] [--record FILE] [--trace FILE] [--shot FILE.png] [--diary DIR]\n"
     "       bramblejoy --headless --help   (runs without a window, for tests and tools)\n"
     "\n"
     "  --disk FILE    the data disk image (default: bramblejoy.img beside the program\n"
@@ -28,6 +28,8 @@ const char* const kWindowUsage =
     "                 bramblejoy --headless --keys FILE replays exactly\n"
     "  --trace FILE   write what the program does as bramblejoy --headless does\n"
     "  --shot FILE    on leaving, write the last screen as a PNG\n"
+    "  --diary DIR    keep each session's recording in DIR, named by its start time,\n"
+    "                 for bramblejoy --report DIR; nothing else is kept\n"
     "  -h, --help     this text\n"
     "  -V, --version  the version\n"
     "\n"
@@ -40,15 +42,16 @@ namespace {
 constexpr KnownOption kWindowOptions[] = {
     {"help", 'h', false}, {"version", 'V', false}, {"disk", 0, true},  {"fullscreen", 0, false},
     {"scale", 0, true},   {"volume", 0, true},     {"mute", 0, false}, {"kiosk", 0, false},
-    {"record", 0, true},  {"trace", 0, true},      {"shot", 0, true},
+    {"record", 0, true},  {"trace", 0, true},      {"shot", 0, true},  {"diary", 0, true},
 };
 
-// Where the file named after --record, --trace or --shot goes; null for
+// Where the file named after --record, --trace, --shot or --diary goes; null for
 // any other option.
 std::string* OutputFile(WindowOptions& o, std::string_view name) {
   if (name == "record") return &o.record;
   if (name == "trace") return &o.trace;
   if (name == "shot") return &o.shot;
+  if (name == "diary") return &o.diary;
   return nullptr;
 }
 
@@ -104,7 +107,8 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
       o.disk = value;
     } else if (std::string* file = OutputFile(o, name)) {
       if (value.empty()) {
-        result.error = "--" + std::string(name) + " needs a file name";
+        result.error =
+            "--" + std::string(name) + (name == "diary" ? " needs a folder" : " needs a file name");
         return result;
       }
       *file = value;
