@@ -223,14 +223,15 @@ void PlayAddRound(Activities& p) {
   BeginRound(p);
   AskRound(p);
   WalkPicture(p);
-  if (p.add.RoundMistakeFlag == 0) RaiseDifficulty(p.add.DifficultyIndex, kCap);
+  if (p.add.RoundMistakeFlag == 0)
+    RaiseDifficulty(p, ActivityId::kAdd, p.add.DifficultyIndex, kCap);
 }
 
 void RunAdd(Activities& p) {
   AddState& a = p.add;
   SetTarget(p, 0);
   a.previousTheme = 0;
-  a.DifficultyIndex = StartDifficulty(p, kStartIndex);
+  a.DifficultyIndex = StartDifficulty(p, ActivityId::kAdd, kStartIndex);
   const SignGlyphsInForce signs(p);
   ShowSceneNumber(p, kAddScene);
   DrawTexts(p);

@@ -41,7 +41,7 @@ void EnterAlphabet(Activities& p) {
   AlphabetState& a = p.alphabet;
   SetTarget(p, 0);
   ShowSceneNumber(p, kAlphabetScene);
-  a.DifficultyIndex = StartDifficulty(p, kStartDifficulty);
+  a.DifficultyIndex = StartDifficulty(p, ActivityId::kAlphabet, kStartDifficulty);
   a.previousSet = 0;
   a.previousFirstLetter = 0;
   SetCell(p, 4, 3);
@@ -98,7 +98,8 @@ void RunAlphabet(Activities& p) {
   EnterAlphabet(p);
   for (;;) {
     PlayAlphabetRound(p);
-    if (a.RoundMistakeFlag == 0) RaiseDifficulty(a.DifficultyIndex, kDifficultyCap);
+    if (a.RoundMistakeFlag == 0)
+      RaiseDifficulty(p, ActivityId::kAlphabet, a.DifficultyIndex, kDifficultyCap);
     Pause(p, 1);
   }
 }

@@ -147,7 +147,7 @@ void PlayCountRound(Activities& p) {
     DrawAllObjects(p, kObjectKinds[c.objectKind].end);
     PlayRandomTune(p);
     EraseObjects(p);
-    if (c.RoundMistakeFlag == 0) RaiseDifficulty(c.DifficultyIndex, kCap);
+    if (c.RoundMistakeFlag == 0) RaiseDifficulty(p, ActivityId::kCount, c.DifficultyIndex, kCap);
     return;
   }
 }
@@ -157,7 +157,7 @@ void RunCount(Activities& p) {
   SetTarget(p, 0);
   ShowSceneNumber(p, kCountScene);
   c.previousCount = 0;
-  c.DifficultyIndex = StartDifficulty(p, kStartIndex);
+  c.DifficultyIndex = StartDifficulty(p, ActivityId::kCount, kStartIndex);
   SetCell(p, 5, 3);
   DrawText(p, "How Many?");
   ShowPage(p, 0);

@@ -39,13 +39,17 @@ void ToTwoDigits(Activities& p, uint8_t value) {
   }
 }
 
-uint8_t StartDifficulty(const Activities& p, const std::array<uint8_t, 3>& starts) {
-  return starts[p.lesson.LevelIndex % 3];
+uint8_t StartDifficulty(const Activities& p, ActivityId activity,
+                        const std::array<uint8_t, 3>& starts) {
+  const uint8_t difficulty = starts[p.lesson.LevelIndex % 3];
+  p.events.Emit(event::Difficulty{static_cast<int>(activity), difficulty + 1});
+  return difficulty;
 }
 
-void RaiseDifficulty(uint8_t& difficulty, uint8_t cap) {
+void RaiseDifficulty(const Activities& p, ActivityId activity, uint8_t& difficulty, uint8_t cap) {
   ++difficulty;
   if (difficulty > cap) difficulty = cap;
+  p.events.Emit(event::Difficulty{static_cast<int>(activity), difficulty + 1});
 }
 
 void AnswerWrong(Activities& p, MistakeFlags flags) {

@@ -43,9 +43,11 @@ uint8_t ChooseNew(Activities& p, RandomOp op, uint8_t mask, uint8_t limit, uint8
 void ToTwoDigits(Activities& p, uint8_t value);
 
 // The DifficultyIndex a lesson starts from at the current LevelIndex.
-uint8_t StartDifficulty(const Activities& p, const std::array<uint8_t, 3>& starts);
+// Both tell the difficulty in force; that costs no machine time.
+uint8_t StartDifficulty(const Activities& p, ActivityId activity,
+                        const std::array<uint8_t, 3>& starts);
 // One step up after a faultless round, not beyond the cap.
-void RaiseDifficulty(uint8_t& difficulty, uint8_t cap);
+void RaiseDifficulty(const Activities& p, ActivityId activity, uint8_t& difficulty, uint8_t cap);
 
 // --- Answers -------------------------------------------------------
 // The lesson's flags that a wrong key sets (question may be null: Count).

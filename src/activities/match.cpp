@@ -40,7 +40,7 @@ void EnterMatch(Activities& p) {
   SetCell(p, 3, 2);
   DrawText(p, "Match");
   m.PreviousMatchSet = 0;
-  m.DifficultyIndex = StartDifficulty(p, kStartDifficulty);
+  m.DifficultyIndex = StartDifficulty(p, ActivityId::kMatch, kStartDifficulty);
   ShowMatchNumber(p);
   for (int i = 2; i >= 0; --i) {
     SetCell(p, kLabelColumn, kLabelRows[i]);
@@ -97,7 +97,7 @@ void RunMatch(Activities& p) {
     PlayMatchRound(p);
     if (m.RoundMistakeFlag == 0) {
       Pause(p, 1);
-      RaiseDifficulty(m.DifficultyIndex, kDifficultyCap);
+      RaiseDifficulty(p, ActivityId::kMatch, m.DifficultyIndex, kDifficultyCap);
       ShowMatchNumber(p);
     }
   }

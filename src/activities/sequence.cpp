@@ -96,7 +96,7 @@ void EndRound(Activities& p) {
   SequenceState& s = p.sequence;
   FinishPictureRound(p, kReveal);
   if (s.RoundMistakeFlag == 0) {
-    RaiseDifficulty(s.DifficultyIndex, kCap);
+    RaiseDifficulty(p, ActivityId::kSequence, s.DifficultyIndex, kCap);
     DrawLevel(p);
   }
   Pause(p, 3);
@@ -156,7 +156,7 @@ void RunSequence(Activities& p) {
   ShowSceneNumber(p, kSequenceScene);
   s.previousSet = 0;
   s.previousStart = 0;
-  s.DifficultyIndex = StartDifficulty(p, kStartIndex);
+  s.DifficultyIndex = StartDifficulty(p, ActivityId::kSequence, kStartIndex);
   SetCell(p, 4, 3);
   DrawText(p, "Next Number?");
   SetCell(p, 6, 20);
