@@ -26,6 +26,11 @@ std::string Number(double value) {
   return s;
 }
 
+// A legend entry's room: its swatch and its text at about 7 pixels a letter.
+int LegendWidth(const std::string& name) {
+  return 24 + 7 * static_cast<int>(name.size());
+}
+
 }  // namespace
 
 std::string Escaped(std::string_view text) {
@@ -64,7 +69,9 @@ std::string SvgBarChart(const BarChart& chart) {
   }
   if (top_value <= 0) top_value = 1;
   const int bars = static_cast<int>(chart.bars.size());
-  const int width = std::max(320, kLeft + bars * (kBarWidth + kGap) + kGap);
+  int legend = kLeft;
+  for (const std::string& name : chart.part_names) legend += LegendWidth(name);
+  const int width = std::max({320, kLeft + bars * (kBarWidth + kGap) + kGap, legend});
   const double scale = (kBottom - kTop) / top_value;
   std::string svg = "<svg class=\"chart\" role=\"img\" width=\"" + std::to_string(width) +
                     "\" height=\"" + std::to_string(kHeight + 20) + "\" viewBox=\"0 0 " +
@@ -115,7 +122,7 @@ std::string SvgBarChart(const BarChart& chart) {
              kPartColours[part % std::size(kPartColours)] + "\"/>";
       svg += "<text x=\"" + std::to_string(x + 14) + "\" y=\"" + std::to_string(kHeight + 15) +
              "\">" + Escaped(chart.part_names[part]) + "</text>\n";
-      x += 24 + 7 * static_cast<int>(chart.part_names[part].size());
+      x += LegendWidth(chart.part_names[part]);
     }
   }
   return svg + "</svg>\n";
