@@ -17,7 +17,6 @@
 #include "backends/report/report_json.h"
 #include "backends/report/report_page.h"
 #include "backends/report/report_replay.h"
-#include "host/disk_image_file.h"
 #include "support/x_session.h"
 
 namespace bj::report {
@@ -28,8 +27,10 @@ using platform::CyclesFromSeconds;
 using platform::SecondsFromCycles;
 
 const ReplayBase& Base() {
-  static const ReplayBase base{"test", BRAMBLEJOY_TEST_IMAGE,
-                               platform::DiskImageSha256(BRAMBLEJOY_TEST_IMAGE)};
+  static const ReplayBase base = [] {
+    std::ifstream in(BRAMBLEJOY_TEST_IMAGE, std::ios::binary);
+    return BaseFor("test", std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
+  }();
   return base;
 }
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # ctest's web_page: builds the page with emscripten (script/web) into
 # WEB_BUILD_DIR, then checks it in headless Chromium (page_test.mjs,
-# app_test.mjs and record_test.mjs).
+# app_test.mjs, record_test.mjs and diary_test.mjs).
 #
 #   run_page_test.sh WEB_BUILD_DIR BRAMBLEJOY DISK_IMAGE MKICON
 #
@@ -35,5 +35,7 @@ node "$here/page_test.mjs" --site "$web_dir/site" --bramblejoy "$bramblejoy" --d
 node "$here/app_test.mjs" --site "$web_dir/site" --offline "$web_dir/bramblejoy-offline.html" \
   --bramblejoy "$bramblejoy" --disk "$disk" || status=$((status ? status : $?))
 node "$here/record_test.mjs" --site "$web_dir/site" --bramblejoy "$bramblejoy" --disk "$disk" ||
+  status=$((status ? status : $?))
+node "$here/diary_test.mjs" --site "$web_dir/site" --bramblejoy "$bramblejoy" --disk "$disk" ||
   status=$((status ? status : $?))
 exit "$status"

@@ -11,8 +11,8 @@
 #include "backends/report/report_json.h"
 #include "backends/report/report_page.h"
 #include "host/disk_image_check.h"
-#include "host/disk_image_file.h"
 #include "support/command_line.h"
+#include "support/input_file.h"
 #include "support/output_file.h"
 #include "support/printable.h"
 #include "support/translate.h"
@@ -106,7 +106,12 @@ int RunReport(int argc, char** argv) {
   if (!disk.refusal.empty()) return Fail(disk.refusal, kRunFailed);
   if (!disk.warning.empty()) Fail(disk.warning, 0);
 
-  const ReplayBase base{BRAMBLEJOY_VERSION, disk.path, platform::DiskImageSha256(disk.path)};
+  std::vector<uint8_t> image;
+  if (const platform::InputFile file(disk.path); file.ok()) {
+    if (const std::optional<std::string> bytes = file.ReadAll())
+      image.assign(bytes->begin(), bytes->end());
+  }
+  const ReplayBase base = BaseFor(BRAMBLEJOY_VERSION, std::move(image));
   std::string problem;
   const std::optional<DiaryReport> report = ReportOnDiary(o.diary, base, problem);
   if (!report) return Fail(problem, kRunFailed);

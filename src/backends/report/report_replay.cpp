@@ -7,11 +7,12 @@
 
 #include "backends/headless/headless_host.h"
 #include "backends/headless/key_script.h"
-#include "host/disk_image_file.h"
 #include "host/key_recorder.h"
 #include "host/machine_seconds.h"
+#include "host/memory_disk.h"
 #include "shell/run_program.h"
 #include "support/printable.h"
+#include "support/sha256.h"
 #include "support/translate.h"
 
 namespace bj::report {
@@ -72,6 +73,12 @@ class KeepCounted final : public EventListener {
 
 }  // namespace
 
+ReplayBase BaseFor(std::string version, std::vector<uint8_t> image) {
+  ReplayBase base{std::move(version), std::move(image), ""};
+  if (!base.disk_image.empty()) base.disk_sha256 = platform::Sha256Hex(base.disk_image);
+  return base;
+}
+
 Replayed ReplayRecording(const std::string& text, const ReplayBase& base) {
   const std::optional<Header> header = ReadHeader(text);
   if (!header)
@@ -102,7 +109,7 @@ Replayed ReplayRecording(const std::string& text, const ReplayBase& base) {
   config.inputs = std::move(script.inputs);
   config.until = end;
   platform::HeadlessHost host(std::move(config));
-  platform::DiskImageFile disk(base.disk_path);
+  platform::MemoryDisk disk(base.disk_image);
   platform::Pc pc(host, disk);
   KeepCounted keep(pc, replayed.events);
   EventListener* listeners[] = {&keep};

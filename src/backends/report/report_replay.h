@@ -6,6 +6,7 @@
 // damaged file, one too long to replay) gives its reason instead.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,12 @@ inline constexpr uint64_t kLargestRecordingBytes = 16 << 20;
 // What replays must match: this program and its disk.
 struct ReplayBase {
   std::string version;
-  std::string disk_path;
-  std::string disk_sha256;  // empty: no disk
+  std::vector<uint8_t> disk_image;  // empty: no disk
+  std::string disk_sha256;          // empty: no disk
 };
+
+// The base for this program's version and the disk image `image`.
+ReplayBase BaseFor(std::string version, std::vector<uint8_t> image);
 
 struct Replayed {
   std::vector<TimedEvent> events;  // those the report counts

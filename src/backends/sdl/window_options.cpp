@@ -14,6 +14,7 @@ const char* const kWindowUsage =
     "usage: bramblejoy [--disk FILE] [--fullscreen] [--scale N] [--volume 0..100] [--mute]\n"
     "                  [--kiosk] [--record FILE] [--trace FILE] [--shot FILE.png] [--diary DIR]\n"
     "       bramblejoy --headless --help   (runs without a window, for tests and tools)\n"
+    "       bramblejoy --report DIR        (the parents' report on a diary; --report --help)\n"
     "\n"
     "  --disk FILE    the data disk image (default: bramblejoy.img beside the program\n"
     "                 or in its installed data folder); an image dropped on the window\n"

@@ -152,6 +152,7 @@ var BramblejoyDisk = (function () {
     ++drive.loads;
     image.then(function (bytes) {
       drive.bytes = bytes;
+      drive.image = bytes;  // kept for the diary's report after the program takes it
       if (drive.problem) say('The disk image is loaded.');
       drive.problem = null;
     }).catch(function (error) {
