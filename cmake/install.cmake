@@ -13,12 +13,16 @@ set(BRAMBLEJOY_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR} CACHE STRING
     "Folder of the program, under the prefix")
 set(BRAMBLEJOY_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/bramblejoy CACHE STRING
     "Folder of the data disk, under the prefix")
-# The program finds its data folder from its own folder, so an installed
-# tree works under whatever prefix it is put.
+# The program finds its data folder and its translations' catalogues from
+# its own folder, so an installed tree works under whatever prefix it is put.
 file(RELATIVE_PATH BRAMBLEJOY_DATA_FROM_BIN /prefix/${BRAMBLEJOY_INSTALL_BINDIR}
      /prefix/${BRAMBLEJOY_INSTALL_DATADIR})
-target_compile_definitions(bramblejoy_platform PRIVATE
+file(RELATIVE_PATH BRAMBLEJOY_LOCALE_FROM_BIN /prefix/${BRAMBLEJOY_INSTALL_BINDIR}
+     /prefix/${CMAKE_INSTALL_LOCALEDIR})
+target_compile_definitions(bramblejoy_host PRIVATE
   BRAMBLEJOY_DATA_FROM_BIN="${BRAMBLEJOY_DATA_FROM_BIN}")
+target_compile_definitions(bramblejoy_support PRIVATE
+  BRAMBLEJOY_LOCALE_FROM_BIN="${BRAMBLEJOY_LOCALE_FROM_BIN}")
 # For the manual page: the data folder of this build's own prefix.
 set(BRAMBLEJOY_FULL_DATADIR ${CMAKE_INSTALL_PREFIX}/${BRAMBLEJOY_INSTALL_DATADIR})
 
