@@ -93,6 +93,12 @@ add_custom_target(update-po
   COMMENT "Refreshing po/ from the sources"
   VERBATIM)
 
+if(BRAMBLEJOY_TESTS)
+  # The install test looks for every language's files.
+  string(REPLACE ";" " " languages "${BRAMBLEJOY_LANGUAGES}")
+  target_compile_definitions(bramblejoy_tests PRIVATE BRAMBLEJOY_LANGUAGES="${languages}")
+endif()
+
 install(DIRECTORY ${BRAMBLEJOY_LOCALE_DIR}/ DESTINATION ${CMAKE_INSTALL_LOCALEDIR})
 foreach(lang IN LISTS BRAMBLEJOY_LANGUAGES)
   install(FILES ${CMAKE_BINARY_DIR}/man/${lang}/bramblejoy.6
