@@ -25,7 +25,7 @@ set(BRAMBLEJOY_FULL_DATADIR ${CMAKE_INSTALL_PREFIX}/${BRAMBLEJOY_INSTALL_DATADIR
 # The icons, cut from the title picture.
 file(GLOB MKICON_SOURCES CONFIGURE_DEPENDS tools/mkicon/*.cpp)
 add_executable(mkicon ${MKICON_SOURCES})
-target_link_libraries(mkicon PRIVATE bramblejoy_platform)
+target_link_libraries(mkicon PRIVATE bramblejoy_support)
 set(ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(ICON_FILES)
 foreach(size IN LISTS BRAMBLEJOY_ICON_SIZES)

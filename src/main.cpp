@@ -4,9 +4,9 @@
 #include <cstring>
 #include <exception>
 
-#include "platform/headless/headless_main.h"
+#include "backends/headless/headless_main.h"
 #if BRAMBLEJOY_WINDOW
-#include "platform/sdl/sdl_main.h"
+#include "backends/sdl/sdl_main.h"
 #endif
 
 namespace {

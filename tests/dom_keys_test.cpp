@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "backends/web/dom_keys.h"
 #include "platform/keymap.h"
-#include "platform/web/dom_keys.h"
 
 namespace bj::platform {
 namespace {

@@ -5,7 +5,7 @@
 // the whole demonstration, which reads every kind of data the disk holds.
 #include <gtest/gtest.h>
 
-#include "platform/memory_disk.h"
+#include "host/memory_disk.h"
 #include "support/harness.h"
 
 namespace bj {
@@ -60,7 +60,7 @@ TEST(FlakyDisk, NineteenFailedTriesPerReadChangeNothing) {
   const std::vector<testing::Event> reads = flaky.trace.Named("read");
   ASSERT_EQ(reads.size(), 20 * good.trace.Named("read").size());
   for (std::size_t i = 0; i < reads.size(); ++i) {
-    ASSERT_EQ(reads[i].text, i % 20 == 19 ? "ok" : "failed") << "read " << i;
+    ASSERT_EQ(reads[i].d, i % 20 == 19 ? 1 : 0) << "read " << i;
   }
   const std::vector<testing::Event> want = AllButReads(good.trace);
   const std::vector<testing::Event> got = AllButReads(flaky.trace);

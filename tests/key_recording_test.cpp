@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/key_script.h"
-#include "platform/key_recorder.h"
+#include "backends/headless/key_script.h"
+#include "host/key_recorder.h"
+#include "host/memory_disk.h"
 #include "platform/keymap.h"
-#include "platform/memory_disk.h"
 #include "platform/pc.h"
 
 namespace bj::platform {

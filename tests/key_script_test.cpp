@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/key_script.h"
+#include "backends/headless/key_script.h"
 
 namespace bj::platform {
 namespace {

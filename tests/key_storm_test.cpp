@@ -83,7 +83,7 @@ TEST(KeyStorm, EveryActivityComesBackToANormalMenu) {
   driver->atMenu = [&](Program& p) { return CheckMenu(p, image); };
   // Names takes Return only once a name has begun.
   driver->leaveKeys[1] = {platform::CharacterKey('a'), {0x0D, platform::kScanReturn}};
-  m.pc.SetTrace(driver.get());
+  m.HearInstead(driver.get());
 
   testing::HangWatch hang("key storm, seed " + std::to_string(seed));
   platform::Cycles look_at = 0;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/sdl/kiosk_quit_chord.h"
+#include "backends/sdl/kiosk_quit_chord.h"
 
 #include <gtest/gtest.h>
 

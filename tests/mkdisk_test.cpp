@@ -11,8 +11,8 @@
 #include <random>
 #include <sstream>
 
-#include "platform/png_file.h"
 #include "support/harness.h"
+#include "support/png_file.h"
 
 namespace bj {
 namespace {

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <optional>
 
+#include "backends/headless/headless_host.h"
 #include "disk/sector_reader.h"
 #include "display/pages.h"
-#include "platform/headless/headless_host.h"
 #include "support/harness.h"
 
 namespace bj {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/realtime_pacer.h"
+#include "host/realtime_pacer.h"
 
 #include <gtest/gtest.h>
 

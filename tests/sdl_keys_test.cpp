@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/sdl/sdl_keys.h"
+#include "backends/sdl/sdl_keys.h"
 
 namespace bj::platform {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/sha256.h"
+#include "support/sha256.h"
 
 namespace bj::platform {
 namespace {

@@ -38,49 +38,25 @@ long ResidentKiB() {
   return resident * 4;
 }
 
-struct CycleEvent {
-  Cycles at = 0;  // from the cycle's start
-  std::string ev;
-  int a = 0, b = 0, c = 0;
-  std::string text;
-  friend bool operator==(const CycleEvent&, const CycleEvent&) = default;
-};
-
 // Keeps the events of the running cycle and of the one before, no more,
-// so that memory stays flat however long the soak runs.
-class CycleTrace final : public platform::Trace {
+// so that memory stays flat however long the soak runs. Times count from
+// the cycle's start, in cycles.
+class CycleTrace final : public EventListener {
  public:
   explicit CycleTrace(const platform::Pc& pc) : pc_(pc) {}
 
-  void Key(uint8_t ch, uint8_t scan, bool demo) override { Add("key", ch, scan, demo); }
-  void Show(int page) override {
-    Add("show", page);
-    if (menu_after_stop_) ++wraps_;
-  }
-  void Tone(unsigned hz, unsigned divisor, unsigned units) override {
-    Add("tone", static_cast<int>(hz), static_cast<int>(divisor), static_cast<int>(units));
-  }
-  void Tune(int n) override { Add("tune", n); }
-  void Read(int track, int sector, int count, bool ok) override {
-    Add("read", track, sector, count + (ok ? 0 : 1000));
-  }
-  void Prompt() override { Add("prompt"); }
-  void Activity(int id, bool enter) override { Add("activity", id, enter); }
-  void Menu() override {
-    Add("menu");
-    if (stopped_at_) menu_after_stop_ = true;
-  }
-  void Demo(bool on) override {
-    if (on) {
-      StartCycle();
-    } else {
-      stopped_at_ = pc_.Now();
+  void OnEvent(const ProgramEvent& event) override {
+    if (!InTraceFile(event)) return;
+    if (const auto* demo = std::get_if<event::Demo>(&event)) {
+      if (demo->on) {
+        StartCycle();
+      } else {
+        stopped_at_ = pc_.Now();
+      }
     }
-    Add("demo", on);
-  }
-  void Question(int id, std::string_view answer) override {
-    Add("question", id);
-    current_.back().text = std::string(answer);
+    current_.push_back(testing::EventAt(static_cast<double>(pc_.Now() - cycle_start_), event));
+    if (std::holds_alternative<event::Show>(event) && menu_after_stop_) ++wraps_;
+    if (std::holds_alternative<event::Menu>(event) && stopped_at_) menu_after_stop_ = true;
   }
 
   int cycles = 0;  // demonstrations started
@@ -89,10 +65,6 @@ class CycleTrace final : public platform::Trace {
   int wraps = 0;   // menu wraps in that gap
 
  private:
-  void Add(const char* ev, int a = 0, int b = 0, int c = 0) {
-    current_.push_back({pc_.Now() - cycle_start_, ev, a, b, c, {}});
-  }
-
   void StartCycle() {
     if (stopped_at_) {
       const Cycles this_gap = pc_.Now() - *stopped_at_;
@@ -129,7 +101,7 @@ class CycleTrace final : public platform::Trace {
   std::optional<Cycles> stopped_at_;
   bool menu_after_stop_ = false;
   int wraps_ = 0;
-  std::vector<CycleEvent> current_, previous_;
+  std::vector<testing::Event> current_, previous_;
 };
 
 TEST(Soak, TheDemonstrationCyclesUnchanged) {
@@ -140,7 +112,7 @@ TEST(Soak, TheDemonstrationCyclesUnchanged) {
 
   testing::Machine m;
   CycleTrace trace(m.pc);
-  m.pc.SetTrace(&trace);
+  m.HearInstead(&trace);
   testing::HangWatch hang("soak");
   std::optional<long> memory_before;
   Cycles measured_at = 0;

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/headless/headless_host.h"
-#include "platform/speaker_synth.h"
+#include "backends/headless/headless_host.h"
+#include "host/speaker_synth.h"
 #include "shell/program.h"
 #include "sound/tones.h"
 

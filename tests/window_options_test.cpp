@@ -10,9 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "backends/sdl/window_options.h"
 #include "disk/layout.h"
-#include "platform/disk_image_check.h"
-#include "platform/sdl/window_options.h"
+#include "host/disk_image_check.h"
 
 namespace bj::platform {
 namespace {

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/headless/key_script.h"
+#include "backends/headless/key_script.h"
 #include "support/window_fixture.h"
 #include "support/x_session.h"
 

@@ -59,9 +59,12 @@ bool AskAlphabetQuestion(Activities& p) {
   ShowPage(p, 0);
   SetTarget(p, kTargetScreen);
   ReportQuestion(p, ActivityId::kAlphabet, std::string(1, static_cast<char>(a.expectedKey)));
-  while (ReadAnswerKey(p, 'A', 'Z').ch != a.expectedKey) {
+  for (Key key = ReadAnswerKey(p, 'A', 'Z'); key.ch != a.expectedKey;
+       key = ReadAnswerKey(p, 'A', 'Z')) {
+    TellAnswer(p, false, std::string(1, static_cast<char>(key.ch)));
     AnswerWrong(p, {&a.RoundMistakeFlag, &a.QuestionMistakeFlag});
   }
+  TellAnswer(p, true, std::string(1, static_cast<char>(a.expectedKey)));
   SetCell(p, a.column, kAlphabetRow);
   DrawBigChar(p, a.expectedKey);
   PlayRightJingle(p);

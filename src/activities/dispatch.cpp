@@ -19,9 +19,9 @@ struct ActivityScope {
   Activities& p;
   ActivityId id;
   ActivityScope(Activities& program, ActivityId activity) : p(program), id(activity) {
-    p.pc.trace().Activity(static_cast<int>(id), true);
+    p.events.Emit(event::Activity{static_cast<int>(id), true});
   }
-  ~ActivityScope() { p.pc.trace().Activity(static_cast<int>(id), false); }
+  ~ActivityScope() { p.events.Emit(event::Activity{static_cast<int>(id), false}); }
   ActivityScope(const ActivityScope&) = delete;
   ActivityScope& operator=(const ActivityScope&) = delete;
 };

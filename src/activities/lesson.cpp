@@ -70,6 +70,7 @@ void AwaitNumberAnswer(Activities& p, uint8_t value, CellPlace first, CellPlace 
     for (;;) {
       const Key key = ReadAnswerKey(p, '0', '9');
       if (key.ch == digit) break;
+      TellAnswer(p, false, std::string(1, static_cast<char>(key.ch)));
       AnswerWrong(p, flags);
     }
     SetCell(p, place.column, place.row);
@@ -77,14 +78,20 @@ void AwaitNumberAnswer(Activities& p, uint8_t value, CellPlace first, CellPlace 
   };
   if (value < 10) {
     await_digit(digits.units, first);
-    return;
+  } else {
+    await_digit(digits.tens, first);
+    await_digit(digits.units, second);
   }
-  await_digit(digits.tens, first);
-  await_digit(digits.units, second);
+  TellAnswer(p, true, NumberAnswer(value));
 }
 
 void ReportQuestion(Activities& p, ActivityId activity, const std::string& answer) {
-  p.pc.trace().Question(static_cast<int>(activity), answer);
+  p.lesson.askedBy = static_cast<int>(activity);
+  p.events.Emit(event::Question{static_cast<int>(activity), answer});
+}
+
+void TellAnswer(Activities& p, bool right, std::string typed) {
+  p.events.Emit(event::Answer{p.lesson.askedBy, right, std::move(typed)});
 }
 
 std::string NumberAnswer(uint8_t value) {

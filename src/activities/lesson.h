@@ -77,6 +77,9 @@ void AwaitNumberAnswer(Activities& p, uint8_t value, CellPlace first, CellPlace 
 // The expected answer of a question as the keys a child types, reported
 // to the trace.
 void ReportQuestion(Activities& p, ActivityId activity, const std::string& answer);
+// Tells how a typed answer to the question last reported was judged: a
+// wrong key, or the whole right answer. Costs no machine time.
+void TellAnswer(Activities& p, bool right, std::string typed);
 std::string NumberAnswer(uint8_t value);
 
 // --- The picture reveal --------------------------------------------

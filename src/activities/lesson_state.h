@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// State shared by the lessons: the level the menu sets and the digits of
-// the last ToTwoDigits.
+// State shared by the lessons: the level the menu sets, the digits of the
+// last ToTwoDigits and which lesson asked last.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@ struct DigitPair {
 struct LessonShared {
   uint16_t LevelIndex = 0;  // where the lessons start, 0..2, shown as 1..3 by "9 Level"
   DigitPair digits;
+  int askedBy = 0;  // the ActivityId of the question last asked, named in answer events
 };
 
 }  // namespace bj

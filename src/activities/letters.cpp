@@ -66,6 +66,7 @@ void ShowNewLetter(Activities& p) {
 // The capital flashes four times straight on the screen; showing page 0
 // afterwards takes it away again.
 void BlinkCapital(Activities& p) {
+  p.events.Emit(event::Hint{static_cast<int>(ActivityId::kLetters)});
   Pause(p, 2);
   SetTarget(p, kTargetScreen);
   for (int i = 0; i < kHintBlinks; ++i) {
@@ -94,6 +95,7 @@ void AnswerLetterWrong(Activities& p) {
   } else {
     // From the third wrong key on the capital stays in view.
     s.wrongTries = 2;
+    p.events.Emit(event::Hint{static_cast<int>(ActivityId::kLetters)});
     Pause(p, 3);
     DrawLettersPicture(p, 0, LettersPlace::kLowerRight);
     DrawLettersLetter(p, LettersLetter::kRight2);
@@ -131,8 +133,10 @@ void RunLetters(Activities& p) {
     for (;;) {
       const Key key = ReadAnswerKey(p, 'A', 'Z');
       if (key.ch - 'A' == p.letters.currentLetter) break;
+      TellAnswer(p, false, std::string(1, static_cast<char>(key.ch)));
       AnswerLetterWrong(p);
     }
+    TellAnswer(p, true, std::string(1, static_cast<char>('A' + p.letters.currentLetter)));
     AnswerLetterRight(p);
   }
 }

@@ -59,9 +59,11 @@ bool AskMatchQuestion(Activities& p) {
   const uint8_t right = static_cast<uint8_t>('1' + m.MatchAnswer);
   ReportQuestion(p, ActivityId::kMatch, std::string(1, static_cast<char>(right)));
   m.QuestionMistakeFlag = 0;
-  while (ReadAnswerKey(p, '1', '3').ch != right) {
+  for (Key key = ReadAnswerKey(p, '1', '3'); key.ch != right; key = ReadAnswerKey(p, '1', '3')) {
+    TellAnswer(p, false, std::string(1, static_cast<char>(key.ch)));
     AnswerWrong(p, {&m.RoundMistakeFlag, &m.QuestionMistakeFlag});
   }
+  TellAnswer(p, true, std::string(1, static_cast<char>(right)));
   return m.QuestionMistakeFlag == 0;
 }
 

@@ -20,7 +20,7 @@ namespace {
 bool TryRead(Disk& p) {
   SectorRequest& r = p.request;
   const bool ok = p.pc.ReadSectors(p.BootDrive, 0, r.track, r.sector, r.count, r.buffer);
-  p.pc.trace().Read(r.track, r.sector, r.count, ok);
+  p.events.Emit(event::Read{r.track, r.sector, r.count, ok});
   return ok;
 }
 
@@ -29,7 +29,7 @@ void ShowInsertDiskPrompt(Disk& p) {
   p.pc.SetGraphicsMode4();
   p.pc.SetCursor(8, 0);
   p.pc.PrintDollarString(InsertDiskPrompt.data());
-  p.pc.trace().Prompt();
+  p.events.Emit(event::Prompt{});
   ++p.diskPrompts;
   for (;;) {
     while (!PollKeyboard(p)) {

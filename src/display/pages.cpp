@@ -58,7 +58,7 @@ void ShowPage(Display& p, int page) {
   std::memcpy(to, from, kShownBankBytes);
   std::memcpy(to + platform::kOddBankOffset, from + platform::kOddBankOffset, kShownBankBytes);
   p.pc.NoteVideoWritten();
-  p.pc.trace().Show(page & 1);
+  p.events.Emit(event::Show{page & 1});
   p.pc.Spend(platform::kPageCopyCost);
 }
 

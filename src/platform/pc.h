@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "platform/machine_clock.h"
-#include "platform/trace.h"
 #include "platform/video_memory.h"
 
 namespace bj::platform {
@@ -133,9 +132,6 @@ class ProgramPc {
   bool ReadSectors(uint8_t drive, uint8_t head, uint8_t track, uint8_t sector, uint8_t count,
                    uint8_t* buffer);
 
-  // --- Observation ---------------------------------------------------
-  Trace& trace() { return *trace_; }
-
  protected:
   ProgramPc(Host& host, SectorSource& disk) : host_(&host), disk_(&disk) {}
   ~ProgramPc() = default;
@@ -155,8 +151,6 @@ class ProgramPc {
   bool sounding_ = false;
   uint8_t cursor_row_ = 0;
   uint8_t cursor_column_ = 0;
-  Trace null_trace_;
-  Trace* trace_ = &null_trace_;
 
  private:
   void SpeakerChanged();
@@ -194,7 +188,6 @@ class Pc final : public ProgramPc {
 
   // --- Disk and observation ------------------------------------------
   void SetDisk(SectorSource& disk) { disk_ = &disk; }
-  void SetTrace(Trace* trace) { trace_ = trace ? trace : &null_trace_; }
   // Null for none.
   void SetKeyObserver(KeyObserver* observer) { key_observer_ = observer; }
 

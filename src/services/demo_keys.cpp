@@ -49,7 +49,7 @@ std::string_view DemoScript() {
 void StopDemo(Services& p) {
   p.input.DemoActive = false;
   p.input.AttractCountdown = 248;
-  p.pc.trace().Demo(false);
+  p.events.Emit(event::Demo{false});
   throw DemoStopped{};
 }
 

@@ -14,7 +14,7 @@ bool PollKeyboard(Services& p) {
 Key ReadKey(Services& p) {
   if (p.input.DemoActive) {
     const Key key = ReadScriptedKey(p);
-    p.pc.trace().Key(key.ch, key.scan, true);
+    p.events.Emit(event::Key{key.ch, key.scan, true});
     return key;
   }
   p.input.AttractCountdown = 0;
@@ -30,7 +30,7 @@ Key ReadKey(Services& p) {
   }
   Key key = p.pc.TakeKey();
   if (key.ch != 0 && key.ch >= 0x60) key.ch = static_cast<uint8_t>(key.ch - 0x20);
-  p.pc.trace().Key(key.ch, key.scan, false);
+  p.events.Emit(event::Key{key.ch, key.scan, false});
   return key;
 }
 

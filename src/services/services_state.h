@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/pc.h"
+#include "services/events.h"
 
 namespace bj {
 
@@ -35,6 +36,8 @@ struct Services {
 
   platform::ProgramPc& pc;
   InputState input;
+  // Where the program's events leave it (services/events.h).
+  EventPort events;
 };
 
 }  // namespace bj

@@ -10,7 +10,8 @@ void StartDemo(Shell& p) {
   p.input.DemoActive = true;
   p.input.RandomCursor = 0;
   p.lesson.LevelIndex = 0;
-  p.pc.trace().Demo(true);
+  p.events.Emit(event::Demo{true});
+  p.events.Emit(event::Level{1});
 }
 
 }  // namespace bj

@@ -31,6 +31,7 @@ void ToggleSound(Shell& p) {
   p.sound.SoundOff = 0;
   PlayNote(p, 7, 3);
   p.sound.SoundOff = toggled;
+  p.events.Emit(event::Sound{toggled != 0});
 }
 
 void SelectItem(Shell& p, uint8_t item) {
@@ -45,6 +46,7 @@ bool Activate(Shell& p) {
   if (p.shell.SelectedItem == kLevelItem) {
     p.lesson.LevelIndex = static_cast<uint16_t>((p.lesson.LevelIndex + 1) % 3);
     RedrawLevelDigit(p);
+    p.events.Emit(event::Level{p.lesson.LevelIndex + 1});
     PlayNote(p, static_cast<uint8_t>(2 * p.lesson.LevelIndex), 2);
     return false;
   }

@@ -35,7 +35,7 @@ void DrawMenu(Shell& p) {
   ShowSceneNumber(p, 0);
   DrawMenuItems(p);
   ShowPage(p, 1);
-  p.pc.trace().Menu();
+  p.events.Emit(event::Menu{});
 }
 
 void DrawMenuItems(Shell& p) {

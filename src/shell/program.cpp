@@ -16,8 +16,9 @@ Program::Program(platform::Pc& machine)
   promptScreen.restore = [this] { RestoreScreenAfterPrompt(*this); };
 }
 
-void RunProgram(platform::Pc& pc) {
+void RunProgram(platform::Pc& pc, std::span<EventListener* const> listeners) {
   auto program = std::make_unique<Program>(pc);
+  for (EventListener* listener : listeners) program->events.Listen(*listener);
   RunProgram(*program);
 }
 

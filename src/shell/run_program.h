@@ -2,7 +2,10 @@
 // Start-up and the main loop.
 #pragma once
 
+#include <span>
+
 #include "platform/pc.h"
+#include "services/events.h"
 
 namespace bj {
 
@@ -11,7 +14,7 @@ struct Shell;
 // Runs the program on this state. Returns only by exception
 // (QuitRequested from the host).
 void RunProgram(Shell& p);
-// Runs a fresh program on the machine.
-void RunProgram(platform::Pc& pc);
+// Runs a fresh program on the machine; its events go to every listener.
+void RunProgram(platform::Pc& pc, std::span<EventListener* const> listeners = {});
 
 }  // namespace bj

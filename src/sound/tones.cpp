@@ -21,7 +21,7 @@ void PlayTone(Sound& p) {
   platform::ProgramPc& pc = p.pc;
   const uint16_t hz = p.sound.NoteFrequency;
   const uint16_t divisor = hz == 0 ? 0 : ToneDivisor(hz);
-  pc.trace().Tone(hz, divisor, p.sound.NoteDuration);
+  p.events.Emit(event::Tone{hz, divisor, p.sound.NoteDuration});
   pc.SetChannel0Divisor(kFastTimerDivisor);
   pc.SetChannel2Divisor(divisor);
   const uint8_t kept = pc.ReadPort61();

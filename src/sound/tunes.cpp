@@ -10,7 +10,7 @@
 namespace bj {
 
 void PlayTune(Sound& p) {
-  p.pc.trace().Tune(p.sound.LastTune);
+  p.events.Emit(event::Tune{p.sound.LastTune});
   if (p.sound.SoundOff != 0) {
     Pause(p, 3);
     return;

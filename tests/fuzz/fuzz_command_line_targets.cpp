@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/headless/headless_options.h"
+#include "backends/headless/key_script.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_target_list.h"
-#include "platform/headless/headless_options.h"
-#include "platform/headless/key_script.h"
-#include "platform/machine_seconds.h"
+#include "host/machine_seconds.h"
 #if BRAMBLEJOY_WINDOW
-#include "platform/sdl/window_options.h"
+#include "backends/sdl/window_options.h"
 #endif
 
 namespace bj::fuzz {

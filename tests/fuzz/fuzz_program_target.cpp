@@ -93,7 +93,7 @@ void RunProgramTarget(Input input) {
   driver.leaveKeys[1] = {Key("a").key, Key("return").key};
   driver.cutStartUpTunes = true;
   driver.atMenu = [&](Program& p) { return CheckAtMenu(p, normal); };
-  b.m.pc.SetTrace(&driver);
+  b.m.HearInstead(&driver);
   // The paint fill lets time pass at every step: look at the run once per
   // half millisecond of it, which is soon enough for any key.
   platform::Cycles look_at = 0;

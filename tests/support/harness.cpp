@@ -18,7 +18,7 @@ Machine::Machine(std::vector<uint8_t> image, std::vector<platform::ScriptedInput
       pc(host, disk),
       trace(pc),
       program(std::make_unique<Program>(pc)) {
-  pc.SetTrace(&trace);
+  program->events.Listen(trace);
   host.watch = [this](platform::Pc& machine) {
     if (!after_menu_.empty() && trace.menus > 0) {
       for (const auto& [delay, key] : after_menu_) TypeAt(delay, key);
@@ -27,6 +27,31 @@ Machine::Machine(std::vector<uint8_t> image, std::vector<platform::ScriptedInput
     for (const Watcher& watcher : watchers_) watcher(machine);
     if (machine.Now() >= limit) throw platform::QuitRequested{};
   };
+}
+
+Event EventAt(double t, const ProgramEvent& event) {
+  Event e;
+  e.t = t;
+  e.ev = EventName(event);
+  int* numbers[] = {&e.a, &e.b, &e.c, &e.d};
+  std::size_t next = 0;
+  for (const EventField& field : EventFields(event)) {
+    if (const auto* text = std::get_if<std::string_view>(&field.value)) {
+      e.text = *text;
+    } else if (next < std::size(numbers)) {
+      *numbers[next++] = std::holds_alternative<bool>(field.value)
+                             ? std::get<bool>(field.value)
+                             : static_cast<int>(std::get<long long>(field.value));
+    }
+  }
+  return e;
+}
+
+void RecordingTrace::OnEvent(const ProgramEvent& event) {
+  Event e = EventAt(platform::SecondsFromCycles(pc_.Now()), event);
+  if (e.ev == "menu") ++menus;
+  events.push_back(std::move(e));
+  if (on_event) on_event(events.back());
 }
 
 Machine::Watch& Machine::Watch::operator=(Watch&& other) noexcept {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_host.h"
-#include "platform/memory_disk.h"
-#include "platform/trace.h"
+#include "backends/headless/headless_host.h"
+#include "host/memory_disk.h"
+#include "services/events.h"
 #include "shell/program.h"
 
 namespace bj::testing {
@@ -21,38 +21,26 @@ namespace bj::testing {
 // The image that the build makes from assets/.
 std::vector<uint8_t> BuiltImage();
 
-// One recorded trace event: its name, machine time and fields.
+// One recorded event: its name, machine time and fields.
 struct Event {
   double t = 0;
   std::string ev;
-  int a = 0, b = 0, c = 0;  // key: ch, scan, demo; show: page; tone: hz, divisor, units;
-                            // tune: n; read: track, sector, count; activity: id, enter;
-                            // demo: on; question: id
-  std::string text;         // question: the answer
+  // The event's numbers and switches in their trace order: key: ch, scan,
+  // demo; show: page; tone: hz, divisor, units; tune: n; read: track,
+  // sector, count, ok; activity: id, enter; demo: on; question: id.
+  int a = 0, b = 0, c = 0, d = 0;
+  std::string text;  // question: the answer
+  friend bool operator==(const Event&, const Event&) = default;
 };
 
-class RecordingTrace final : public platform::Trace {
+// An event as the tests record it, stamped `t`.
+Event EventAt(double t, const ProgramEvent& event);
+
+// Records every event the program emits, with its machine time.
+class RecordingTrace final : public EventListener {
  public:
   explicit RecordingTrace(const platform::Pc& pc) : pc_(pc) {}
-  void Key(uint8_t ch, uint8_t scan, bool demo) override { Add("key", ch, scan, demo); }
-  void Show(int page) override { Add("show", page); }
-  void Tone(unsigned hz, unsigned divisor, unsigned units) override {
-    Add("tone", static_cast<int>(hz), static_cast<int>(divisor), static_cast<int>(units));
-  }
-  void Tune(int n) override { Add("tune", n); }
-  void Read(int track, int sector, int count, bool ok) override {
-    Add("read", track, sector, count, ok ? "ok" : "failed");
-  }
-  void Prompt() override { Add("prompt"); }
-  void Activity(int id, bool enter) override { Add("activity", id, enter); }
-  void Menu() override {
-    Add("menu");
-    ++menus;
-  }
-  void Demo(bool on) override { Add("demo", on); }
-  void Question(int id, std::string_view answer) override {
-    Add("question", id, 0, 0, std::string(answer));
-  }
+  void OnEvent(const ProgramEvent& event) override;
 
   std::vector<Event> Named(const std::string& ev) const {
     std::vector<Event> out;
@@ -69,10 +57,6 @@ class RecordingTrace final : public platform::Trace {
   std::function<void(const Event&)> on_event;
 
  private:
-  void Add(const char* ev, int a = 0, int b = 0, int c = 0, std::string text = {}) {
-    events.push_back({platform::SecondsFromCycles(pc_.Now()), ev, a, b, c, std::move(text)});
-    if (on_event) on_event(events.back());
-  }
   const platform::Pc& pc_;
 };
 
@@ -115,6 +99,13 @@ struct Machine {
       return false;
     }
     return true;
+  }
+
+  // Has `listener` (null: none) hear the program's events in place of
+  // `trace`, for runs too long to keep every event.
+  void HearInstead(EventListener* listener) {
+    program->events.Forget(trace);
+    if (listener) program->events.Listen(*listener);
   }
 
   // Types a key now (as if pressed at this machine time).

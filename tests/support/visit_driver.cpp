@@ -199,16 +199,21 @@ void VisitDriver::LeavingStep() {
   }
 }
 
-void VisitDriver::Tune(int /*number*/) {
+void VisitDriver::OnEvent(const ProgramEvent& event) {
+  std::visit([this](const auto& e) { Heard(e); }, event);
+}
+
+void VisitDriver::Heard(const event::Tune&) {
   if (phase_ == Phase::kStartUp && cutStartUpTunes) cut_tune_at_ = Now() + 0.05;
 }
 
-void VisitDriver::Prompt() {
+void VisitDriver::Heard(const event::Prompt&) {
   ++prompts_;
 }
 
-void VisitDriver::Activity(int id, bool enter) {
-  if (enter) {
+void VisitDriver::Heard(const event::Activity& e) {
+  const int id = e.id;
+  if (e.enter) {
     active_ = id;
     entered_ = id;
     entered_at_ = Now();
@@ -221,13 +226,13 @@ void VisitDriver::Activity(int id, bool enter) {
   menu_since_leave_ = false;
 }
 
-void VisitDriver::Menu() {
+void VisitDriver::Heard(const event::Menu&) {
   ++menus_;
   menu_since_leave_ = true;
 }
 
-void VisitDriver::Question(int /*id*/, std::string_view answer) {
-  answer_ = std::string(answer);
+void VisitDriver::Heard(const event::Question& e) {
+  answer_ = e.answer;
   ++question_;
 }
 

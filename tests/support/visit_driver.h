@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/pc.h"
-#include "platform/trace.h"
+#include "services/events.h"
 #include "shell/program.h"
 
 namespace bj::testing {
@@ -55,7 +55,7 @@ struct Visit {
 // The next visit; nothing when the child is done.
 using VisitPlan = std::function<std::optional<Visit>()>;
 
-class VisitDriver final : public platform::Trace {
+class VisitDriver final : public EventListener {
  public:
   struct Limits {
     double openWithin = 30;   // seconds from the digit to the activity
@@ -91,12 +91,8 @@ class VisitDriver final : public platform::Trace {
   const std::array<double, 8>& secondsIn() const { return seconds_in_; }
   uint64_t strokes() const { return strokes_; }
 
-  // Trace.
-  void Tune(int number) override;
-  void Prompt() override;
-  void Activity(int id, bool enter) override;
-  void Menu() override;
-  void Question(int id, std::string_view answer) override;
+  // What the program tells: tunes, prompts, activities, the menu, questions.
+  void OnEvent(const ProgramEvent& event) override;
 
  private:
   enum class Phase { kStartUp, kMenu, kOpening, kInside, kLeaving, kDone };
@@ -110,6 +106,12 @@ class VisitDriver final : public platform::Trace {
   void OpeningStep();
   void InsideStep();
   void LeavingStep();
+  void Heard(const event::Tune&);
+  void Heard(const event::Prompt&);
+  void Heard(const event::Activity& e);
+  void Heard(const event::Menu&);
+  void Heard(const event::Question& e);
+  void Heard(const auto&) {}
   bool Stroked(const Stroke& s);
 
   platform::Pc& pc_;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/png_file.h"
+#include "support/png_file.h"
 
 namespace bj::testing {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/png_file.h"
+#include "support/png_file.h"
 
 namespace mkdisk {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/png_file.h"
+#include "support/png_file.h"
 
 namespace bj::mkicon {
 

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "backends/headless/headless_options.h"
+
+#include <optional>
+
+#include "host/machine_seconds.h"
+#include "host/speaker_synth.h"
+#include "support/command_line.h"
+#include "support/printable.h"
+#include "support/wav_file.h"
+
+namespace bj::platform {
+
+const char* const kHeadlessUsage =
+    "usage: bramblejoy --headless [--keys FILE] [--until SECONDS] [--shot SECONDS=FILE.png]...\n"
+    "                  [--trace FILE] [--disk FILE] [--wav FILE]\n";
+
+namespace {
+
+// Every option of the headless runner, in one table.
+constexpr KnownOption kHeadlessOptions[] = {
+    {"headless", 0, false}, {"help", 'h', false}, {"keys", 0, true}, {"until", 0, true},
+    {"shot", 0, true},      {"trace", 0, true},   {"disk", 0, true}, {"wav", 0, true},
+};
+
+std::string SecondsLimit() {
+  return "seconds from 0 to " + std::to_string(static_cast<long long>(kLongestMachineSeconds));
+}
+
+}  // namespace
+
+HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args) {
+  HeadlessOptionsResult result;
+  HeadlessOptions& o = result.options;
+  const auto fail = [&](const std::string& why) {
+    result.error = why;
+    return result;
+  };
+  const CommandLine line = ReadCommandLine(kHeadlessOptions, args);
+  if (!line.error.empty()) return fail(line.error);
+  if (!line.operands.empty()) {
+    return fail("unexpected argument '" + Printable(line.operands.front()) + "' (try --help)");
+  }
+  std::optional<Cycles> until;
+  for (const GivenOption& given : line.options) {
+    const std::string_view name = given.name;
+    const std::string& v = given.value;
+    if (name == "help") {
+      o.help = true;
+      return result;
+    } else if (name == "keys") {
+      o.keys = v;
+    } else if (name == "until") {
+      until = MachineTimeFromText(v);
+      if (!until)
+        return fail("bad --until value '" + Printable(v) + "' (want " + SecondsLimit() + ")");
+    } else if (name == "shot") {
+      const std::size_t eq = v.find('=');
+      const std::optional<Cycles> at =
+          eq == std::string::npos ? std::nullopt : MachineTimeFromText(v.substr(0, eq));
+      if (!at || eq + 1 == v.size()) {
+        return fail("bad --shot value '" + Printable(v) + "' (want SECONDS=FILE.png, " +
+                    SecondsLimit() + ")");
+      }
+      o.shots.push_back({*at, v.substr(eq + 1)});
+    } else if (name == "trace") {
+      o.trace = v;
+    } else if (name == "disk") {
+      o.disk = v;
+    } else if (name == "wav") {
+      o.wav = v;
+    }
+  }
+  if (!until) return fail("a headless run needs --until SECONDS (the program itself never ends)");
+  o.until = *until;
+  for (const Shot& shot : o.shots) {
+    if (shot.at > o.until) {
+      return fail("--shot " + Printable(shot.path) + " comes after the run ends (--until)");
+    }
+  }
+  // The run stops at the first look at the clock after --until: a second
+  // more is room enough.
+  const uint64_t samples =
+      (o.until / kTimerHz + 1 + 1) * static_cast<uint64_t>(SpeakerSynth::kSampleRate);
+  if (!o.wav.empty() && samples > kWavMostSamples) {
+    return fail("--wav cannot hold that much sound: a WAV file ends at 4 GiB, " +
+                std::to_string(kWavMostSamples / SpeakerSynth::kSampleRate - 2) +
+                " seconds at most");
+  }
+  return result;
+}
+
+}  // namespace bj::platform

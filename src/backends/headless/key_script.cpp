@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "backends/headless/key_script.h"
+
+#include <algorithm>
+
+#include "host/machine_seconds.h"
+#include "platform/keymap.h"
+#include "support/printable.h"
+
+namespace bj::platform {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+KeyScriptResult ParseKeyScript(std::string_view text) {
+  KeyScriptResult result;
+  int line_number = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    ++line_number;
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() == '#') continue;
+    const auto fail = [&](const std::string& why) {
+      result.error = "line " + std::to_string(line_number) + ": " + why;
+      result.inputs.clear();
+      return result;
+    };
+    const std::size_t space = trimmed.find_first_of(" \t");
+    if (space == std::string_view::npos) {
+      return fail("expected '<seconds> <key>', not '" + Printable(trimmed) + "'");
+    }
+    const std::string_view seconds_text = trimmed.substr(0, space);
+    const std::optional<Cycles> at = MachineTimeFromText(seconds_text);
+    if (!at) {
+      return fail("bad time '" + Printable(seconds_text) + "' (want seconds from 0 to " +
+                  std::to_string(static_cast<long long>(kLongestMachineSeconds)) + ")");
+    }
+    std::string_view rest = Trim(trimmed.substr(space));
+    ScriptedInput input;
+    input.at = *at;
+    if (rest.substr(0, 7) == "numlock") {
+      const std::string_view state = Trim(rest.substr(7));
+      if (state == "on") {
+        input.kind = ScriptedInput::Kind::kNumLockOn;
+      } else if (state == "off") {
+        input.kind = ScriptedInput::Kind::kNumLockOff;
+      } else {
+        return fail("numlock takes 'on' or 'off'");
+      }
+    } else {
+      const std::optional<Key> key = KeyFromName(rest);
+      if (!key) return fail("unknown key '" + Printable(rest) + "'");
+      input.key = *key;
+      input.keypad = rest.size() == 3 && rest.substr(0, 2) == "kp";
+    }
+    result.inputs.push_back(input);
+  }
+  std::stable_sort(result.inputs.begin(), result.inputs.end(),
+                   [](const ScriptedInput& a, const ScriptedInput& b) { return a.at < b.at; });
+  return result;
+}
+
+}  // namespace bj::platform

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "backends/sdl/sdl_host.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "host/disk_image_check.h"
+
+namespace bj::platform {
+namespace {
+
+ChordRole RoleOf(const SDL_Keysym& sym) {
+  switch (sym.scancode) {
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL:
+      return ChordRole::kCtrl;
+    case SDL_SCANCODE_LALT:
+    case SDL_SCANCODE_RALT:
+      return ChordRole::kAlt;
+    default:
+      return sym.sym == SDLK_q ? ChordRole::kQ : ChordRole::kOther;
+  }
+}
+
+}  // namespace
+
+SdlHost::SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, bool kiosk)
+    : video_(video),
+      audio_(audio),
+      disk_(disk),
+      kiosk_(kiosk),
+      notice_(video.window()),
+      pacer_(*this) {
+  if (kiosk_) grab_.emplace(video.window());
+}
+
+void SdlHost::Start(Pc& pc) {
+  // Keys already typed wait in SDL's queue for the pacer's first look.
+  SDL_PumpEvents();
+  pc.SetNumLock(SDL_GetModState() & KMOD_NUM);
+  pacer_.Start(pc);
+}
+
+double SdlHost::NowMs() {
+  const auto since = Clock::now().time_since_epoch();
+  return std::chrono::duration<double, std::milli>(since).count();
+}
+
+void SdlHost::WaitUntil(double until_ms) {
+  // The sound device is closed while the speaker has been silent a while,
+  // so that nothing wakes the process but the window and the clock.
+  audio_.RestIfQuiet();
+  double timeout = until_ms - NowMs();
+  // Lost kiosk grabs are taken again when KioskGrab next asks for them
+  // (soon while they are not held, after its check time while they are).
+  if (grab_) {
+    const auto grab_due = grab_->NextServiceAt() - Clock::now();
+    timeout = std::min(timeout, std::chrono::duration<double, std::milli>(grab_due).count());
+  }
+  if (const auto chord_due = chord_.DueAt()) {
+    const double chord_ms =
+        std::chrono::duration<double, std::milli>(*chord_due - Clock::now()).count();
+    timeout = std::min(timeout, chord_ms);
+  }
+  if (timeout <= 0) return;
+  // Whole milliseconds, rounded up, so that a wait never ends early.
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(timeout)));
+}
+
+void SdlHost::TakeInput(Pc& pc) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(pc, event);
+  const Clock::time_point now = Clock::now();
+  ServiceWindow(now);
+  if (chord_.Done(now)) throw QuitRequested{};
+}
+
+void SdlHost::ServiceWindow(Clock::time_point now) {
+  if (grab_) grab_->Service(now);
+  notice_.Service(now);
+}
+
+void SdlHost::Present(const Pc& pc) {
+  video_.Present(pc.Video());
+  bench_log_.Present(pc.VideoChangedAt());
+}
+
+void SdlHost::Sound(const SpeakerEvent& event, double due_ms) {
+  bench_log_.Speaker(event.at, event.sounding);
+  audio_.Push(event, NowMs() - due_ms);
+}
+
+void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
+  if (kiosk_) WatchChord(event);
+  switch (event.type) {
+    case SDL_QUIT:
+      // In kiosk mode only a signal (a shutdown, a parent's kill) gets here:
+      // the window's close does not make one.
+      throw QuitRequested{};
+    case SDL_WINDOWEVENT:
+      if (grab_) grab_->OnWindowEvent(event.window);
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          if (kiosk_) break;
+          throw QuitRequested{};
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+          video_.Redraw();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN: {
+      bench_log_.Key(pc.Now());
+      const SDL_Keysym& sym = event.key.keysym;
+      const SdlKeyResult result =
+          keys_.Press({sym.scancode, sym.sym, sym.mod, event.key.repeat != 0}, pc.NumLock());
+      if (result.key) pc.PushKey(*result.key);
+      if (result.toggle_num_lock) pc.ToggleNumLock();
+      if (result.toggle_fullscreen && !kiosk_) video_.ToggleFullscreen();
+      break;
+    }
+    case SDL_TEXTINPUT:
+      if (const std::optional<Key> key = keys_.Text(event.text.text)) pc.PushKey(*key);
+      break;
+    case SDL_DROPFILE:
+      DiskDropped(event.drop.file);
+      SDL_free(event.drop.file);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::WatchChord(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      chord_.Press(event.key.keysym.scancode, RoleOf(event.key.keysym), Clock::now());
+      break;
+    case SDL_KEYUP:
+      chord_.Release(event.key.keysym.scancode);
+      break;
+    case SDL_WINDOWEVENT:
+      // Releases made while another window had the keyboard never come.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) chord_.Reset();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::DiskDropped(const char* path) {
+  const std::string problem = DiskImageProblem(path);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "bramblejoy: the dropped file is not used: %s\n", problem.c_str());
+    notice_.Show("the dropped file is not a disk image, so it is not used", Clock::now());
+    return;
+  }
+  disk_.SetPath(path);
+}
+
+}  // namespace bj::platform

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop backend's Host: the real-time pacer does the pacing; this
+// gives it the clock, the wait for SDL's events, the window's present and
+// the sound device, and hands SDL's events to the machine (keys, Num
+// Lock, a dropped disk image, the window closing). In kiosk mode the
+// window's own keys and its close button do nothing, and holding the quit
+// chord ends the program.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <optional>
+
+#include "backends/sdl/bench_log.h"
+#include "backends/sdl/kiosk_grab.h"
+#include "backends/sdl/kiosk_quit_chord.h"
+#include "backends/sdl/sdl_audio.h"
+#include "backends/sdl/sdl_keys.h"
+#include "backends/sdl/sdl_video.h"
+#include "backends/sdl/title_notice.h"
+#include "host/disk_image_file.h"
+#include "host/realtime_pacer.h"
+#include "platform/pc.h"
+
+namespace bj::platform {
+
+class SdlHost final : public Host, private PacerBackend {
+ public:
+  SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, bool kiosk = false);
+
+  // Ties the machine's present time to now and takes the desktop's Num
+  // Lock state as the machine's.
+  void Start(Pc& pc);
+
+  void OnTime(Pc& pc) override { pacer_.OnTime(pc); }
+  void OnSpeaker(const SpeakerEvent& event) override { pacer_.OnSpeaker(event); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  // PacerBackend.
+  double NowMs() override;
+  void WaitUntil(double until_ms) override;
+  void TakeInput(Pc& pc) override;
+  void Present(const Pc& pc) override;
+  void SoundComing() override { audio_.Wake(); }
+  void Sound(const SpeakerEvent& event, double due_ms) override;
+
+  // The kiosk's grabs and the title's notice, which keep time of their own.
+  void ServiceWindow(Clock::time_point now);
+  void Handle(Pc& pc, const SDL_Event& event);
+  void DiskDropped(const char* path);
+  void WatchChord(const SDL_Event& event);
+
+  SdlVideo& video_;
+  SdlAudio& audio_;
+  DiskImageFile& disk_;
+  SdlKeyTranslator keys_;
+  BenchLog bench_log_;
+  const bool kiosk_;
+  KioskQuitChord chord_;
+  std::optional<KioskGrab> grab_;  // kiosk mode only
+  TitleNotice notice_;
+  RealtimePacer pacer_;
+};
+
+}  // namespace bj::platform

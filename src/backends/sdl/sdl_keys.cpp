@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "backends/sdl/sdl_keys.h"
+
+#include "host/shared_key_rules.h"
+#include "platform/keymap.h"
+
+namespace bj::platform {
+namespace {
+
+constexpr uint16_t kAltKeys = KMOD_ALT | KMOD_MODE;
+
+// F1..F12.
+std::optional<Key> FunctionKeyPress(SDL_Scancode scancode) {
+  if (scancode < SDL_SCANCODE_F1 || scancode > SDL_SCANCODE_F12) return std::nullopt;
+  return FunctionKey(scancode - SDL_SCANCODE_F1 + 1);
+}
+
+// The keypad's digits and the point, which depend on Num Lock.
+std::optional<Key> KeypadPress(SDL_Scancode scancode, bool num_lock) {
+  if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9) {
+    return KeypadKey(static_cast<char>('1' + (scancode - SDL_SCANCODE_KP_1)), num_lock);
+  }
+  switch (scancode) {
+    case SDL_SCANCODE_KP_0:
+      return KeypadKey('0', num_lock);
+    case SDL_SCANCODE_KP_PERIOD:
+      return KeypadKey('.', num_lock);
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+SdlKeyResult SdlKeyTranslator::Press(const SdlKeyPress& press, bool num_lock) {
+  awaiting_text_.reset();
+  SdlKeyResult result;
+  const bool alt = press.mod & kAltKeys;
+  const bool ctrl = press.mod & KMOD_CTRL;
+  const bool enter =
+      press.scancode == SDL_SCANCODE_RETURN || press.scancode == SDL_SCANCODE_KP_ENTER;
+  if (IsFullScreenChord(press.scancode == kUsbF11, enter, press.mod & KMOD_ALT, ctrl)) {
+    result.toggle_fullscreen = !press.repeat;
+    return result;
+  }
+  if (press.scancode == SDL_SCANCODE_NUMLOCKCLEAR) {
+    result.toggle_num_lock = !press.repeat;
+    return result;
+  }
+  if ((result.key = FixedKeyByUsbUsage(press.scancode, press.mod & KMOD_SHIFT))) return result;
+  if ((result.key = FunctionKeyPress(press.scancode))) return result;
+  if ((result.key = KeypadPress(press.scancode, num_lock))) return result;
+
+  const uint8_t scan = ScanCodeForUsbKey(press.scancode);
+  const SDL_Keycode k = press.keycode;
+  const bool letter = k >= SDLK_a && k <= SDLK_z;
+  if (letter && ctrl && !alt) {
+    result.key = CtrlLetterKey(static_cast<char>(k), scan);
+  } else if (letter && !alt) {
+    const bool upper =
+        static_cast<bool>(press.mod & KMOD_SHIFT) != static_cast<bool>(press.mod & KMOD_CAPS);
+    result.key = Key{static_cast<uint8_t>(upper ? k - SDLK_a + 'A' : k), scan};
+  } else if (k > SDLK_SPACE && (k & SDLK_SCANCODE_MASK) == 0 && !(ctrl && !alt)) {
+    // A character key whose character only the layout knows (Shift+2 is
+    // '@' here and '"' there): the text event that follows tells.
+    awaiting_text_ = scan;
+  }
+  return result;
+}
+
+std::optional<Key> SdlKeyTranslator::Text(std::string_view utf8) {
+  if (!awaiting_text_) return std::nullopt;
+  const uint8_t scan = *awaiting_text_;
+  awaiting_text_.reset();
+  if (utf8.size() != 1 || utf8[0] < 0x21 || utf8[0] > 0x7E) return std::nullopt;
+  const char c = utf8[0];
+  return Key{static_cast<uint8_t>(c), scan != 0 ? scan : ScanCodeForCharacter(c)};
+}
+
+}  // namespace bj::platform

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop program: options, SDL set-up, the program in its window.
+#include "backends/sdl/sdl_main.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backends/sdl/sdl_audio.h"
+#include "backends/sdl/sdl_host.h"
+#include "backends/sdl/sdl_video.h"
+#include "backends/sdl/session_records.h"
+#include "backends/sdl/window_options.h"
+#include "backends/sdl/x11_close_guard.h"
+#include "host/disk_image_check.h"
+#include "host/disk_image_file.h"
+#include "host/screenshot.h"
+#include "shell/run_program.h"
+
+#ifndef BRAMBLEJOY_VERSION
+#define BRAMBLEJOY_VERSION "unknown"
+#endif
+
+namespace bj::platform {
+namespace {
+
+// SDL_Quit on every way out once SDL is up.
+struct SdlSession {
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+  SdlSession() = default;
+  ~SdlSession() { SDL_Quit(); }
+};
+
+void Say(const std::string& line) {
+  std::fprintf(stderr, "bramblejoy: %s\n", line.c_str());
+}
+
+// SDL falls back on drivers that draw nowhere when it finds no display;
+// those count only when asked for by name.
+bool RealDisplay() {
+  const char* name = SDL_GetCurrentVideoDriver();
+  const std::string_view driver = name ? name : "";
+  if (driver != "offscreen" && driver != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && driver == asked;
+}
+
+constexpr const char* kNoDisplayAdvice =
+    "; start it from a desktop session (DISPLAY or WAYLAND_DISPLAY names the display), or "
+    "use bramblejoy --headless";
+
+// Hints that must be in place before SDL starts. In kiosk mode the window
+// manager's close does not end the program, Alt+Tab and the desktop's
+// other shortcuts stay with the window, and the screen saver stays off.
+void SetHints(const WindowOptions& options) {
+  // Without a Wayland display named, SDL's Wayland attempt only prints a
+  // complaint of its own; X and the console's direct rendering remain.
+  if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
+  if (!options.kiosk) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    return;
+  }
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
+  SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+}
+
+int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
+  SetHints(options);
+  GuardAgainstCloseRace();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Say(std::string("no display to open a window on (") + SDL_GetError() + ")" + kNoDisplayAdvice);
+    return 1;
+  }
+  const SdlSession session;
+  KeepCloseGuardOnlyOnX11();
+  if (!RealDisplay()) {
+    Say(std::string("no display to open a window on") + kNoDisplayAdvice);
+    return 1;
+  }
+  SdlAudio audio;
+  if (!options.mute) audio.Open(options.volume / 100.0);
+  SdlVideo video;
+  const std::string error =
+      options.kiosk ? video.OpenKiosk() : video.Open(options.scale, options.fullscreen);
+  if (!error.empty()) {
+    Say(error);
+    return 1;
+  }
+  if (options.kiosk) SDL_DisableScreenSaver();
+  DiskImageFile disk(disk_path);
+  SdlHost host(video, audio, disk, options.kiosk);
+  Pc pc(host, disk);
+  SessionRecords records;
+  if (const std::string problem = records.Open(pc, options.record, options.trace,
+                                               BRAMBLEJOY_VERSION, DiskImageSha256(disk_path));
+      !problem.empty()) {
+    Say(problem);
+    return 1;
+  }
+  std::vector<EventListener*> listeners;
+  if (EventListener* trace = records.Trace()) listeners.push_back(trace);
+  try {
+    host.Start(pc);
+    bj::RunProgram(pc, listeners);
+  } catch (const QuitRequested&) {
+  }
+  audio.Close();
+  int status = 0;
+  if (const std::string problem = records.Close(); !problem.empty()) {
+    Say(problem);
+    status = 1;
+  }
+  if (!options.shot.empty()) {
+    // The machine's screen at the end goes up first, so that the last
+    // screen shown is the one a replay to this moment ends on, even when
+    // the end came within a frame of a change.
+    video.Present(pc.Video());
+    if (const std::string problem = WriteScreenshot(video.Shown(), options.shot);
+        !problem.empty()) {
+      Say(problem);
+      status = 1;
+    }
+  }
+  return status;
+}
+
+}  // namespace
+
+int RunWindowed(int argc, char** argv) {
+  const WindowOptionsResult parsed =
+      ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    Say(parsed.error);
+    return 2;
+  }
+  const WindowOptions& options = parsed.options;
+  if (options.help) {
+    std::fputs(kWindowUsage, stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("bramblejoy %s\n", BRAMBLEJOY_VERSION);
+    return 0;
+  }
+  const DiskChoice disk = ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr,
+                                     "drop a Bramblejoy disk image on the window, or name one "
+                                     "with --disk");
+  if (!disk.refusal.empty()) {
+    Say(disk.refusal);
+    return 1;
+  }
+  if (!disk.warning.empty()) Say(disk.warning);
+  return RunInWindow(options, disk.path);
+}
+
+}  // namespace bj::platform

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "backends/web/dom_keys.h"
+
+#include <array>
+
+#include "host/shared_key_rules.h"
+#include "platform/keymap.h"
+
+namespace bj::platform {
+namespace {
+
+// DOM key codes of USB usages 4 (KeyA) to 56 (Slash), in usage order.
+constexpr std::array<std::string_view, 53> kUsbCodes = {
+    "KeyA",      "KeyB",        "KeyC",         "KeyD",      "KeyE",     "KeyF",      "KeyG",
+    "KeyH",      "KeyI",        "KeyJ",         "KeyK",      "KeyL",     "KeyM",      "KeyN",
+    "KeyO",      "KeyP",        "KeyQ",         "KeyR",      "KeyS",     "KeyT",      "KeyU",
+    "KeyV",      "KeyW",        "KeyX",         "KeyY",      "KeyZ",     "Digit1",    "Digit2",
+    "Digit3",    "Digit4",      "Digit5",       "Digit6",    "Digit7",   "Digit8",    "Digit9",
+    "Digit0",    "Enter",       "Escape",       "Backspace", "Tab",      "Space",     "Minus",
+    "Equal",     "BracketLeft", "BracketRight", "Backslash", "IntlHash", "Semicolon", "Quote",
+    "Backquote", "Comma",       "Period",       "Slash",
+};
+constexpr int kUsbFirstKey = 4;
+constexpr int kUsbIntlBackslash = 100;
+
+// "F1" .. "F12".
+std::optional<Key> FunctionKeyNamed(std::string_view name) {
+  if (name.size() < 2 || name.size() > 3 || name[0] != 'F') return std::nullopt;
+  int n = 0;
+  for (const char c : name.substr(1)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < 1 || n > 12) return std::nullopt;
+  return FunctionKey(n);
+}
+
+// "Numpad0" .. "Numpad9" and "NumpadDecimal": digits and the point, which
+// follow Num Lock.
+std::optional<Key> KeypadDigitNamed(std::string_view code, bool num_lock) {
+  if (code == "NumpadDecimal") return KeypadKey('.', num_lock);
+  constexpr std::string_view kPrefix = "Numpad";
+  if (code.size() != kPrefix.size() + 1 || code.substr(0, kPrefix.size()) != kPrefix) {
+    return std::nullopt;
+  }
+  const char digit = code.back();
+  if (digit < '0' || digit > '9') return std::nullopt;
+  return KeypadKey(digit, num_lock);
+}
+
+}  // namespace
+
+int UsbUsageForDomCode(std::string_view code) {
+  if (code == "IntlBackslash") return kUsbIntlBackslash;
+  for (std::size_t i = 0; i < kUsbCodes.size(); ++i) {
+    if (kUsbCodes[i] == code) return kUsbFirstKey + static_cast<int>(i);
+  }
+  return 0;
+}
+
+DomKeyResult TranslateDomKey(const DomKeyPress& press, bool num_lock) {
+  DomKeyResult result;
+  const bool alt_only = press.alt && !press.ctrl;
+  const bool ctrl_only = press.ctrl && !press.alt;
+  const bool enter = press.code == "Enter" || press.code == "NumpadEnter";
+  if (IsFullScreenChord(press.code == "F11", enter, press.alt, press.ctrl)) return result;
+  if (press.code == "NumLock") {
+    result.toggle_num_lock = !press.repeat;
+    return result;
+  }
+  if ((result.key = FixedKeyByDomCode(press.code, press.shift))) return result;
+  if ((result.key = FunctionKeyNamed(press.code))) return result;
+  if ((result.key = KeypadDigitNamed(press.code, num_lock))) return result;
+  const bool no_code = press.code.empty() || press.code == "Unidentified";
+  // A fixed key's DOM `key` name is the same as its code, which lets a
+  // press without a code (some on-screen keyboards send none) be found by
+  // its key instead.
+  if (no_code && (result.key = FixedKeyByDomCode(press.key, press.shift))) return result;
+
+  // A character key: the layout's character with the scan code of the
+  // physical key.
+  if (press.key.size() != 1 || alt_only) return result;
+  const char c = press.key[0];
+  if (c < 0x20 || c > 0x7E) return result;
+  const uint8_t scan = ScanCodeForUsbKey(UsbUsageForDomCode(press.code));
+  if (ctrl_only) {
+    result.key = CtrlLetterKey(c, scan);
+    return result;
+  }
+  result.key = Key{static_cast<uint8_t>(c), scan != 0 ? scan : ScanCodeForCharacter(c)};
+  return result;
+}
+
+}  // namespace bj::platform

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser backend's Host: the real-time pacer does the pacing; this
+// gives it the page's clock, a wait that gives the browser its turn and
+// ends at the next keydown, the screen posted to the page (drawn at its
+// next animation frame) and the page's sound, and hands the page's keys
+// to the machine.
+#pragma once
+
+#include "backends/web/page_screen.h"
+#include "backends/web/page_sound.h"
+#include "host/realtime_pacer.h"
+#include "platform/pc.h"
+
+namespace bj::platform {
+
+class PageHost final : public Host, private PacerBackend {
+ public:
+  explicit PageHost(double speed);
+
+  // Ties the machine's present time to the page's clock now.
+  void Start(Pc& pc) { pacer_.Start(pc); }
+
+  void OnTime(Pc& pc) override { pacer_.OnTime(pc); }
+  void OnSpeaker(const SpeakerEvent& event) override { pacer_.OnSpeaker(event); }
+
+ private:
+  // PacerBackend.
+  double NowMs() override;
+  void WaitUntil(double until_ms) override;
+  void TakeInput(Pc& pc) override;
+  void Present(const Pc& pc) override { screen_.Post(pc.Video()); }
+  void Sound(const SpeakerEvent& event, double /*due_ms*/) override { sound_.Push(event); }
+  void SoundDueUntil(Cycles machine) override { sound_.Sync(machine); }
+
+  PageScreen screen_;
+  PageSound sound_;
+  RealtimePacer pacer_;
+};
+
+}  // namespace bj::platform

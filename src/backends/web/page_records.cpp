@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "backends/web/page_records.h"
+
+#include "backends/web/page_bridge.h"
+#include "support/sha256.h"
+
+#ifndef BRAMBLEJOY_VERSION
+#define BRAMBLEJOY_VERSION "unknown"
+#endif
+
+namespace bj::platform {
+
+PageRecords::PageRecords(Pc& pc, std::span<const uint8_t> disk) : pc_(pc) {
+  if (page::TraceAsked()) {
+    trace_.emplace([](const std::string& line) { page::TraceLine(line.c_str()); }, pc);
+  }
+  if (page::RecordAsked()) {
+    recorder_.emplace([](const std::string& line) { page::RecordLine(line.c_str()); },
+                      BRAMBLEJOY_VERSION, disk.empty() ? "" : Sha256Hex(disk));
+    pc.SetKeyObserver(&*recorder_);
+  }
+}
+
+PageRecords::~PageRecords() {
+  pc_.SetKeyObserver(nullptr);
+}
+
+}  // namespace bj::platform

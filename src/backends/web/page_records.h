@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page keeps about its session when the address asks: the trace
+// (?trace, window.bramblejoyTrace) and the recording of its keys (?record,
+// saved by the page's "Save recording" link), written by the same writers
+// as the desktop's files.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "host/json_trace.h"
+#include "host/key_recorder.h"
+#include "platform/pc.h"
+
+namespace bj::platform {
+
+class PageRecords {
+ public:
+  // Attaches what the address asks for to pc, which must outlive this;
+  // `disk` is the image the page fetched, named in the recording.
+  PageRecords(Pc& pc, std::span<const uint8_t> disk);
+  ~PageRecords();
+  // The trace the address asks for, to hear the program's events; or null.
+  EventListener* Trace() { return trace_ ? &*trace_ : nullptr; }
+  PageRecords(const PageRecords&) = delete;
+  PageRecords& operator=(const PageRecords&) = delete;
+
+ private:
+  Pc& pc_;
+  std::optional<JsonTrace> trace_;
+  std::optional<KeyRecorder> recorder_;
+};
+
+}  // namespace bj::platform

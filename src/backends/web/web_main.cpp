@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web edition: the program on the browser backend, its disk image
+// loaded by the page into memory.
+#include <memory>
+#include <vector>
+
+#include "backends/web/page_bridge.h"
+#include "backends/web/page_disk.h"
+#include "backends/web/page_host.h"
+#include "backends/web/page_records.h"
+#include "platform/drive_geometry.h"
+#include "shell/run_program.h"
+
+int main() {
+  using namespace bj::platform;
+  // An image that could not be loaded leaves the drive empty: the program
+  // then asks for its disk, as it would on the PC.
+  PageDisk disk(kImageBytes);
+  disk.Load();
+  PageHost host(page::SpeedAsked());
+  Pc pc(host, disk);
+  PageRecords records(pc, disk.image());
+  std::vector<bj::EventListener*> listeners;
+  if (bj::EventListener* trace = records.Trace()) listeners.push_back(trace);
+  host.Start(pc);
+  try {
+    bj::RunProgram(pc, listeners);
+  } catch (const QuitRequested&) {
+  }
+  return 0;
+}

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A recording of a session: every key that enters the type-ahead buffer
+// and every Num Lock change the backend makes, at its machine time, as a
+// key script that the headless runner replays exactly.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/pc.h"
+#include "support/line_file.h"
+
+namespace bj::platform {
+
+class KeyRecorder final : public KeyObserver {
+ public:
+  // Writes the first line at once: the program's version and the SHA-256
+  // of the disk image (empty when there is none), which a replay needs.
+  KeyRecorder(LineOut out, std::string_view version, std::string_view disk_sha256);
+
+  void KeyEntered(Cycles at, Key key) override;
+  void NumLockChanged(Cycles at, bool on) override;
+
+ private:
+  LineOut out_;
+};
+
+// A machine time as a key script writes it: seconds with enough digits
+// that reading them back gives the same cycle.
+std::string KeyScriptTime(Cycles at);
+
+}  // namespace bj::platform

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/input_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace bj::platform {
+namespace {
+
+std::string NotAFile(const std::string& path, mode_t mode) {
+  if (S_ISDIR(mode)) return path + " is a folder, not a file";
+  if (S_ISFIFO(mode)) return path + " is a pipe, not a file";
+  return path + " is a device or other special file, not a file";
+}
+
+}  // namespace
+
+InputFile::InputFile(const std::string& path) {
+  struct stat before {};
+  if (::stat(path.c_str(), &before) != 0) {
+    problem_ = errno == EACCES ? "cannot read " + path + " (check its permissions)"
+                               : "there is no file " + path;
+    return;
+  }
+  if (!S_ISREG(before.st_mode)) {
+    problem_ = NotAFile(path, before.st_mode);
+    return;
+  }
+  // Not blocking even if a pipe took the file's place since the look.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  struct stat opened {};
+  if (fd_ < 0 || ::fstat(fd_, &opened) != 0) {
+    problem_ = "cannot read " + path + " (check its permissions)";
+  } else if (!S_ISREG(opened.st_mode)) {
+    problem_ = NotAFile(path, opened.st_mode);
+  } else {
+    size_ = static_cast<uint64_t>(opened.st_size);
+    return;
+  }
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+InputFile::~InputFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool InputFile::ReadAt(uint64_t offset, uint8_t* buffer, std::size_t count) const {
+  if (fd_ < 0) return false;
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::pread(fd_, buffer + done, count - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::optional<std::string> InputFile::ReadAll() const {
+  if (fd_ < 0) return std::nullopt;
+  std::string text;
+  char buffer[65536];
+  for (uint64_t offset = 0;;) {
+    const ssize_t n = ::pread(fd_, buffer, sizeof buffer, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) return text;
+    text.append(buffer, static_cast<std::size_t>(n));
+    offset += static_cast<uint64_t>(n);
+  }
+}
+
+}  // namespace bj::platform
