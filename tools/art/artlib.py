@@ -230,13 +230,6 @@ class CellSheet:
                 raise ValueError('cell name %s used twice' % name)
             self.names[name] = n
 
-    def put_block(self, n, name, grid, cols, rows):
-        """A drawing of cols x rows cells at cells n, n+1, ... row after row
-        of the sheet (n + 16 below n).  Names are name_<col><row>."""
-        for r in range(rows):
-            for c in range(cols):
-                self.put(n + 16 * r + c, '%s_%d%d' % (name, c, r), crop(grid, 8 * c, 8 * r, 8, 8))
-
     def grid(self):
         rows = (self.count + 15) // 16
         g = blank(16 * 8, rows * 8)

@@ -321,7 +321,6 @@ def bush(cv):
         for x in range(0 + 3 * (row % 2), 76, 6):
             if 0 <= y < H and 0 <= x < W and mask[y][x]:
                 leaf(cv, x, y, flip=(x // 6 + row) % 2)
-    cv.sticker(body, K, outline=K) if False else None
     for bx, by in [(24, 92), (42, 84), (50, 100), (16, 108), (34, 104), (58, 112), (42, 118),
                    (24, 120), (62, 96), (8, 122)]:
         berry(cv, bx, by)
