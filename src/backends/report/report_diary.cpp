@@ -9,6 +9,7 @@
 #include "host/diary_names.h"
 #include "shell/menu.h"
 #include "support/input_file.h"
+#include "support/printable.h"
 #include "support/translate.h"
 
 namespace bj::report {
@@ -49,7 +50,8 @@ std::optional<DiaryReport> ReportOnDiary(const std::string& folder, const Replay
   std::error_code error;
   fs::directory_iterator entries(folder, error);
   if (error) {
-    problem = std::string(_("cannot read the diary")) + " " + folder + ": " + error.message();
+    problem = platform::Formatted(_("cannot read the diary %s: %s"), platform::Printable(folder),
+                                  error.message());
     return std::nullopt;
   }
   std::vector<NamedRecording> recordings;

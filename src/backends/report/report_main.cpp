@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -75,12 +76,20 @@ bool Inside(const std::string& file, const std::string& folder) {
 }  // namespace
 
 int RunReport(int argc, char** argv) {
+  // "--report --help" asks for this text, though --report takes a value.
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+      std::fputs(_(kReportUsage), stdout);
+      return 0;
+    }
+    if (std::string_view(argv[i]) == "--") break;
+  }
   const platform::CommandLine line =
       platform::ReadCommandLine(kReportOptions, std::vector<std::string>(argv + 1, argv + argc));
   if (!line.error.empty()) return Fail(line.error, kUsageError);
   if (!line.operands.empty()) {
-    return Fail(std::string(_("unexpected argument")) + " '" +
-                    platform::Printable(line.operands.front()) + "'",
+    return Fail(platform::Formatted(_("unexpected argument '%s' (try --help)"),
+                                    platform::Printable(line.operands.front())),
                 kUsageError);
   }
   ReportOptions o;

@@ -84,23 +84,22 @@ Replayed ReplayRecording(const std::string& text, const ReplayBase& base) {
   if (!header)
     return Refused(_("it is not a recording made by bramblejoy (its first line says so)"));
   if (header->version != base.version) {
-    return Refused(std::string(_("it was recorded by another version of bramblejoy")) + " (" +
-                   platform::Printable(header->version) + ")");
+    return Refused(platform::Formatted(_("it was recorded by another version of bramblejoy (%s)"),
+                                       platform::Printable(header->version)));
   }
   if (header->disk_sha256 != base.disk_sha256) {
     return Refused(_("it was recorded with another disk image"));
   }
   platform::KeyScriptResult script = platform::ParseKeyScript(text);
   if (!script.error.empty()) {
-    return Refused(std::string(_("it is damaged")) + " (" + script.error + ")");
+    return Refused(platform::Formatted(_("it is damaged (%s)"), script.error));
   }
   const Cycles last_key = script.inputs.empty() ? 0 : script.inputs.back().at;
   const Cycles end = std::max(EndOf(text).value_or(last_key), last_key);
   if (platform::SecondsFromCycles(end) > kLongestSessionSeconds) {
-    char hours[64];
-    std::snprintf(hours, sizeof hours, "%.0f", platform::SecondsFromCycles(end) / 3600);
-    return Refused(std::string(_("it lasts longer than the report replays")) + " (" + hours +
-                   " h)");
+    return Refused(platform::Formatted(
+        _("it lasts %.0f hours, longer than the report replays (at most %.0f)"),
+        platform::SecondsFromCycles(end) / 3600, kLongestSessionSeconds / 3600));
   }
 
   Replayed replayed;

@@ -23,8 +23,8 @@ std::string FreeDiaryName(const std::string& folder, std::string& problem) {
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
   }
   if (!fs::is_directory(folder, error)) {
-    problem = std::string(_("cannot keep the diary in")) + " " + Printable(folder) + ": " +
-              _("it is not a folder that can be made");
+    problem = Formatted(_("cannot keep the diary in %s: it is not a folder that can be made"),
+                        Printable(folder));
     return "";
   }
   const std::time_t now = std::time(nullptr);

@@ -100,8 +100,8 @@ var BramblejoyDiary = (function () {
     const b = document.createElement('button');
     b.id = id;
     b.type = 'button';
-    b.textContent = tr(text);
-    b.title = tr(title);
+    b.textContent = text;
+    b.title = title;
     b.addEventListener('click', (event) => {
       event.currentTarget.blur();  // so that keys go to the program
       action();
@@ -152,7 +152,7 @@ var BramblejoyDiary = (function () {
     save.textContent = tr('Save figures');
     save.download = 'bramblejoy-figures.json';
     save.href = URL.createObjectURL(new Blob([made.json], { type: 'application/json' }));
-    const close = button('close-report', 'Close', 'Back to the program', () => {
+    const close = button('close-report', tr('Close'), tr('Back to the program'), () => {
       URL.revokeObjectURL(save.href);
       box.remove();
     });
@@ -173,15 +173,15 @@ var BramblejoyDiary = (function () {
 
   function addButtons() {
     const bar = document.getElementById('bar') || document.body;
-    bar.appendChild(button('save-recordings', 'Save recordings',
-      'Download the recordings of the sessions kept in this browser, for bramblejoy --report',
+    bar.appendChild(button('save-recordings', tr('Save recordings'),
+      tr('Download the recordings of the sessions kept in this browser, for bramblejoy --report'),
       () => { for (const r of recordings()) download(r.file, r.text, 'text/plain'); }));
-    bar.appendChild(button('forget-recordings', 'Forget',
-      'Delete the recordings kept in this browser', () => {
+    bar.appendChild(button('forget-recordings', tr('Forget'),
+      tr('Delete the recordings kept in this browser'), () => {
         if (confirm(tr('Delete every recording of play kept in this browser?'))) forget();
       }));
-    bar.appendChild(button('diary-report-button', 'Report',
-      'What was played, from the recordings kept in this browser', () => {
+    bar.appendChild(button('diary-report-button', tr('Report'),
+      tr('What was played, from the recordings kept in this browser'), () => {
         say(tr('Making the report...'));
         report().then((made) => {
           say('');
