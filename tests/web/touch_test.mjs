@@ -56,8 +56,12 @@ const kActivityKeys = [
 
 const sameSet = (a, b) => a.length === b.length && [...a].sort().join() === [...b].sort().join();
 
-async function openPage(server, view, query = '') {
+async function openPage(server, view, query = '', language = '') {
   const browser = await Browser.launch({ width: view.width, height: view.height });
+  if (language) {
+    await browser.page('Page.addScriptToEvaluateOnNewDocument', { source:
+      `Object.defineProperty(navigator, 'languages', { get: () => ['${language}'] });` });
+  }
   await browser.page('Emulation.setDeviceMetricsOverride', {
     width: view.width, height: view.height, deviceScaleFactor: view.scale, mobile: view.touch,
   });
@@ -201,8 +205,17 @@ try {
   }
 
   // --- AZERTY ---------------------------------------------------------------------
-  for (const [query, first] of [['&keyboard=azerty', 'azerty'], ['&keyboard=qwertz', 'qwertz'], ['', 'qwerty']]) {
-    const browser = await openPage(server, phone, query);
+  const kLayouts = [
+    { query: '&keyboard=azerty', first: 'azerty' },
+    { query: '&keyboard=qwertz', first: 'qwertz' },
+    { query: '&keyboard=qwertz', language: 'fr-FR', first: 'qwertz' },  // the address wins
+    { query: '', language: 'fr-FR', first: 'azerty' },
+    { query: '', language: 'de-AT', first: 'qwertz' },
+    { query: '', language: 'fr-CA', first: 'qwerty' },
+    { query: '', first: 'qwerty' },
+  ];
+  for (const { query, language, first } of kLayouts) {
+    const browser = await openPage(server, phone, query, language);
     try {
       await waitForMenu(browser);
       await browser.press({ code: 'Digit4', key: '4', keyCode: 52, text: '4' });
@@ -211,7 +224,7 @@ try {
         return m.shown === 'letters' ? m.keys.map((k) => k.name).filter((n) => n.length === 1) : null;
       }, 5000);
       check(letters && letters.slice(0, 6).join('') === first,
-        `${query || 'an English browser'} gives the letters ${first.toUpperCase()} first (${letters && letters.slice(0, 6)})`);
+        `${query || ''} ${language || 'an English browser'} gives the letters ${first.toUpperCase()} first (${letters && letters.slice(0, 6)})`);
     } finally {
       await browser.close();
     }
