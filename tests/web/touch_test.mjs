@@ -4,7 +4,8 @@
 // the screen, every key shown is at least 44 x 44 CSS pixels inside the
 // viewport and nothing scrolls; each activity shows only its own keys; a
 // tap on the canvas's "3 Match" line gives the headless runner's Match
-// screen pixel for pixel; ?keyboard=azerty gives AZERTY rows; the mute
+// screen pixel for pixel; the insert-disk prompt shows Space alone;
+// ?keyboard=azerty and a French browser give AZERTY rows; the mute
 // button shows its state and the sound line leaves once sound starts.
 //
 // node touch_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE
@@ -180,6 +181,29 @@ try {
       check(!before.muted && before.pressed === 'false' && after.muted && after.pressed === 'true' &&
             before.text !== after.text, `the mute button silences the page and shows it ("${before.text}", then "${after.text}")`);
     } finally {
+      await browser.close();
+    }
+  }
+
+  // --- The insert-disk prompt -------------------------------------------------------
+  // With no disk on the server the program asks for it: Space alone; once
+  // the disk is there, a tap on that Space loads it and the menu's keys come.
+  {
+    server.answers['/bramblejoy.img'] = (request, response) => response.writeHead(404).end();
+    const browser = await openPage(server, phone);
+    try {
+      const shown = () => browser.evaluate(`document.getElementById('keyboard').dataset.keys`);
+      check(await waitFor(async () => await shown() === 'prompt', 10000),
+        'the insert-disk prompt shows the Space key alone');
+      const names = (await measure(browser)).keys.map((k) => k.name);
+      check(sameSet(names, ['space']), `only Space (${names})`);
+      delete server.answers['/bramblejoy.img'];
+      const space = (await measure(browser)).keys[0];
+      await browser.tap(space.x + space.width / 2, space.y + space.height / 2);
+      check(await waitFor(async () => await shown() === 'menu', 20000),
+        'a tap on Space loads the disk and the menu\'s keys come back');
+    } finally {
+      delete server.answers['/bramblejoy.img'];
       await browser.close();
     }
   }
