@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Taps on the picture: the menu's lines and Match's rows stand for their
-// keys where they are drawn, a tap there gives the same events and the
-// same screen as the key, a tap anywhere else (or in an activity without
+// keys where they are drawn, a tap there gives the same events, the same
+// screen and the same recording as the key, a tap anywhere else (or in an activity without
 // areas) does nothing, and the demonstration declares no areas.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/key_recorder.h"
 #include "host/tap_targets.h"
 #include "platform/keymap.h"
 #include "support/harness.h"
@@ -44,6 +45,7 @@ Input TapAfter(std::string after, int nth, double delay, Point tap) {
 struct Outcome {
   std::vector<Event> events;
   std::vector<uint8_t> screen;
+  std::vector<std::string> recording;  // the session's key script
 };
 
 // Runs the program until `until` machine seconds with `inputs`, pushing
@@ -53,6 +55,10 @@ Outcome RunWith(const std::vector<Input>& inputs, double until) {
   Machine m;
   platform::TapTargets targets;
   m.program->events.Listen(targets);
+  std::vector<std::string> recording;
+  platform::KeyRecorder recorder([&](const std::string& line) { recording.push_back(line); },
+                                 "test", "");
+  m.pc.SetKeyObserver(&recorder);
   struct Pending {
     Input input;
     double due = -1;
@@ -82,7 +88,8 @@ Outcome RunWith(const std::vector<Input>& inputs, double until) {
   });
   m.RunProgramUntil(until);
   const uint8_t* video = m.pc.Video();
-  return {m.trace.events, {video, video + platform::kVideoBytes}};
+  m.pc.SetKeyObserver(nullptr);
+  return {m.trace.events, {video, video + platform::kVideoBytes}, recording};
 }
 
 // The middle of a menu line's text, and of a digit in front of one of
@@ -121,6 +128,8 @@ TEST(TapAreas, ATapGivesWhatItsKeyGives) {
     const Outcome tapped = RunWith(c.taps, 40);
     EXPECT_EQ(tapped.events, keyed.events) << c.name;
     EXPECT_EQ(tapped.screen, keyed.screen) << c.name;
+    EXPECT_GT(keyed.recording.size(), 1u) << c.name;  // the version line, then the keys
+    EXPECT_EQ(tapped.recording, keyed.recording) << c.name;
   }
 }
 
