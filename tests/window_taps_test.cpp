@@ -16,8 +16,8 @@ using namespace std::chrono_literals;
 TEST(WindowTaps, AClickMapsThroughThePictureToItsArea) {
   platform::TapTargets targets;
   targets.OnEvent(event::TapArea{64, 64, 192, 16, '3', 4});
-  const SDL_Rect frame{0, 0, 320, 240};       // the 200 lines fill 240
-  const SDL_Rect boxed{100, 20, 640, 480};    // a letterboxed window's picture
+  const SDL_Rect frame{0, 0, 320, 240};     // the 200 lines fill 240
+  const SDL_Rect boxed{100, 20, 640, 480};  // a letterboxed window's picture
   const struct Case {
     SDL_Rect picture;
     int x, y;
@@ -61,7 +61,8 @@ TEST(WindowTaps, AClickOnTheMenusMatchLineOpensMatch) {
   program.Type("Return");
   ASSERT_TRUE(program.Shows({&(*menu)[0]}, 5s, &best)) << "Return did not bring the menu back";
   program.Click(600, 20);
-  EXPECT_FALSE(program.Shows({&(*match)[0]}, 2s, &best)) << "a click beside the lines did something";
+  EXPECT_FALSE(program.Shows({&(*match)[0]}, 2s, &best))
+      << "a click beside the lines did something";
   ASSERT_TRUE(program.AskToClose());
   EXPECT_EQ(program.Exit(3s), std::optional<int>(0));
 }
