@@ -171,7 +171,7 @@ try {
       }
       // The sound line leaves once the first key has started the sound.
       const soundLine = await waitFor(() => browser.evaluate(
-        `document.getElementById('sound-line').hidden`), 5000);
+        `document.getElementById('message').textContent === ''`), 5000);
       check(soundLine, 'the sound line has left once sound started');
       const mute = () => browser.evaluate(`(() => { const b = document.getElementById('mute');
         return { text: b.textContent, pressed: b.getAttribute('aria-pressed'), muted: BramblejoyWeb.sound.muted }; })()`);

@@ -23,6 +23,7 @@ var BramblejoyKeyboard = (function () {
     backspace: '\u232b', return: '\u23ce', space: tr('Space'),
     left: '\u25c0', up: '\u25b2', down: '\u25bc', right: '\u25b6',
   };
+  // What a screen reader says for the keys drawn as symbols.
   const kSpoken = {
     backspace: tr('Backspace'), return: tr('Return'), left: tr('Left'), up: tr('Up'),
     down: tr('Down'), right: tr('Right'),

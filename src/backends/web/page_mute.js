@@ -7,7 +7,7 @@
 var BramblejoyMute = (function () {
   'use strict';
 
-  function start(bar, before, soundLine) {
+  function start(bar, before, message) {
     const button = document.createElement('button');
     button.type = 'button';
     button.id = 'mute';
@@ -24,8 +24,11 @@ var BramblejoyMute = (function () {
       showState();
     });
     showState();
+    // The message says how sound starts until it does, unless it has come
+    // to say something else since (why the disk did not load).
+    const soundLine = message.textContent;
     BramblejoyWeb.sound.onStarted = function () {
-      if (soundLine) soundLine.hidden = true;
+      if (message.textContent === soundLine) message.textContent = '';
     };
   }
 
