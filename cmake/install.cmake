@@ -17,7 +17,7 @@ set(BRAMBLEJOY_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/bramblejoy CACHE STRING
 # tree works under whatever prefix it is put.
 file(RELATIVE_PATH BRAMBLEJOY_DATA_FROM_BIN /prefix/${BRAMBLEJOY_INSTALL_BINDIR}
      /prefix/${BRAMBLEJOY_INSTALL_DATADIR})
-target_compile_definitions(bramblejoy_platform PRIVATE
+target_compile_definitions(bramblejoy_host PRIVATE
   BRAMBLEJOY_DATA_FROM_BIN="${BRAMBLEJOY_DATA_FROM_BIN}")
 # For the manual page: the data folder of this build's own prefix.
 set(BRAMBLEJOY_FULL_DATADIR ${CMAKE_INSTALL_PREFIX}/${BRAMBLEJOY_INSTALL_DATADIR})

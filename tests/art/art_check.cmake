@@ -4,5 +4,6 @@
 # second one checks the comparison itself. Both are skipped without Pillow.
 add_test(NAME artwork_redrawn COMMAND ${CMAKE_SOURCE_DIR}/script/art --check)
 add_test(NAME artwork_comparison COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/compare_assets_test.py)
-set_tests_properties(artwork_redrawn artwork_comparison PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+set_tests_properties(artwork_redrawn artwork_comparison PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+                     LABELS unit)
 set_tests_properties(artwork_comparison PROPERTIES ENVIRONMENT PYTHONPATH=${CMAKE_SOURCE_DIR}/tools/art)
