@@ -2,7 +2,8 @@
 // A command line read by glibc's getopt_long against one table of
 // options, so that "--", unambiguous abbreviations ("--vol 50"), "=" values
 // and short forms work as in other GNU programs. Every mistake comes back
-// as one line in getopt's own words, for the caller to print.
+// as one line in getopt's own words, for the caller to print. (glibc's:
+// the page does not read a command line.)
 #pragma once
 
 #include <span>
