@@ -3,10 +3,8 @@
 
 #include <getopt.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "support/printable.h"
+#include "support/translate.h"
 
 namespace bj::platform {
 namespace {
@@ -15,50 +13,49 @@ namespace {
 // they never meet a short form.
 constexpr int kLongOnly = 0x100;
 
-// Long enough for getopt's list of the options an abbreviation could be.
-constexpr std::size_t kMessageLimit = 150;
+std::string Quoted(std::string_view text) {
+  return "'" + Printable(text) + "'";
+}
 
-// getopt's own message about an argument it refused, in its words (and
-// the reader's language): getopt writes it to stderr, which points at a
-// buffer while it reads. (glibc lets stderr be set like any variable.)
-class RefusalBuffer {
- public:
-  RefusalBuffer() : saved_(stderr), buffer_(open_memstream(&text_, &size_)) {
-    if (buffer_) stderr = buffer_;
-  }
-  ~RefusalBuffer() {
-    Restore();
-    std::free(text_);
-  }
-  RefusalBuffer(const RefusalBuffer&) = delete;
-  RefusalBuffer& operator=(const RefusalBuffer&) = delete;
-
-  // What getopt wrote, less its "bramblejoy: " and its newline, printable,
-  // with where to look next.
-  std::string Message(std::string_view program) {
-    Restore();
-    std::string_view said = text_ ? std::string_view(text_, size_) : std::string_view();
-    if (said.starts_with(program) && said.substr(program.size()).starts_with(": ")) {
-      said.remove_prefix(program.size() + 2);
+// getopt's standard message for the argument at `index`, which it refused
+// (opterr is off, so that the whole line is ours to print).
+std::string Refusal(std::span<const KnownOption> table, const char* refused, int result) {
+  const std::string arg = refused ? refused : "";
+  std::string why;
+  if (!arg.starts_with("--")) {
+    // A short form: getopt names the letter.
+    const std::string letter(1, static_cast<char>(optopt));
+    why = Formatted(
+        result == ':' ? _("option requires an argument -- %s") : _("invalid option -- %s"),
+        Quoted(letter));
+  } else {
+    const std::string_view given = std::string_view(arg).substr(2, arg.find('=') - 2);
+    int matches = 0;
+    std::string_view match;
+    for (const KnownOption& o : table) {
+      if (o.name == given) {
+        matches = 1;
+        match = o.name;
+        break;
+      }
+      if (o.name.starts_with(given)) {
+        ++matches;
+        match = o.name;
+      }
     }
-    while (!said.empty() && said.back() == '\n') said.remove_suffix(1);
-    if (said.empty()) said = "the options are not understood";
-    return Printable(said, kMessageLimit) + " (try --help)";
+    if (result == ':') {
+      why = Formatted(_("option %s requires an argument"), Quoted("--" + std::string(match)));
+    } else if (matches > 1) {
+      why = Formatted(_("option %s is ambiguous"), Quoted(arg));
+    } else if (matches == 1) {
+      why = Formatted(_("option %s doesn't allow an argument"), Quoted("--" + std::string(match)));
+    } else {
+      why = Formatted(_("unrecognized option %s"), Quoted(arg));
+    }
   }
-
- private:
-  void Restore() {
-    if (!buffer_) return;
-    stderr = saved_;
-    std::fclose(buffer_);
-    buffer_ = nullptr;
-  }
-
-  std::FILE* saved_;
-  char* text_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* buffer_;
-};
+  // TRANSLATORS: %s is one of the option messages above.
+  return Formatted(_("%s (try --help)"), why);
+}
 
 }  // namespace
 
@@ -66,7 +63,7 @@ CommandLine ReadCommandLine(std::span<const KnownOption> table,
                             const std::vector<std::string>& args) {
   CommandLine result;
   std::vector<option> longs;
-  std::string shorts;
+  std::string shorts = ":";  // ':' first: a missing value is told apart from an unknown option
   for (std::size_t i = 0; i < table.size(); ++i) {
     const KnownOption& o = table[i];
     longs.push_back({nullptr, o.takes_value ? required_argument : no_argument, nullptr,
@@ -89,14 +86,17 @@ CommandLine ReadCommandLine(std::span<const KnownOption> table,
 
   // glibc keeps its place in globals: 0 starts it afresh.
   optind = 0;
-  opterr = 1;
+  opterr = 0;
   const int argc = static_cast<int>(owned.size());
-  RefusalBuffer refusal;
   for (;;) {
+    const int before = optind == 0 ? 1 : optind;
     const int got = getopt_long(argc, argv.data(), shorts.c_str(), longs.data(), nullptr);
     if (got == -1) break;
-    if (got == '?') {
-      result.error = refusal.Message(owned[0]);
+    if (got == '?' || got == ':') {
+      // optind has moved past the refused argument, unless it was one of
+      // several short forms run together.
+      const int at = optind > before ? optind - 1 : before;
+      result.error = Refusal(table, at < argc ? argv[static_cast<std::size_t>(at)] : nullptr, got);
       result.options.clear();
       return result;
     }

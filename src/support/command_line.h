@@ -2,8 +2,7 @@
 // A command line read by glibc's getopt_long against one table of
 // options, so that "--", unambiguous abbreviations ("--vol 50"), "=" values
 // and short forms work as in other GNU programs. Every mistake comes back
-// as one line in getopt's own words, for the caller to print. (glibc's:
-// the page does not read a command line.)
+// as one line in getopt's own words, for the caller to print.
 #pragma once
 
 #include <span>

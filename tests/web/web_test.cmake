@@ -43,5 +43,9 @@ add_test(NAME web.app_test COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/app_test.mj
                                    --offline ${WEB_BUILD}/bramblejoy-offline.html)
 add_test(NAME web.record_test
          COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/record_test.mjs ${WEB_TEST_ARGS})
-set_tests_properties(web.page_test web.app_test web.record_test PROPERTIES
+# In the browser's language.
+add_test(NAME web.lang_test
+         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/lang_test.mjs --site ${WEB_BUILD}/site
+                 --offline ${WEB_BUILD}/bramblejoy-offline.html)
+set_tests_properties(web.page_test web.app_test web.record_test web.lang_test PROPERTIES
                      SKIP_RETURN_CODE 77 LABELS "page;slow" TIMEOUT 300)
