@@ -167,7 +167,9 @@ std::string UnreadableList(const DiaryReport& report) {
 
 std::string ReportPage(const DiaryReport& report, bool show_names) {
   std::string html =
-      std::string("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n") +
+      std::string("<!DOCTYPE html>\n<html lang=\"") +
+      // TRANSLATORS: the code of this language for the report page's lang attribute (de, pt-BR).
+      _("en") + "\">\n<head>\n<meta charset=\"utf-8\">\n" +
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n" + "<title>" +
       Escaped(_("Bramblejoy: what was played")) + "</title>\n<style>" + kStyle +
       "</style>\n</head>\n<body>\n<h1>" + Escaped(_("What was played")) + "</h1>\n";
