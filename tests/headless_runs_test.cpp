@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,11 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ScratchFolder;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Outcome {
   int status = -1;
@@ -43,7 +37,7 @@ Outcome RunHeadless(const ScratchFolder& scratch, const std::string& options,
                               BRAMBLEJOY_TEST_IMAGE + "' " + options + " 2> err.txt";
   const int status = std::system(("sh -c \"" + command + "\"").c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
-          ReadAll(scratch / "err.txt")};
+          testing::FileText(scratch / "err.txt")};
 }
 
 void ExpectOneLine(const Outcome& o) {
@@ -145,10 +139,10 @@ TEST(HeadlessRuns, WritesEveryOutputWholeWhenItCan) {
       RunHeadless(scratch, "--until 3 --trace t.json --shot 2.5=s.png --wav w.wav -- ");
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.err, "");
-  EXPECT_NE(ReadAll(scratch / "t.json").find("\"ev\":\"tune\""), std::string::npos);
+  EXPECT_NE(testing::FileText(scratch / "t.json").find("\"ev\":\"tune\""), std::string::npos);
   EXPECT_TRUE(platform::ReadPalettePng((scratch / "s.png").string()).image);
   // The header's sizes were filled in once the sound was all written.
-  const std::string wav = ReadAll(scratch / "w.wav");
+  const std::string wav = testing::FileText(scratch / "w.wav");
   ASSERT_GT(wav.size(), 44u);
   const auto field = [&](std::size_t at) {
     uint32_t v = 0;

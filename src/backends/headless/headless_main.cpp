@@ -13,6 +13,7 @@
 #include "host/disk_image_file.h"
 #include "host/json_trace.h"
 #include "shell/run_program.h"
+#include "support/file_clash.h"
 #include "support/input_file.h"
 #include "support/line_file.h"
 #include "support/output_file.h"
@@ -29,6 +30,14 @@ constexpr int kRunFailed = 1;
 int Fail(const std::string& message, int status) {
   std::fprintf(stderr, "bramblejoy: %s\n", message.c_str());
   return status;
+}
+
+// Checked before any output is opened: opening one empties it.
+std::string OutputClash(const HeadlessOptions& options, const std::string& disk_path) {
+  const NamedFile inputs[] = {{"--disk", disk_path}, {"--keys", options.keys}};
+  std::vector<NamedFile> outputs = {{"--trace", options.trace}, {"--wav", options.wav}};
+  for (const Shot& shot : options.shots) outputs.push_back({"--shot", shot.path});
+  return FileClash(inputs, outputs);
 }
 
 }  // namespace
@@ -63,6 +72,9 @@ int RunHeadless(int argc, char** argv) {
       ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr, "name one with --disk");
   if (!disk_choice.refusal.empty()) return Fail(disk_choice.refusal, kRunFailed);
   if (!disk_choice.warning.empty()) Fail(disk_choice.warning, 0);
+  if (const std::string clash = OutputClash(options, disk_choice.path); !clash.empty()) {
+    return Fail(clash, kUsageError);
+  }
 
   // Outputs are opened before the run, so that one that cannot be made
   // stops it before it starts.

@@ -21,6 +21,7 @@
 #include "host/disk_image_file.h"
 #include "host/screenshot.h"
 #include "shell/run_program.h"
+#include "support/file_clash.h"
 
 #ifndef BRAMBLEJOY_VERSION
 #define BRAMBLEJOY_VERSION "unknown"
@@ -161,6 +162,14 @@ int RunWindowed(int argc, char** argv) {
     return 1;
   }
   if (!disk.warning.empty()) Say(disk.warning);
+  // Before any output is opened: opening one empties it.
+  const NamedFile inputs[] = {{"--disk", disk.path}};
+  const NamedFile outputs[] = {
+      {"--record", options.record}, {"--trace", options.trace}, {"--shot", options.shot}};
+  if (const std::string clash = FileClash(inputs, outputs); !clash.empty()) {
+    Say(clash);
+    return 2;
+  }
   return RunInWindow(options, disk.path);
 }
 
