@@ -80,6 +80,8 @@ TEST(HeadlessRuns, RefusesWhatCannotWorkWithOneLine) {
       {"--until 2 --shot 1e300=x.png", 2, "bad --shot value", "x.png"},
       {"--until 50000 --wav long.wav", 2, "a WAV file ends at 4 GiB", "long.wav"},
       {"--until 1 --disk pipe", 1, "pipe is a pipe", ""},
+      {"--until 1 --trace pipe", 1, "cannot write pipe: it is a pipe that nothing is reading", ""},
+      {"--until 1 --wav pipe", 1, "cannot write pipe: it is a pipe that nothing is reading", ""},
       {"--until 1 --disk zeros.img", 1, "nothing but bytes of 0", ""},
       {"--until 1 --disk /dev/zero", 1, "is a device", ""},
       {"--until 1 --disk folder", 1, "is a folder", ""},

@@ -42,8 +42,7 @@ TEST(OutputClash, AnOutputThatIsAnInputStopsTheStartAndLeavesItWhole) {
       {headless + "--disk mine.img --trace mine.img", "--trace mine.img would overwrite --disk",
        "mine.img"},
       {headless + "--disk mine.img --wav ./mine.img", "--wav ./mine.img", "mine.img"},
-      {headless + "--disk mine.img --shot 1=sub/../mine.img", "--shot sub/../mine.img",
-       "mine.img"},
+      {headless + "--disk mine.img --shot 1=sub/../mine.img", "--shot sub/../mine.img", "mine.img"},
       {headless + "--disk mine.img --trace link.img", "--trace link.img", "mine.img"},
       {headless + "--disk link.img --trace mine.img", "--disk link.img", "mine.img"},
       {headless + "--disk mine.img --keys keys.txt --trace keys.txt", "--keys keys.txt",
@@ -52,8 +51,7 @@ TEST(OutputClash, AnOutputThatIsAnInputStopsTheStartAndLeavesItWhole) {
        "keys.txt"},
       {headless + "--disk mine.img --keys hard.txt --trace t.json --wav t.json",
        "--wav t.json and --trace t.json are the same file", "hard.txt"},
-      {"--disk mine.img --record mine.img", "--record mine.img would overwrite --disk",
-       "mine.img"},
+      {"--disk mine.img --record mine.img", "--record mine.img would overwrite --disk", "mine.img"},
       {"--disk mine.img --trace link.img", "--trace link.img", "mine.img"},
       {"--disk link.img --shot mine.img", "--shot mine.img", "mine.img"},
       {"--disk mine.img --record keys.txt --trace hard.txt", "are the same file", "keys.txt"},
@@ -86,7 +84,8 @@ TEST(OutputClash, OutputsToOneDeviceAreNoClash) {
                               BRAMBLEJOY_TEST_IMAGE +
                               "' --trace /dev/null --wav /dev/null 2> err.txt";
   const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing::FileText(scratch / "err.txt");
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << testing::FileText(scratch / "err.txt");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdio>
@@ -279,21 +280,85 @@ TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey
   EXPECT_LT(testing::Mismatch(before_kill, *replayed.image), 0.02);
 }
 
+// A file system that fills while the child plays, made without
+// privileges by a limit on the size of any file the process writes: the
+// recording keeps its whole lines, the failure is said at once in the
+// title and on the terminal, the session goes on, and the exit says it.
+TEST_F(WindowRecordingTest, ARecordingCutShortByAFullDiskKeepsItsWholeLinesAndReplays) {
+  const ScratchFolder scratch("window_full_disk");
+  const std::string record = scratch / "full.keys";
+  const std::filesystem::path said = scratch / "said.txt";
+  testing::SpawnOptions options = kQuietSound;
+  options.output = said;
+  WindowedProgram program(*display_);
+  ASSERT_TRUE(
+      program.Start("sh",
+                    {"-c", "trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\"", BRAMBLEJOY_BINARY,
+                     "--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", "2", "--record", record},
+                    options));
+  ASSERT_TRUE(program.Shows({&screens_->menu[0], &screens_->menu[1]}, 30s));
+  // Two blocks of 512 bytes: about 60 keys fill them; a hundred more are
+  // typed.
+  for (int i = 0; i < 10; ++i) {
+    program.Type("Down Up Down Up Down Up Down Up Down Up Down Up Down Up Down Up");
+    std::this_thread::sleep_for(200ms);
+  }
+  std::string title;
+  for (int i = 0; i < 20 && title.find("cannot write") == std::string::npos; ++i) {
+    title = display_->Run("xdotool getwindowname " + std::to_string(program.window()));
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_NE(title.find("cannot write " + record), std::string::npos) << title;
+  EXPECT_NE(Slurp(said).find("cannot write " + record), std::string::npos)
+      << "not said before the close: " << Slurp(said);
+  ASSERT_TRUE(program.AskToClose());
+  EXPECT_EQ(program.Exit(5s), std::optional<int>(1));
+  EXPECT_EQ(Lines(Slurp(said)).size(), 1u) << Slurp(said);
+
+  const std::string keys = Slurp(record);
+  ASSERT_TRUE(keys.ends_with("\n")) << "the last line was cut: " << keys;
+  EXPECT_LE(keys.size(), 1024u);
+  const platform::KeyScriptResult script = platform::ParseKeyScript(keys);
+  ASSERT_EQ(script.error, "");
+  ASSERT_GT(script.inputs.size(), 40u) << keys;
+  const double until = platform::SecondsFromCycles(script.inputs.back().at) + 0.5;
+  const std::string trace = scratch / "replay.jsonl";
+  ASSERT_TRUE(testing::RunHeadless(
+      BRAMBLEJOY_BINARY, "--disk '" + std::string(BRAMBLEJOY_TEST_IMAGE) + "' --keys '" + record +
+                             "' --trace '" + trace + "' --until " + std::to_string(until)));
+  std::size_t keys_read = 0;
+  for (const std::string& line : Lines(Slurp(trace))) {
+    keys_read += line.find("\"ev\":\"key\"") != std::string::npos;
+  }
+  EXPECT_EQ(keys_read, script.inputs.size()) << "the replay did not reach the last key";
+}
+
 TEST_F(WindowRecordingTest, ARecordingOrTraceThatCannotBeWrittenStopsTheStartInOneLine) {
   const ScratchFolder scratch("window_unwritable");
+  const std::string missing = scratch / "no such folder" / "session.txt";
+  // A pipe that nothing reads would hold the open for ever.
+  const std::string pipe = scratch / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    std::string reason;
+  } outputs[] = {{missing, "No such file"}, {pipe, "it is a pipe that nothing is reading"}};
   for (const char* option : {"--record", "--trace"}) {
-    SCOPED_TRACE(option);
-    const std::string missing = scratch / "no such folder" / "session.txt";
-    const std::filesystem::path said = scratch / "said.txt";
-    testing::SpawnOptions options = kQuietSound;
-    options.env.push_back("DISPLAY=" + display_->name());
-    options.output = said;
-    const pid_t pid = testing::Spawn(
-        {BRAMBLEJOY_BINARY, "--disk", BRAMBLEJOY_TEST_IMAGE, option, missing}, options);
-    ASSERT_EQ(testing::WaitForExit(pid, 10s), std::optional<int>(1));
-    const std::vector<std::string> lines = Lines(Slurp(said));
-    ASSERT_EQ(lines.size(), 1u) << Slurp(said);
-    EXPECT_NE(lines[0].find("cannot write " + missing), std::string::npos) << lines[0];
+    for (const auto& output : outputs) {
+      SCOPED_TRACE(std::string(option) + " " + output.path);
+      const std::filesystem::path said = scratch / "said.txt";
+      testing::SpawnOptions options = kQuietSound;
+      options.env.push_back("DISPLAY=" + display_->name());
+      options.output = said;
+      const pid_t pid = testing::Spawn(
+          {BRAMBLEJOY_BINARY, "--disk", BRAMBLEJOY_TEST_IMAGE, option, output.path}, options);
+      ASSERT_EQ(testing::WaitForExit(pid, 10s), std::optional<int>(1));
+      const std::vector<std::string> lines = Lines(Slurp(said));
+      ASSERT_EQ(lines.size(), 1u) << Slurp(said);
+      EXPECT_NE(lines[0].find("cannot write " + output.path + ": " + output.reason),
+                std::string::npos)
+          << lines[0];
+    }
   }
 }
 

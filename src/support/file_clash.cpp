@@ -48,11 +48,11 @@ std::string FileClash(std::span<const NamedFile> inputs, std::span<const NamedFi
     for (std::size_t i = 0; i < seen.size(); ++i) {
       if (seen[i].second != *id || (device && i >= input_count)) continue;
       const NamedFile& other = *seen[i].first;
-      const char* format = i < input_count
-                               ? _("%s %s would overwrite %s %s, which the program reads, so nothing "
-                                   "was started: choose another file name")
-                               : _("%s %s and %s %s are the same file, so nothing was started: "
-                                   "choose another name for one of them");
+      const char* format =
+          i < input_count ? _("%s %s would overwrite %s %s, which the program reads, so nothing "
+                              "was started: choose another file name")
+                          : _("%s %s and %s %s are the same file, so nothing was started: "
+                              "choose another name for one of them");
       std::string line;
       line.resize(1024);
       const int n = std::snprintf(line.data(), line.size(), format, output.option.c_str(),

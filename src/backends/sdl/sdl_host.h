@@ -33,6 +33,9 @@ class SdlHost final : public Host, private PacerBackend {
   // Lock state as the machine's.
   void Start(Pc& pc);
 
+  // A message for the adult at the window, in its title for a while.
+  void Notice(const std::string& message) { notice_.Show(message, Clock::now()); }
+
   void OnTime(Pc& pc) override { pacer_.OnTime(pc); }
   void OnSpeaker(const SpeakerEvent& event) override { pacer_.OnSpeaker(event); }
 

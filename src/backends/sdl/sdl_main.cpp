@@ -22,6 +22,7 @@
 #include "host/screenshot.h"
 #include "shell/run_program.h"
 #include "support/file_clash.h"
+#include "support/translate.h"
 
 #ifndef BRAMBLEJOY_VERSION
 #define BRAMBLEJOY_VERSION "unknown"
@@ -103,8 +104,16 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   SdlHost host(video, audio, disk, options.kiosk);
   Pc pc(host, disk);
   SessionRecords records;
-  if (const std::string problem = records.Open(pc, options.record, options.trace,
-                                               BRAMBLEJOY_VERSION, DiskImageSha256(disk_path));
+  // A file that fails while the session runs is said at once, on the
+  // terminal and in the title; the session goes on, and what was written
+  // before the failure stays.
+  const auto failed = [&host](const std::string& problem) {
+    Say(problem + _("; what was written before stays in the file, and the session goes on"));
+    host.Notice(problem);
+  };
+  if (const std::string problem =
+          records.Open(pc, options.record, options.trace, BRAMBLEJOY_VERSION,
+                       DiskImageSha256(disk_path), failed);
       !problem.empty()) {
     Say(problem);
     return 1;
@@ -118,10 +127,8 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   }
   audio.Close();
   int status = 0;
-  if (const std::string problem = records.Close(); !problem.empty()) {
-    Say(problem);
-    status = 1;
-  }
+  if (const std::string problem = records.Close(); !problem.empty()) Say(problem);
+  if (records.AnyFailed()) status = 1;
   if (!options.shot.empty()) {
     // The machine's screen at the end goes up first, so that the last
     // screen shown is the one a replay to this moment ends on, even when
