@@ -58,6 +58,9 @@ TEST(HeadlessRuns, RefusesWhatCannotWorkWithOneLine) {
     std::ofstream(scratch / name, std::ios::binary) << text;
     return " --keys " + name;
   };
+  const std::string kOtherDisk =
+      "# recorded by bramblejoy 0.1.0, disk image sha256 " + std::string(64, '0');
+  const std::string kNoDisk = "# recorded by bramblejoy 0.1.0, disk image sha256 none";
   struct Case {
     std::string options;
     int status;
@@ -94,6 +97,12 @@ TEST(HeadlessRuns, RefusesWhatCannotWorkWithOneLine) {
        "unknown key 'xxx", ""},
       {"--until 1" + keys("binary.txt", std::string("1 \x1b[2J\0\x07z", 9)), 1,
        "unknown key '\\x1B[2J\\x00\\x07z'", ""},
+      {"--until 1" + keys("other.txt", kOtherDisk + "\n1 a\n"), 1,
+       "other.txt was recorded on the disk image with SHA-256 0000000000000000..., but", ""},
+      {"--until 1" + keys("late.txt", kNoDisk + "\n1 disk sha256 " + std::string(64, '0')), 1,
+       "late.txt was recorded on the disk image with SHA-256 0000000000000000...", ""},
+      {"--until 1 --any-disk" + keys("other.txt", kOtherDisk + "\n1 a\n"), 0,
+       "--any-disk: replaying on another disk image than the recording's", ""},
       {"--until 1 --frobnicate", 2, "unrecognized option '--frobnicate'", ""},
       {"--until 1 stray", 2, "unexpected argument 'stray'", ""},
   };

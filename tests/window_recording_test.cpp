@@ -17,6 +17,7 @@
 
 #include "backends/headless/key_script.h"
 #include "support/window_fixture.h"
+#include "support/x_grabs.h"
 #include "support/x_session.h"
 
 namespace bj {
@@ -147,6 +148,7 @@ class RecordedSession {
   }
 
   // Replays the recording headless to the moment the window closed.
+  std::string trace() const { return scratch_ / "window.jsonl"; }
   Replayed Replay() const {
     Replayed r;
     r.keys = Slurp(record());
@@ -176,7 +178,6 @@ class RecordedSession {
 
  private:
   std::string record() const { return scratch_ / "session.keys"; }
-  std::string trace() const { return scratch_ / "window.jsonl"; }
   std::string shot() const { return scratch_ / "window.png"; }
   ScratchFolder scratch_;
 };
@@ -278,6 +279,48 @@ TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey
   ASSERT_TRUE(replayed.image);
   // Draw's cursor blinks: a few pixels may differ.
   EXPECT_LT(testing::Mismatch(before_kill, *replayed.image), 0.02);
+}
+
+// A window started with no disk: the insert-disk prompt, an image dropped
+// on it, Space, then a session. The recording notes when the disk came, and
+// the replay, given that image from the start, keeps it out until then.
+TEST_F(WindowRecordingTest, ASessionBegunWithNoDiskReplaysWithTheDiskComingWhenItCame) {
+  const RecordedSession session("window_late_disk");
+  const ScratchFolder lonely("window_late_disk_bin");
+  const std::filesystem::path binary = lonely / "bramblejoy";
+  std::filesystem::copy_file(BRAMBLEJOY_BINARY, binary);
+  const std::filesystem::path image = lonely / "dropped.img";
+  std::filesystem::copy_file(BRAMBLEJOY_TEST_IMAGE, image);
+  WindowedProgram program(*display_);
+  std::vector<std::string> args = {"--scale", "2"};
+  for (const std::string& arg : session.WindowArgs()) args.push_back(arg);
+  ASSERT_TRUE(program.Start(binary.string(), args, kQuietSound));
+  const auto traced = [&](const std::string& what) {
+    for (int i = 0; i < 50; ++i) {
+      if (Slurp(session.trace()).find(what) != std::string::npos) return true;
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  };
+  ASSERT_TRUE(traced("\"ev\":\"prompt\"")) << "no insert-disk prompt";
+  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(testing::DropFile(display_->name(), program.window(), image.string()));
+  std::this_thread::sleep_for(300ms);
+  program.Type("space");
+  ASSERT_TRUE(traced("\"ok\":true")) << "the dropped disk was not read";
+  Play(program, std::array<Stroke, 6>{{{"space", 0.3},
+                                       {"space", 3},
+                                       {"1", 1.5},
+                                       {"Right Down space", 1},
+                                       {"Return", 2},
+                                       {"3", 4}}});
+  ASSERT_TRUE(program.AskToClose());
+  ASSERT_EQ(program.Exit(5s), std::optional<int>(0)) << "closing the window did not end it";
+
+  const Replayed r = session.Replay();
+  ExpectTheSame(r);
+  EXPECT_NE(r.keys.find("disk image sha256 none\n"), std::string::npos) << r.keys;
+  EXPECT_NE(r.keys.find(" disk sha256 "), std::string::npos) << r.keys;
 }
 
 // A file system that fills while the child plays, made without

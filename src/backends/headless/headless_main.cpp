@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/headless/headless_main.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "backends/headless/headless_host.h"
 #include "backends/headless/headless_options.h"
+#include "host/disk_changes.h"
 #include "host/disk_image_check.h"
 #include "host/disk_image_file.h"
 #include "host/json_trace.h"
@@ -17,6 +19,8 @@
 #include "support/input_file.h"
 #include "support/line_file.h"
 #include "support/output_file.h"
+#include "support/printable.h"
+#include "support/translate.h"
 #include "support/wav_file.h"
 
 namespace bj::platform {
@@ -40,6 +44,37 @@ std::string OutputClash(const HeadlessOptions& options, const std::string& disk_
   return FileClash(inputs, outputs);
 }
 
+// Why a recording would not replay on the disk at `disk_path`: it names
+// another image (at its start or where a disk came); empty when it names
+// none or this one.
+std::string OtherDisk(const KeyScriptResult& script, const std::string& disk_path) {
+  std::vector<std::string> named;
+  if (script.recorded_disk && !script.recorded_disk->empty())
+    named.push_back(*script.recorded_disk);
+  for (const DiskChange& change : script.disk_changes) {
+    if (!change.sha256.empty()) named.push_back(change.sha256);
+  }
+  if (named.empty()) return {};
+  const std::string have = DiskImageSha256(disk_path);
+  for (const std::string& sha256 : named) {
+    if (sha256 == have) continue;
+    const auto shown = [](const std::string& hash) {
+      return Printable(hash.substr(0, 16)) + "...";
+    };
+    std::string line;
+    line.resize(512);
+    const int n = std::snprintf(
+        line.data(), line.size(),
+        _("was recorded on the disk image with SHA-256 %s, but %s is %s, so the replay would "
+          "run another session (--any-disk replays it anyway)"),
+        shown(sha256).c_str(), Printable(disk_path).c_str(),
+        have.empty() ? _("no readable image") : ("SHA-256 " + shown(have)).c_str());
+    line.resize(n > 0 ? std::min<std::size_t>(n, line.size() - 1) : 0);
+    return line;
+  }
+  return {};
+}
+
 }  // namespace
 
 int RunHeadless(int argc, char** argv) {
@@ -53,6 +88,7 @@ int RunHeadless(int argc, char** argv) {
   }
 
   HeadlessConfig config;
+  KeyScriptResult script;
   config.until = options.until;
   config.shots = options.shots;
   config.capture_sound = !options.wav.empty();
@@ -64,7 +100,7 @@ int RunHeadless(int argc, char** argv) {
           "cannot read key script: " + (file.ok() ? "cannot read " + options.keys : file.problem()),
           kRunFailed);
     }
-    KeyScriptResult script = ParseKeyScript(*text);
+    script = ParseKeyScript(*text);
     if (!script.error.empty()) return Fail(options.keys + ": " + script.error, kRunFailed);
     config.inputs = std::move(script.inputs);
   }
@@ -72,6 +108,12 @@ int RunHeadless(int argc, char** argv) {
       ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr, "name one with --disk");
   if (!disk_choice.refusal.empty()) return Fail(disk_choice.refusal, kRunFailed);
   if (!disk_choice.warning.empty()) Fail(disk_choice.warning, 0);
+  if (const std::string other = OtherDisk(script, disk_choice.path); !other.empty()) {
+    if (!options.any_disk) return Fail(options.keys + " " + other, kRunFailed);
+    Fail(_("--any-disk: replaying on another disk image than the recording's, so the session "
+           "may go another way than it went"),
+         0);
+  }
   if (const std::string clash = OutputClash(options, disk_choice.path); !clash.empty()) {
     return Fail(clash, kUsageError);
   }
@@ -89,9 +131,14 @@ int RunHeadless(int argc, char** argv) {
     if (!wav->ok()) return Fail(wav->Problem(), kRunFailed);
   }
 
-  DiskImageFile disk(disk_choice.path);
+  DiskImageFile disk_file(disk_choice.path);
+  // A recording that began with no disk replays with none until its disk
+  // came, and without the disk wherever the recording lost it.
+  ScheduledDisk disk(disk_file, script.recorded_disk != std::string(),
+                     std::move(script.disk_changes));
   HeadlessHost host(std::move(config));
   Pc pc(host, disk);
+  disk.Attach(pc);
   std::optional<JsonTrace> trace;
   std::vector<EventListener*> listeners;
   if (trace_file) {

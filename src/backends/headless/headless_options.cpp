@@ -13,14 +13,17 @@ namespace bj::platform {
 
 const char* const kHeadlessUsage =
     "usage: bramblejoy --headless [--keys FILE] [--until SECONDS] [--shot SECONDS=FILE.png]...\n"
-    "                  [--trace FILE] [--disk FILE] [--wav FILE]\n";
+    "                  [--trace FILE] [--disk FILE] [--wav FILE] [--any-disk]\n"
+    "  --any-disk  replay a recording on another disk image than the one it was\n"
+    "              recorded on; the session may then go another way\n";
 
 namespace {
 
 // Every option of the headless runner, in one table.
 constexpr KnownOption kHeadlessOptions[] = {
-    {"headless", 0, false}, {"help", 'h', false}, {"keys", 0, true}, {"until", 0, true},
-    {"shot", 0, true},      {"trace", 0, true},   {"disk", 0, true}, {"wav", 0, true},
+    {"headless", 0, false}, {"help", 'h', false}, {"keys", 0, true},
+    {"until", 0, true},     {"shot", 0, true},    {"trace", 0, true},
+    {"disk", 0, true},      {"wav", 0, true},     {"any-disk", 0, false},
 };
 
 std::string SecondsLimit() {
@@ -69,6 +72,8 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
       o.disk = v;
     } else if (name == "wav") {
       o.wav = v;
+    } else if (name == "any-disk") {
+      o.any_disk = true;
     }
   }
   if (!until) return fail("a headless run needs --until SECONDS (the program itself never ends)");

@@ -159,6 +159,7 @@ void SdlHost::DiskDropped(const char* path) {
     return;
   }
   disk_.SetPath(path);
+  if (watched_) watched_->Recheck();
 }
 
 }  // namespace bj::platform

@@ -17,6 +17,7 @@
 #include "backends/sdl/session_records.h"
 #include "backends/sdl/window_options.h"
 #include "backends/sdl/x11_close_guard.h"
+#include "host/disk_changes.h"
 #include "host/disk_image_check.h"
 #include "host/disk_image_file.h"
 #include "host/screenshot.h"
@@ -101,8 +102,11 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   }
   if (options.kiosk) SDL_DisableScreenSaver();
   DiskImageFile disk(disk_path);
+  const std::string disk_sha256 = DiskImageSha256(disk_path);
+  WatchedDisk watched(
+      disk, [&disk] { return DiskImageSha256(disk.path()); }, !disk_sha256.empty());
   SdlHost host(video, audio, disk, options.kiosk);
-  Pc pc(host, disk);
+  Pc pc(host, watched);
   SessionRecords records;
   // A file that fails while the session runs is said at once, on the
   // terminal and in the title; the session goes on, and what was written
@@ -112,11 +116,14 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
     host.Notice(problem);
   };
   if (const std::string problem =
-          records.Open(pc, options.record, options.trace, BRAMBLEJOY_VERSION,
-                       DiskImageSha256(disk_path), failed);
+          records.Open(pc, options.record, options.trace, BRAMBLEJOY_VERSION, disk_sha256, failed);
       !problem.empty()) {
     Say(problem);
     return 1;
+  }
+  if (DiskChangeObserver* recording = records.Recording()) {
+    watched.Watch(pc, recording);
+    host.WatchDisk(watched);
   }
   std::vector<EventListener*> listeners;
   if (EventListener* trace = records.Trace()) listeners.push_back(trace);

@@ -33,6 +33,8 @@ class SessionRecords {
                    const std::string& version, const std::string& disk_sha256, Failed failed = {});
   // The trace file, to hear the program's events; null when none was asked.
   EventListener* Trace() { return trace_ ? &*trace_ : nullptr; }
+  // The recording, to hear the disk come and go; null when none was asked.
+  DiskChangeObserver* Recording() { return recorder_ ? &*recorder_ : nullptr; }
   // Detaches and closes them; returns what went wrong and was not yet told
   // to `failed`, or empty. True in failed_ once anything failed.
   std::string Close();
