@@ -51,11 +51,11 @@ void SdlHost::WaitUntil(double until_ms) {
   // so that nothing wakes the process but the window and the clock.
   audio_.RestIfQuiet();
   double timeout = until_ms - NowMs();
-  // Lost kiosk grabs are taken again when KioskGrab next asks for them
-  // (soon while they are not held, after its check time while they are).
-  if (grab_) {
-    const auto grab_due = grab_->NextServiceAt() - Clock::now();
-    timeout = std::min(timeout, std::chrono::duration<double, std::milli>(grab_due).count());
+  // Lost kiosk grabs are asked for again until held; held ones wait for
+  // the event that loses them.
+  if (const auto grab_due = grab_ ? grab_->NextServiceAt() : std::nullopt) {
+    const auto grab_in = *grab_due - Clock::now();
+    timeout = std::min(timeout, std::chrono::duration<double, std::milli>(grab_in).count());
   }
   if (const auto chord_due = chord_.DueAt()) {
     const double chord_ms =
@@ -124,6 +124,9 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
     }
     case SDL_TEXTINPUT:
       if (const std::optional<Key> key = keys_.Text(event.text.text)) pc.PushKey(*key);
+      break;
+    case SDL_SYSWMEVENT:
+      if (grab_ && event.syswm.msg) grab_->OnSystemEvent(*event.syswm.msg);
       break;
     case SDL_DROPFILE:
       DiskDropped(event.drop.file);
