@@ -49,7 +49,17 @@ var BramblejoyDisk = (function () {
       throw new NoDisk('The disk image inside this page ' + wrongSize(bytes.length, expected) +
                        ', so it is damaged: download the page again');
     }
+    if (oneRepeatedByte(bytes)) {
+      throw new NoDisk(tr('The disk image inside this page is blank, so it is damaged: ' +
+                          'download the page again'));
+    }
     return bytes;
+  }
+
+  // Every disk the program wrote has its pictures and letters on it; one
+  // byte over and over is a blank or wiped file, as the window says too.
+  function oneRepeatedByte(bytes) {
+    return bytes.length > 0 && bytes.every(function (b) { return b === bytes[0]; });
   }
 
   function looksLikeWebPage(bytes) {
@@ -126,6 +136,11 @@ var BramblejoyDisk = (function () {
         throw new NoDisk(here + ' ' + wrongSize(bytes.length, expected) + ', so it is not ' +
                          'this program\'s disk: put the right one beside this page, then ' +
                          'press Space');
+      }
+      if (oneRepeatedByte(bytes)) {
+        throw new NoDisk(tr('The disk image %s holds nothing but bytes of %d, so it is blank, ' +
+                            'not this program\'s disk: put the right one beside this page, then ' +
+                            'press Space').replace('%s', kImageName).replace('%d', bytes[0]));
       }
       return bytes;
     } catch (error) {
