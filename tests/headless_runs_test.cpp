@@ -46,6 +46,7 @@ void ExpectOneLine(const Outcome& o) {
   EXPECT_LT(o.err.size(), 300u) << "not a readable line";
   for (const char c : o.err.substr(0, o.err.size() - 1)) {
     EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "a control byte reached the terminal";
+    EXPECT_LT(static_cast<unsigned char>(c), 0x80) << "a byte of no ASCII reached the terminal";
   }
 }
 
@@ -103,6 +104,13 @@ TEST(HeadlessRuns, RefusesWhatCannotWorkWithOneLine) {
        "late.txt was recorded on the disk image with SHA-256 0000000000000000...", ""},
       {"--until 1 --any-disk" + keys("other.txt", kOtherDisk + "\n1 a\n"), 0,
        "--any-disk: replaying on another disk image than the recording's", ""},
+      {"--until 1 --keys ''", 2, "--keys needs a file name", ""},
+      {"--until 1 --trace ''", 2, "--trace needs a file name", ""},
+      {"--until 1 --wav ''", 2, "--wav needs a file name", ""},
+      {"--until 1 --disk ''", 2, "--disk needs a file name", ""},
+      {"--until 1 --trace " + std::string("'x\xC2\x9B"
+                                          "2J\xFF/t'"),
+       1, "cannot write x\\xC2\\x9B2J\\xFF/t", ""},
       {"--until 1 --frobnicate", 2, "unrecognized option '--frobnicate'", ""},
       {"--until 1 stray", 2, "unexpected argument 'stray'", ""},
   };

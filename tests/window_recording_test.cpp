@@ -248,8 +248,9 @@ TEST_F(WindowRecordingTest, AStalledWindowCatchingUpWithAFullBufferReplaysExactl
 TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey) {
   const ScratchFolder scratch("window_killed");
   const std::string record = scratch / "killed.keys";
+  const std::string window_trace = scratch / "killed.jsonl";
   WindowedProgram program(*display_);
-  StartAtTheMenu(program, {"--record", record});
+  StartAtTheMenu(program, {"--record", record, "--trace", window_trace});
   const Stroke strokes[] = {{"1", 1.5}, {"Right Right Down space Left Left", 0.5}, {"space", 1}};
   Play(program, strokes);
   const testing::Picture before_kill = program.Capture();
@@ -261,6 +262,14 @@ TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey
   const platform::KeyScriptResult script = platform::ParseKeyScript(keys);
   ASSERT_EQ(script.error, "");
   ASSERT_EQ(script.inputs.size(), 8u) << keys;
+  // The trace too went out event by event, to the last key.
+  const std::string traced = Slurp(window_trace);
+  EXPECT_TRUE(traced.ends_with("\n")) << "the trace's last line was cut";
+  std::size_t keys_traced = 0;
+  for (const std::string& line : Lines(traced)) {
+    keys_traced += line.find("\"ev\":\"key\"") != std::string::npos;
+  }
+  EXPECT_EQ(keys_traced, script.inputs.size()) << "the trace lost keys";
 
   // The replay, a moment past the last key, shows what the window showed.
   const double until = platform::SecondsFromCycles(script.inputs.back().at) + 0.5;

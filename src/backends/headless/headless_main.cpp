@@ -32,7 +32,7 @@ constexpr int kUsageError = 2;
 constexpr int kRunFailed = 1;
 
 int Fail(const std::string& message, int status) {
-  std::fprintf(stderr, "bramblejoy: %s\n", message.c_str());
+  std::fprintf(stderr, "bramblejoy: %s\n", PrintableLine(message).c_str());
   return status;
 }
 

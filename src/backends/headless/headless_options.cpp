@@ -48,6 +48,9 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
   for (const GivenOption& given : line.options) {
     const std::string_view name = given.name;
     const std::string& v = given.value;
+    if ((name == "keys" || name == "trace" || name == "disk" || name == "wav") && v.empty()) {
+      return fail("--" + std::string(name) + " needs a file name");
+    }
     if (name == "help") {
       o.help = true;
       return result;

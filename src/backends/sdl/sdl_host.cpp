@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "host/disk_image_check.h"
+#include "support/printable.h"
 
 namespace bj::platform {
 namespace {
@@ -157,7 +158,8 @@ void SdlHost::WatchChord(const SDL_Event& event) {
 void SdlHost::DiskDropped(const char* path) {
   const std::string problem = DiskImageProblem(path);
   if (!problem.empty()) {
-    std::fprintf(stderr, "bramblejoy: the dropped file is not used: %s\n", problem.c_str());
+    std::fprintf(stderr, "bramblejoy: the dropped file is not used: %s\n",
+                 PrintableLine(problem).c_str());
     notice_.Show("the dropped file is not a disk image, so it is not used", Clock::now());
     return;
   }

@@ -23,6 +23,7 @@
 #include "host/screenshot.h"
 #include "shell/run_program.h"
 #include "support/file_clash.h"
+#include "support/printable.h"
 #include "support/translate.h"
 
 #ifndef BRAMBLEJOY_VERSION
@@ -41,7 +42,7 @@ struct SdlSession {
 };
 
 void Say(const std::string& line) {
-  std::fprintf(stderr, "bramblejoy: %s\n", line.c_str());
+  std::fprintf(stderr, "bramblejoy: %s\n", PrintableLine(line).c_str());
 }
 
 // SDL falls back on drivers that draw nowhere when it finds no display;
@@ -54,9 +55,25 @@ bool RealDisplay() {
   return asked && driver == asked;
 }
 
-constexpr const char* kNoDisplayAdvice =
-    "; start it from a desktop session (DISPLAY or WAYLAND_DISPLAY names the display), or "
-    "use bramblejoy --headless";
+// What to do about a window that could not open: with no display named,
+// the program was started outside a desktop; with one named, that display
+// did not answer (its server still starting, or gone).
+std::string NoDisplayAdvice() {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const std::string named = x && *x ? x : wayland && *wayland ? wayland : "";
+  if (named.empty()) {
+    return _(
+        "; start it from a desktop session (DISPLAY or WAYLAND_DISPLAY names the "
+        "display), or use bramblejoy --headless");
+  }
+  char advice[512];
+  std::snprintf(advice, sizeof advice,
+                _("; the display %s did not answer: try again in a moment, or check that the "
+                  "desktop is running"),
+                named.c_str());
+  return advice;
+}
 
 // Hints that must be in place before SDL starts. In kiosk mode the window
 // manager's close does not end the program, Alt+Tab and the desktop's
@@ -82,13 +99,13 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   SetHints(options);
   GuardAgainstCloseRace();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Say(std::string("no display to open a window on (") + SDL_GetError() + ")" + kNoDisplayAdvice);
+    Say(std::string("no display to open a window on (") + SDL_GetError() + ")" + NoDisplayAdvice());
     return 1;
   }
   const SdlSession session;
   KeepCloseGuardOnlyOnX11();
   if (!RealDisplay()) {
-    Say(std::string("no display to open a window on") + kNoDisplayAdvice);
+    Say(std::string("no display to open a window on") + NoDisplayAdvice());
     return 1;
   }
   SdlAudio audio;
