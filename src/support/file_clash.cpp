@@ -3,8 +3,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -48,18 +46,17 @@ std::string FileClash(std::span<const NamedFile> inputs, std::span<const NamedFi
     for (std::size_t i = 0; i < seen.size(); ++i) {
       if (seen[i].second != *id || (device && i >= input_count)) continue;
       const NamedFile& other = *seen[i].first;
-      const char* format =
-          i < input_count ? _("%s %s would overwrite %s %s, which the program reads, so nothing "
-                              "was started: choose another file name")
-                          : _("%s %s and %s %s are the same file, so nothing was started: "
-                              "choose another name for one of them");
-      std::string line;
-      line.resize(1024);
-      const int n = std::snprintf(line.data(), line.size(), format, output.option.c_str(),
-                                  Printable(output.path).c_str(), other.option.c_str(),
-                                  Printable(other.path).c_str());
-      line.resize(n > 0 ? std::min<std::size_t>(n, line.size() - 1) : 0);
-      return line;
+      if (i < input_count) {
+        // TRANSLATORS: "--trace mine.img would overwrite --disk mine.img, ...".
+        return Formatted(_("%1$s %2$s would overwrite %3$s %4$s, which the program reads, so "
+                           "nothing was started: choose another file name"),
+                         output.option, Printable(output.path), other.option,
+                         Printable(other.path));
+      }
+      // TRANSLATORS: "--wav t.json and --trace t.json are the same file, ...".
+      return Formatted(_("%1$s %2$s and %3$s %4$s are the same file, so nothing was started: "
+                         "choose another name for one of them"),
+                       output.option, Printable(output.path), other.option, Printable(other.path));
     }
     seen.push_back({&output, *id});
   }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/output_file.h"
+#include "support/translate.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -112,10 +113,10 @@ void OutputFile::Abandon() {
 }
 
 std::string OutputFile::Problem() const {
-  if (unread_pipe_) {
-    return "cannot write " + path_ + ": " + _("it is a pipe that nothing is reading");
-  }
-  return "cannot write " + path_ + ": " + std::strerror(error_ != 0 ? error_ : EIO);
+  // TRANSLATORS: %1$s is the file, %2$s the system's reason.
+  return Formatted(_("cannot write %1$s: %2$s"), path_,
+                   unread_pipe_ ? _("it is a pipe that nothing is reading")
+                                : std::strerror(error_ != 0 ? error_ : EIO));
 }
 
 }  // namespace bj::platform

@@ -61,16 +61,17 @@ std::string OtherDisk(const KeyScriptResult& script, const std::string& disk_pat
     const auto shown = [](const std::string& hash) {
       return Printable(hash.substr(0, 16)) + "...";
     };
-    std::string line;
-    line.resize(512);
-    const int n = std::snprintf(
-        line.data(), line.size(),
-        _("was recorded on the disk image with SHA-256 %s, but %s is %s, so the replay would "
-          "run another session (--any-disk replays it anyway)"),
-        shown(sha256).c_str(), Printable(disk_path).c_str(),
-        have.empty() ? _("no readable image") : ("SHA-256 " + shown(have)).c_str());
-    line.resize(n > 0 ? std::min<std::size_t>(n, line.size() - 1) : 0);
-    return line;
+    // TRANSLATORS: follows the key script's name; %1$s and %3$s are the
+    // starts of two SHA-256 hashes, %2$s the disk image's name.
+    return have.empty()
+               ? Formatted(_("was recorded on the disk image with SHA-256 %1$s, but %2$s is no "
+                             "readable image, so the replay would run another session "
+                             "(--any-disk replays it anyway)"),
+                           shown(sha256), Printable(disk_path))
+               : Formatted(_("was recorded on the disk image with SHA-256 %1$s, but %2$s is "
+                             "SHA-256 %3$s, so the replay would run another session "
+                             "(--any-disk replays it anyway)"),
+                           shown(sha256), Printable(disk_path), shown(have));
   }
   return {};
 }
@@ -83,7 +84,7 @@ int RunHeadless(int argc, char** argv) {
   if (!parsed.error.empty()) return Fail(parsed.error, kUsageError);
   const HeadlessOptions& options = parsed.options;
   if (options.help) {
-    std::fputs(kHeadlessUsage, stdout);
+    std::fputs(_(kHeadlessUsage), stdout);
     return 0;
   }
 
@@ -96,8 +97,10 @@ int RunHeadless(int argc, char** argv) {
     const InputFile file(options.keys);
     const std::optional<std::string> text = file.ReadAll();
     if (!text) {
+      // TRANSLATORS: %s says why the key script cannot be read.
       return Fail(
-          "cannot read key script: " + (file.ok() ? "cannot read " + options.keys : file.problem()),
+          Formatted(_("cannot read key script: %s"),
+                    file.ok() ? Formatted(_("cannot read %s"), options.keys) : file.problem()),
           kRunFailed);
     }
     script = ParseKeyScript(*text);
@@ -105,7 +108,7 @@ int RunHeadless(int argc, char** argv) {
     config.inputs = std::move(script.inputs);
   }
   const DiskChoice disk_choice =
-      ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr, "name one with --disk");
+      ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr, _("name one with --disk"));
   if (!disk_choice.refusal.empty()) return Fail(disk_choice.refusal, kRunFailed);
   if (!disk_choice.warning.empty()) Fail(disk_choice.warning, 0);
   if (const std::string other = OtherDisk(script, disk_choice.path); !other.empty()) {

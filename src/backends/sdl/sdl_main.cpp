@@ -55,24 +55,22 @@ bool RealDisplay() {
   return asked && driver == asked;
 }
 
-// What to do about a window that could not open: with no display named,
-// the program was started outside a desktop; with one named, that display
-// did not answer (its server still starting, or gone).
-std::string NoDisplayAdvice() {
+// What to do without a display, after the line's reason: with no display
+// named, the program was started outside a desktop; with one named, that
+// display did not answer (its server still starting, or gone).
+std::string NoDisplay(const std::string& reason) {
   const char* x = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   const std::string named = x && *x ? x : wayland && *wayland ? wayland : "";
   if (named.empty()) {
-    return _(
-        "; start it from a desktop session (DISPLAY or WAYLAND_DISPLAY names the "
-        "display), or use bramblejoy --headless");
+    return Formatted(_("%s; start it from a desktop session (DISPLAY or WAYLAND_DISPLAY names the "
+                       "display), or use bramblejoy --headless"),
+                     reason);
   }
-  char advice[512];
-  std::snprintf(advice, sizeof advice,
-                _("; the display %s did not answer: try again in a moment, or check that the "
-                  "desktop is running"),
-                named.c_str());
-  return advice;
+  // TRANSLATORS: %1$s is what went wrong, %2$s the display's name (":0").
+  return Formatted(_("%1$s; the display %2$s did not answer: try again in a moment, or check "
+                     "that the desktop is running"),
+                   reason, named);
 }
 
 // Hints that must be in place before SDL starts. In kiosk mode the window
@@ -99,13 +97,14 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   SetHints(options);
   GuardAgainstCloseRace();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Say(std::string("no display to open a window on (") + SDL_GetError() + ")" + NoDisplayAdvice());
+    // TRANSLATORS: %s is what SDL says went wrong.
+    Say(NoDisplay(Formatted(_("no display to open a window on (%s)"), SDL_GetError())));
     return 1;
   }
   const SdlSession session;
   KeepCloseGuardOnlyOnX11();
   if (!RealDisplay()) {
-    Say(std::string("no display to open a window on") + NoDisplayAdvice());
+    Say(NoDisplay(_("no display to open a window on")));
     return 1;
   }
   SdlAudio audio;
@@ -178,16 +177,16 @@ int RunWindowed(int argc, char** argv) {
   }
   const WindowOptions& options = parsed.options;
   if (options.help) {
-    std::fputs(kWindowUsage, stdout);
+    std::fputs(_(kWindowUsage), stdout);
     return 0;
   }
   if (options.version) {
     std::printf("bramblejoy %s\n", BRAMBLEJOY_VERSION);
     return 0;
   }
-  const DiskChoice disk = ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr,
-                                     "drop a Bramblejoy disk image on the window, or name one "
-                                     "with --disk");
+  const DiskChoice disk =
+      ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr,
+                 _("drop a Bramblejoy disk image on the window, or name one with --disk"));
   if (!disk.refusal.empty()) {
     Say(disk.refusal);
     return 1;
