@@ -53,7 +53,7 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
     const std::string_view name = given.name;
     const std::string& v = given.value;
     if ((name == "keys" || name == "trace" || name == "disk" || name == "wav") && v.empty()) {
-      return fail("--" + std::string(name) + " needs a file name");
+      return fail(Formatted(_("--%s needs a file name"), std::string(name)));
     }
     if (name == "help") {
       o.help = true;

@@ -93,7 +93,7 @@ KeyScriptResult ParseKeyScript(std::string_view text) {
       }
       const std::string_view hash = what.starts_with("sha256 ") ? Trim(what.substr(7)) : "";
       if (hash.size() != 64 || !IsHex(hash)) {
-        return fail("disk takes 'none' or 'sha256' and 64 hex digits");
+        return fail(_("disk takes 'none' or 'sha256' and 64 hex digits"));
       }
       result.disk_changes.push_back({*at, std::string(hash)});
       continue;

@@ -137,9 +137,9 @@ var BramblejoyDisk = (function () {
                             wrongSize(bytes.length, expected)));
       }
       if (oneRepeatedByte(bytes)) {
-        throw new NoDisk(tr('The disk image %s holds nothing but bytes of %d, so it is blank, ' +
-                            'not this program\'s disk: put the right one beside this page, then ' +
-                            'press Space').replace('%s', kImageName).replace('%d', bytes[0]));
+        throw new NoDisk(tr('The disk image %1$s holds nothing but bytes of %2$d, so it is ' +
+                            'blank, not this program\'s disk: put the right one beside this ' +
+                            'page, then press Space', kImageName, bytes[0]));
       }
       return bytes;
     } catch (error) {
