@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/output_file.h"
-#include "support/translate.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
