@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "backends/sdl/window_taps.h"
 #include "host/disk_image_check.h"
 #include "support/printable.h"
 #include "support/translate.h"
@@ -129,6 +130,13 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
       break;
     case SDL_SYSWMEVENT:
       if (grab_ && event.syswm.msg) grab_->OnSystemEvent(*event.syswm.msg);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (const std::optional<Key> key =
+              ClickedKey(taps_, video_.PictureInEvents(), event.button.x, event.button.y)) {
+        pc.PushKey(*key);
+      }
       break;
     case SDL_DROPFILE:
       DiskDropped(event.drop.file);

@@ -22,6 +22,7 @@
 #include "host/disk_changes.h"
 #include "host/disk_image_file.h"
 #include "host/realtime_pacer.h"
+#include "host/tap_targets.h"
 #include "platform/pc.h"
 
 namespace bj::platform {
@@ -40,6 +41,9 @@ class SdlHost final : public Host, private PacerBackend {
 
   // A message for the adult at the window, in its title for a while.
   void Notice(const std::string& message) { notice_.Show(message, Clock::now()); }
+
+  // Hears where the picture stands for keys, for clicks on it.
+  EventListener& TapListener() { return taps_; }
 
   void OnTime(Pc& pc) override { pacer_.OnTime(pc); }
   void OnSpeaker(const SpeakerEvent& event) override { pacer_.OnSpeaker(event); }
@@ -71,6 +75,7 @@ class SdlHost final : public Host, private PacerBackend {
   KioskQuitChord chord_;
   std::optional<KioskGrab> grab_;  // kiosk mode only
   TitleNotice notice_;
+  TapTargets taps_;
   RealtimePacer pacer_;
 };
 

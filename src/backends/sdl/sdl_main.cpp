@@ -141,7 +141,7 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
     watched.Watch(pc, recording);
     host.WatchDisk(watched);
   }
-  std::vector<EventListener*> listeners;
+  std::vector<EventListener*> listeners = {&host.TapListener()};
   if (EventListener* trace = records.Trace()) listeners.push_back(trace);
   try {
     host.Start(pc);

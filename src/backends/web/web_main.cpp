@@ -7,6 +7,7 @@
 
 #include "backends/web/page_bridge.h"
 #include "backends/web/page_disk.h"
+#include "backends/web/page_events.h"
 #include "backends/web/page_host.h"
 #include "backends/web/page_records.h"
 #include "host/disk_changes.h"
@@ -29,7 +30,8 @@ int main() {
   Pc pc(host, watched);
   PageRecords records(pc, disk.image());
   if (DiskChangeObserver* recording = records.Recording()) watched.Watch(pc, recording);
-  std::vector<bj::EventListener*> listeners;
+  PageEvents page_events;
+  std::vector<bj::EventListener*> listeners = {&page_events};
   if (bj::EventListener* trace = records.Trace()) listeners.push_back(trace);
   host.Start(pc);
   try {
