@@ -49,7 +49,6 @@ endforeach()
 set(WEB_PAGE_FILES index.html page_text.js page_scale.js page_layout.js page_keyboard.js page_touch.js
     page_mute.js page_install.js)
 
-bramblejoy_layer(bramblejoy_web backends/web EXCLUDE "/web_main\\.cpp$" LINKS bramblejoy_shell bramblejoy_host)
 target_compile_definitions(bramblejoy_web PRIVATE BRAMBLEJOY_VERSION="${PROJECT_VERSION}")
 
 # ASYNCIFY lets the program's waits sleep and give the browser its turn.
