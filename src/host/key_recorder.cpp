@@ -28,6 +28,11 @@ void KeyRecorder::KeyEntered(Cycles at, Key key) {
   out_(KeyScriptTime(at) + " " + KeyName(key));
 }
 
+void KeyRecorder::DiskChanged(const DiskChange& change) {
+  out_(KeyScriptTime(change.at) +
+       (change.sha256.empty() ? std::string(" disk none") : " disk sha256 " + change.sha256));
+}
+
 void KeyRecorder::NumLockChanged(Cycles at, bool on) {
   out_(KeyScriptTime(at) + (on ? " numlock on" : " numlock off"));
 }

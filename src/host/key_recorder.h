@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "host/disk_changes.h"
 #include "platform/pc.h"
 #include "support/line_file.h"
 
 namespace bj::platform {
 
-class KeyRecorder final : public KeyObserver {
+class KeyRecorder final : public KeyObserver, public DiskChangeObserver {
  public:
   // Writes the first line at once: the program's version and the SHA-256
   // of the disk image (empty when there is none), which a replay needs.
@@ -20,6 +21,8 @@ class KeyRecorder final : public KeyObserver {
 
   void KeyEntered(Cycles at, Key key) override;
   void NumLockChanged(Cycles at, bool on) override;
+  // "<seconds> disk sha256 <hex>" or "<seconds> disk none".
+  void DiskChanged(const DiskChange& change) override;
 
  private:
   LineOut out_;

@@ -42,9 +42,18 @@ SessionRecords::~SessionRecords() {
   Close();
 }
 
+LineOut SessionRecords::Lines(OutputFile& file) {
+  file.KeepFlushedOnFailure();
+  return LinesTo(file, true, [this, &file] {
+    any_failed_ = true;
+    if (failed_) failed_(file.Problem());
+  });
+}
+
 std::string SessionRecords::Open(Pc& pc, const SessionFiles& files, const std::string& version,
-                                 const std::string& disk_sha256) {
+                                 const std::string& disk_sha256, Failed failed) {
   pc_ = &pc;
+  failed_ = std::move(failed);
   if (!files.record.empty()) {
     record_file_.emplace(files.record);
     if (!record_file_->ok()) return record_file_->Problem();
@@ -57,9 +66,8 @@ std::string SessionRecords::Open(Pc& pc, const SessionFiles& files, const std::s
     if (!diary_file_->ok()) return diary_file_->Problem();
   }
   if (record_file_ || diary_file_) {
-    // Each key goes to the system as it comes: a killed program loses none.
-    LineOut to_record = record_file_ ? LinesTo(*record_file_, true) : LineOut();
-    LineOut to_diary = diary_file_ ? LinesTo(*diary_file_, true) : LineOut();
+    LineOut to_record = record_file_ ? Lines(*record_file_) : LineOut();
+    LineOut to_diary = diary_file_ ? Lines(*diary_file_) : LineOut();
     recorder_.emplace(
         [to_record, to_diary](const std::string& line) {
           if (to_record) to_record(line);
@@ -71,7 +79,7 @@ std::string SessionRecords::Open(Pc& pc, const SessionFiles& files, const std::s
   if (!files.trace.empty()) {
     trace_file_.emplace(files.trace);
     if (!trace_file_->ok()) return trace_file_->Problem();
-    trace_.emplace(LinesTo(*trace_file_), pc);
+    trace_.emplace(Lines(*trace_file_), pc);
   }
   return "";
 }
@@ -79,14 +87,19 @@ std::string SessionRecords::Open(Pc& pc, const SessionFiles& files, const std::s
 std::string SessionRecords::Close() {
   if (pc_) {
     // The diary's recording says when the session ended, for the report.
-    if (diary_file_) LinesTo (*diary_file_)(RecordingEndLine(pc_->Now()));
+    if (diary_file_) Lines (*diary_file_)(RecordingEndLine(pc_->Now()));
     pc_->SetKeyObserver(nullptr);
     pc_ = nullptr;
   }
   std::string problem;
-  // Finished, not dropped: a recording that could be written whole stays.
+  // Finished, not dropped: what could be written stays.
   for (std::optional<OutputFile>* file : {&record_file_, &diary_file_, &trace_file_}) {
-    if (*file && !(*file)->Finish()) problem = (*file)->Problem();
+    if (!*file) continue;
+    const bool told = !(*file)->ok() && failed_;
+    if (!(*file)->Finish()) {
+      any_failed_ = true;
+      if (!told) problem = (*file)->Problem();
+    }
     file->reset();
   }
   return problem;

@@ -4,6 +4,7 @@
 // all attached to the machine.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,20 +29,33 @@ class SessionRecords {
   SessionRecords& operator=(const SessionRecords&) = delete;
   ~SessionRecords();
 
+  // Told once per file, while the session runs, when a write fails.
+  using Failed = std::function<void(const std::string& problem)>;
+
   // Opens the files asked for and attaches them to pc, which must outlive
   // this; a recording starts with the program's version and the disk
-  // image's SHA-256. Returns what went wrong, or empty.
+  // image's SHA-256. Every line goes to the system as it comes, so that a
+  // killed program loses none; a file that fails keeps the whole lines
+  // written before. Returns what went wrong, or empty.
   std::string Open(Pc& pc, const SessionFiles& files, const std::string& version,
-                   const std::string& disk_sha256);
+                   const std::string& disk_sha256, Failed failed = {});
   // The trace file, to hear the program's events; null when none was asked.
   EventListener* Trace() { return trace_ ? &*trace_ : nullptr; }
+  // The recording, to hear the disk come and go; null when none was asked.
+  DiskChangeObserver* Recording() { return recorder_ ? &*recorder_ : nullptr; }
   // The diary's recording of this session; empty when there is none.
   std::string DiaryRecording() const { return diary_file_ ? diary_file_->path() : ""; }
-  // Detaches and closes them; returns what went wrong, or empty.
+  // Detaches and closes them; returns what went wrong and was not yet told
+  // to `failed`, or empty. True in failed_ once anything failed.
   std::string Close();
+  bool AnyFailed() const { return any_failed_; }
 
  private:
+  LineOut Lines(OutputFile& file);
+
   Pc* pc_ = nullptr;
+  Failed failed_;
+  bool any_failed_ = false;
   std::optional<OutputFile> record_file_;
   std::optional<OutputFile> diary_file_;
   std::optional<OutputFile> trace_file_;

@@ -47,7 +47,17 @@ var BramblejoyDisk = (function () {
       throw new NoDisk(tr('The disk image inside this page %s, so it is damaged: download the ' +
                           'page again', wrongSize(bytes.length, expected)));
     }
+    if (oneRepeatedByte(bytes)) {
+      throw new NoDisk(tr('The disk image inside this page is blank, so it is damaged: ' +
+                          'download the page again'));
+    }
     return bytes;
+  }
+
+  // Every disk the program wrote has its pictures and letters on it; one
+  // byte over and over is a blank or wiped file, as the window says too.
+  function oneRepeatedByte(bytes) {
+    return bytes.length > 0 && bytes.every(function (b) { return b === bytes[0]; });
   }
 
   function looksLikeWebPage(bytes) {
@@ -125,6 +135,11 @@ var BramblejoyDisk = (function () {
         throw new NoDisk(tr('The disk image %1$s %2$s, so it is not this program\'s disk: put ' +
                             'the right one beside this page, then press Space', kImageName,
                             wrongSize(bytes.length, expected)));
+      }
+      if (oneRepeatedByte(bytes)) {
+        throw new NoDisk(tr('The disk image %1$s holds nothing but bytes of %2$d, so it is ' +
+                            'blank, not this program\'s disk: put the right one beside this ' +
+                            'page, then press Space', kImageName, bytes[0]));
       }
       return bytes;
     } catch (error) {
