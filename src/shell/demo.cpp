@@ -9,6 +9,7 @@ void StartDemo(Shell& p) {
   p.input.DemoPointer = 0;
   p.input.DemoActive = true;
   p.input.RandomCursor = 0;
+  if (p.launch.keepLevel) p.levelBeforeDemo = p.lesson.LevelIndex;
   p.lesson.LevelIndex = 0;
   p.events.Emit(event::Demo{true});
   p.events.Emit(event::Level{1});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/headless/headless_options.h"
 
+#include <iterator>
 #include <optional>
 
 #include "host/machine_seconds.h"
@@ -13,15 +14,26 @@ namespace bj::platform {
 
 const char* const kHeadlessUsage =
     "usage: bramblejoy --headless [--keys FILE] [--until SECONDS] [--shot SECONDS=FILE.png]...\n"
-    "                  [--trace FILE] [--disk FILE] [--wav FILE]\n";
+    "                  [--trace FILE] [--disk FILE] [--wav FILE]\n"
+    "                  [--demo on|quiet|off] [--keep-level] [--start-level 1..3]\n"
+    "                  [--start-activity 1..8] [--quit-hold-seconds N] [--session-minutes N]\n"
+    "  a recording's first line may name settings (demo, keep-level, start-level,\n"
+    "  start-activity); --keys replays with them unless the command line gives them\n";
 
 namespace {
 
-// Every option of the headless runner, in one table.
-constexpr KnownOption kHeadlessOptions[] = {
+// The headless runner's own options; the gentle settings follow them in
+// its table.
+constexpr KnownOption kHeadlessOwnOptions[] = {
     {"headless", 0, false}, {"help", 'h', false}, {"keys", 0, true}, {"until", 0, true},
     {"shot", 0, true},      {"trace", 0, true},   {"disk", 0, true}, {"wav", 0, true},
 };
+
+std::vector<KnownOption> HeadlessOptionTable() {
+  std::vector<KnownOption> table(std::begin(kHeadlessOwnOptions), std::end(kHeadlessOwnOptions));
+  for (const KnownOption& o : GentleOptions()) table.push_back(o);
+  return table;
+}
 
 std::string SecondsLimit() {
   return "seconds from 0 to " + std::to_string(static_cast<long long>(kLongestMachineSeconds));
@@ -36,7 +48,8 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
     result.error = why;
     return result;
   };
-  const CommandLine line = ReadCommandLine(kHeadlessOptions, args);
+  static const std::vector<KnownOption> table = HeadlessOptionTable();
+  const CommandLine line = ReadCommandLine(table, args);
   if (!line.error.empty()) return fail(line.error);
   if (!line.operands.empty()) {
     return fail("unexpected argument '" + Printable(line.operands.front()) + "' (try --help)");
@@ -69,6 +82,13 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
       o.disk = v;
     } else if (name == "wav") {
       o.wav = v;
+    } else if (IsGentleSetting(name)) {
+      const std::string want = ApplyGentleSetting(o.gentle, name, CommandLineValue(given));
+      if (!want.empty()) {
+        return fail("bad --" + std::string(name) + " value '" + Printable(v) + "' (want " + want +
+                    ")");
+      }
+      o.gentle_given.emplace_back(name);
     }
   }
   if (!until) return fail("a headless run needs --until SECONDS (the program itself never ends)");

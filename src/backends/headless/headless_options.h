@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backends/headless/headless_host.h"
+#include "host/gentle_settings.h"
 
 namespace bj::platform {
 
@@ -20,6 +21,8 @@ struct HeadlessOptions {
   std::string trace;
   std::string disk;  // empty: look for the installed image
   std::string wav;
+  GentleSettings gentle;
+  std::vector<std::string> gentle_given;  // the gentle settings named on the command line
 };
 
 struct HeadlessOptionsResult {

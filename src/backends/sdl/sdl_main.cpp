@@ -7,15 +7,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "backends/sdl/adult_strip.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_host.h"
 #include "backends/sdl/sdl_video.h"
 #include "backends/sdl/session_records.h"
 #include "backends/sdl/window_options.h"
+#include "backends/sdl/window_settings.h"
 #include "backends/sdl/x11_close_guard.h"
 #include "host/disk_image_check.h"
 #include "host/disk_image_file.h"
@@ -90,7 +93,15 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   }
   SdlAudio audio;
   if (!options.mute) audio.Open(options.volume / 100.0);
+  const std::string quit_hint = QuitHint(options.gentle.quit_hold_seconds);
+  std::optional<AdultStrip> strip;
+  if (options.status) strip.emplace(quit_hint);
+  SessionCard card(quit_hint);
   SdlVideo video;
+  video.SetSurround(strip ? AdultStrip::kRows : 0, [&](SDL_Renderer* renderer) {
+    card.Draw(renderer);
+    if (strip) strip->Draw(renderer, kFrameHeight);
+  });
   const std::string error =
       options.kiosk ? video.OpenKiosk() : video.Open(options.scale, options.fullscreen);
   if (!error.empty()) {
@@ -99,20 +110,35 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   }
   if (options.kiosk) SDL_DisableScreenSaver();
   DiskImageFile disk(disk_path);
-  SdlHost host(video, audio, disk, options.kiosk);
+  SoundHold hold(options.gentle.demo_sound == DemoSound::kQuiet);
+  HostChoices choices;
+  choices.kiosk = options.kiosk;
+  choices.quit_hold = std::chrono::seconds(options.gentle.quit_hold_seconds);
+  choices.hold = &hold;
+  choices.strip = strip ? &*strip : nullptr;
+  choices.card = &card;
+  SdlHost host(video, audio, disk, choices);
   Pc pc(host, disk);
+  std::optional<SessionClock> play_time;
+  if (options.gentle.session_minutes > 0) {
+    play_time.emplace(pc, options.gentle.session_minutes);
+    host.WatchSession(&*play_time);
+  }
   SessionRecords records;
-  if (const std::string problem = records.Open(pc, options.record, options.trace,
-                                               BRAMBLEJOY_VERSION, DiskImageSha256(disk_path));
+  if (const std::string problem =
+          records.Open(pc, options.record, options.trace, BRAMBLEJOY_VERSION,
+                       DiskImageSha256(disk_path), RecordedSettings(options.gentle.launch));
       !problem.empty()) {
     Say(problem);
     return 1;
   }
-  std::vector<EventListener*> listeners;
+  std::vector<EventListener*> listeners = {&hold};
+  if (strip) listeners.push_back(&*strip);
+  if (play_time) listeners.push_back(&*play_time);
   if (EventListener* trace = records.Trace()) listeners.push_back(trace);
   try {
     host.Start(pc);
-    bj::RunProgram(pc, listeners);
+    bj::RunProgram(pc, listeners, options.gentle.launch);
   } catch (const QuitRequested&) {
   }
   audio.Close();
@@ -138,13 +164,19 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
 }  // namespace
 
 int RunWindowed(int argc, char** argv) {
-  const WindowOptionsResult parsed =
-      ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.error.empty()) {
-    Say(parsed.error);
+  const WindowSettings settings =
+      ReadWindowSettings(std::vector<std::string>(argv + 1, argv + argc), FindSettingsPlaces());
+  if (!settings.error.empty()) {
+    Say(settings.error);
     return 2;
   }
-  const WindowOptions& options = parsed.options;
+  const WindowOptions& options = settings.options;
+  if (options.show_settings) {
+    std::fputs(SettingsReport(settings).c_str(), stdout);
+    return settings.bad_lines.empty() ? 0 : 2;
+  }
+  for (const std::string& note : settings.notes) Say(note);
+  for (const std::string& bad : settings.bad_lines) Say(bad);
   if (options.help) {
     std::fputs(kWindowUsage, stdout);
     return 0;

@@ -11,13 +11,13 @@ SessionRecords::~SessionRecords() {
 
 std::string SessionRecords::Open(Pc& pc, const std::string& record_path,
                                  const std::string& trace_path, const std::string& version,
-                                 const std::string& disk_sha256) {
+                                 const std::string& disk_sha256, const std::string& settings) {
   pc_ = &pc;
   if (!record_path.empty()) {
     record_file_.emplace(record_path);
     if (!record_file_->ok()) return record_file_->Problem();
     // Each key goes to the system as it comes: a killed program loses none.
-    recorder_.emplace(LinesTo(*record_file_, true), version, disk_sha256);
+    recorder_.emplace(LinesTo(*record_file_, true), version, disk_sha256, settings);
     pc.SetKeyObserver(&*recorder_);
   }
   if (!trace_path.empty()) {

@@ -22,9 +22,11 @@ class SessionRecords {
 
   // Opens the files named (an empty path: none) and attaches them to pc,
   // which must outlive this; the recording starts with the program's
-  // version and the disk image's SHA-256. Returns what went wrong, or empty.
+  // version, the disk image's SHA-256 and the settings a replay takes up. Returns what went wrong,
+  // or empty.
   std::string Open(Pc& pc, const std::string& record_path, const std::string& trace_path,
-                   const std::string& version, const std::string& disk_sha256);
+                   const std::string& version, const std::string& disk_sha256,
+                   const std::string& settings = {});
   // The trace file, to hear the program's events; null when none was asked.
   EventListener* Trace() { return trace_ ? &*trace_ : nullptr; }
   // Detaches and closes them; returns what went wrong, or empty.

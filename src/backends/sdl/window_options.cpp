@@ -2,8 +2,8 @@
 #include "backends/sdl/window_options.h"
 
 #include <charconv>
+#include <iterator>
 #include <optional>
-#include <string_view>
 
 #include "support/command_line.h"
 #include "support/printable.h"
@@ -12,7 +12,10 @@ namespace bj::platform {
 
 const char* const kWindowUsage =
     "usage: bramblejoy [--disk FILE] [--fullscreen] [--scale N] [--volume 0..100] [--mute]\n"
-    "                  [--kiosk] [--record FILE] [--trace FILE] [--shot FILE.png]\n"
+    "                  [--kiosk] [--status on|off] [--record FILE] [--trace FILE]\n"
+    "                  [--shot FILE.png] [--demo on|quiet|off] [--keep-level]\n"
+    "                  [--start-level 1..3] [--start-activity 1..8]\n"
+    "                  [--quit-hold-seconds 2..30] [--session-minutes N] [--show-settings]\n"
     "       bramblejoy --headless --help   (runs without a window, for tests and tools)\n"
     "\n"
     "  --disk FILE    the data disk image (default: bramblejoy.img beside the program\n"
@@ -23,25 +26,57 @@ const char* const kWindowUsage =
     "  --volume V     speaker loudness, 0 to 100 (default 70)\n"
     "  --mute         no sound device at all\n"
     "  --kiosk        full screen for a child: the keyboard stays with the program,\n"
-    "                 the window cannot be closed; hold Ctrl+Alt+Q for 3 seconds to quit\n"
+    "                 the window cannot be closed; hold Ctrl+Alt+Q to quit\n"
+    "  --status off   no strip for adults under the picture (sound, Level, time left)\n"
+    "  --demo M       on, quiet (played without sound) or off (never from the menu)\n"
+    "  --keep-level   a demonstration's end puts the Level back as it was\n"
+    "  --start-level N     the Level the menu starts with, 1 to 3\n"
+    "  --start-activity N  go straight into activity N (1 to 8) after the title\n"
+    "  --quit-hold-seconds N  how long the kiosk's quit chord is held, 2 to 30 (default 3)\n"
+    "  --session-minutes N    minutes of play before a break card (0: no limit)\n"
     "  --record FILE  write every key typed, at its moment, as a key script that\n"
     "                 bramblejoy --headless --keys FILE replays exactly\n"
     "  --trace FILE   write what the program does as bramblejoy --headless does\n"
     "  --shot FILE    on leaving, write the last screen as a PNG\n"
+    "  --show-settings  print every setting in force and where it comes from\n"
     "  -h, --help     this text\n"
     "  -V, --version  the version\n"
     "\n"
+    "Settings files: /etc/xdg/bramblejoy/bramblejoy.conf, then\n"
+    "~/.config/bramblejoy/bramblejoy.conf, with 'key = value' lines of the long\n"
+    "option names (see the manual page); the command line wins over both.\n"
     "Options may be shortened while they stay unambiguous (--full, --vol 50).\n";
 
 namespace {
 
-// Every option of the window, in one table; the reading below says what
-// each does.
-constexpr KnownOption kWindowOptions[] = {
-    {"help", 'h', false}, {"version", 'V', false}, {"disk", 0, true},  {"fullscreen", 0, false},
-    {"scale", 0, true},   {"volume", 0, true},     {"mute", 0, false}, {"kiosk", 0, false},
-    {"record", 0, true},  {"trace", 0, true},      {"shot", 0, true},
+// The window's own options; the gentle settings follow them in its table.
+constexpr KnownOption kWindowOwnOptions[] = {
+    {"help", 'h', false}, {"version", 'V', false},  {"show-settings", 0, false},
+    {"disk", 0, true},    {"fullscreen", 0, false}, {"scale", 0, true},
+    {"volume", 0, true},  {"mute", 0, false},       {"kiosk", 0, false},
+    {"status", 0, true},  {"record", 0, true},      {"trace", 0, true},
+    {"shot", 0, true},
 };
+
+// Options that are no settings: one-off actions and a session's own files.
+constexpr std::string_view kNoSettings[] = {"help",   "version", "show-settings",
+                                            "record", "trace",   "shot"};
+
+const std::vector<KnownOption>& WindowOptionTable() {
+  static const std::vector<KnownOption> table = [] {
+    std::vector<KnownOption> t(std::begin(kWindowOwnOptions), std::end(kWindowOwnOptions));
+    for (const KnownOption& o : GentleOptions()) t.push_back(o);
+    return t;
+  }();
+  return table;
+}
+
+bool* Flag(WindowOptions& o, std::string_view name) {
+  if (name == "fullscreen") return &o.fullscreen;
+  if (name == "mute") return &o.mute;
+  if (name == "kiosk") return &o.kiosk;
+  return nullptr;
+}
 
 // Where the file named after --record, --trace or --shot goes; null for
 // any other option.
@@ -62,16 +97,73 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
   return value;
 }
 
-std::string BadValue(std::string_view option, const std::string& value, const char* want) {
-  return "bad --" + std::string(option) + " value '" + Printable(value) + "' (want " + want + ")";
+bool TakesValue(std::string_view name) {
+  for (const KnownOption& o : WindowOptionTable()) {
+    if (o.name == name) return o.takes_value;
+  }
+  return false;
 }
 
 }  // namespace
 
-WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
+std::vector<std::string_view> SettingKeys() {
+  std::vector<std::string_view> keys;
+  for (const KnownOption& o : WindowOptionTable()) {
+    if (IsSettingKey(o.name)) keys.push_back(o.name);
+  }
+  return keys;
+}
+
+bool IsSettingKey(std::string_view name) {
+  for (const std::string_view no : kNoSettings) {
+    if (no == name) return false;
+  }
+  for (const KnownOption& o : WindowOptionTable()) {
+    if (o.name == name) return true;
+  }
+  return false;
+}
+
+std::string ApplyWindowSetting(WindowOptions& o, std::string_view name, std::string_view value) {
+  if (bool* flag = Flag(o, name)) {
+    return ReadSwitch(value, *flag) ? "" : "true or false";
+  }
+  if (name == "status") return ReadSwitch(value, o.status) ? "" : "on or off";
+  if (name == "disk") {
+    if (value.empty()) return "a file name";
+    o.disk = value;
+    return "";
+  }
+  if (name == "scale") {
+    const std::optional<int> n = WholeNumber(value, 1, kMaxWindowScale);
+    if (!n) return "a whole number from 1 to " + std::to_string(kMaxWindowScale);
+    o.scale = *n;
+    return "";
+  }
+  if (name == "volume") {
+    const std::optional<int> n = WholeNumber(value, 0, 100);
+    if (!n) return "a whole number from 0 to 100";
+    o.volume = *n;
+    return "";
+  }
+  return ApplyGentleSetting(o.gentle, name, value);
+}
+
+std::string WindowSettingText(const WindowOptions& o, std::string_view name) {
+  if (bool* flag = Flag(const_cast<WindowOptions&>(o), name)) return *flag ? "true" : "false";
+  if (name == "status") return o.status ? "on" : "off";
+  if (name == "disk") return o.disk;
+  if (name == "scale") return o.scale ? std::to_string(o.scale) : "";
+  if (name == "volume") return std::to_string(o.volume);
+  return GentleSettingText(o.gentle, name);
+}
+
+WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args,
+                                       const WindowOptions& start) {
   WindowOptionsResult result;
+  result.options = start;
   WindowOptions& o = result.options;
-  const CommandLine line = ReadCommandLine(kWindowOptions, args);
+  const CommandLine line = ReadCommandLine(WindowOptionTable(), args);
   if (!line.error.empty()) {
     result.error = line.error;
     return result;
@@ -81,8 +173,6 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
                    "' (a disk image goes after --disk)";
     return result;
   }
-  static const std::string kScaleRange =
-      "a whole number from 1 to " + std::to_string(kMaxWindowScale);
   for (const GivenOption& given : line.options) {
     const std::string_view name = given.name;
     const std::string& value = given.value;
@@ -90,38 +180,25 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (name == "version") {
       o.version = true;
-    } else if (name == "fullscreen") {
-      o.fullscreen = true;
-    } else if (name == "mute") {
-      o.mute = true;
-    } else if (name == "kiosk") {
-      o.kiosk = true;
-    } else if (name == "disk") {
-      if (value.empty()) {
-        result.error = "--disk needs a file name";
-        return result;
-      }
-      o.disk = value;
+    } else if (name == "show-settings") {
+      o.show_settings = true;
     } else if (std::string* file = OutputFile(o, name)) {
       if (value.empty()) {
         result.error = "--" + std::string(name) + " needs a file name";
         return result;
       }
       *file = value;
-    } else if (name == "scale") {
-      const std::optional<int> n = WholeNumber(value, 1, kMaxWindowScale);
-      if (!n) {
-        result.error = BadValue(name, value, kScaleRange.c_str());
+    } else if (name == "disk" && value.empty()) {
+      result.error = "--disk needs a file name";
+      return result;
+    } else {
+      const std::string text = TakesValue(name) ? value : "true";
+      if (const std::string want = ApplyWindowSetting(o, name, text); !want.empty()) {
+        result.error =
+            "bad --" + std::string(name) + " value '" + Printable(value) + "' (want " + want + ")";
         return result;
       }
-      o.scale = *n;
-    } else if (name == "volume") {
-      const std::optional<int> n = WholeNumber(value, 0, 100);
-      if (!n) {
-        result.error = BadValue(name, value, "a whole number from 0 to 100");
-        return result;
-      }
-      o.volume = *n;
+      result.settings.push_back({std::string(name), text});
     }
   }
   return result;
