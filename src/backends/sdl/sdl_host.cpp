@@ -38,6 +38,7 @@ SdlHost::SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, const Ho
       hold_(choices.hold),
       strip_(choices.strip),
       card_(choices.card),
+      raise_event_(choices.raise_event),
       notice_(video.window()),
       pacer_(*this) {
   if (kiosk_) grab_.emplace(video.window());
@@ -124,6 +125,13 @@ void SdlHost::Sound(const SpeakerEvent& event, double due_ms) {
 
 void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
   if (kiosk_ || OnBreak()) WatchChord(event);
+  if (raise_event_ != 0 && event.type == raise_event_) {
+    // A second kiosk was started: this one comes to the front instead.
+    SDL_RestoreWindow(video_.window());
+    SDL_RaiseWindow(video_.window());
+    video_.Redraw();
+    return;
+  }
   switch (event.type) {
     case SDL_QUIT:
       // In kiosk mode only a signal (a shutdown, a parent's kill) gets here:

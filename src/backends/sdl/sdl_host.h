@@ -36,6 +36,7 @@ struct HostChoices {
   SoundHold* hold = nullptr;    // what is heard (demo = quiet, the break card)
   AdultStrip* strip = nullptr;  // null: status = off
   SessionCard* card = nullptr;  // with a session limit
+  Uint32 raise_event = 0;       // a second kiosk's knock: come to the front
 };
 
 class SdlHost final : public Host, private PacerBackend {
@@ -86,6 +87,7 @@ class SdlHost final : public Host, private PacerBackend {
   AdultStrip* strip_;
   const SessionClock* session_ = nullptr;
   SessionCard* card_;
+  Uint32 raise_event_;
   Clock::time_point hint_until_{};  // the kiosk's hint shows until then
   std::optional<KioskGrab> grab_;   // kiosk mode only
   TitleNotice notice_;

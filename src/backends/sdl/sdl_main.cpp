@@ -17,6 +17,7 @@
 #include "backends/sdl/sdl_host.h"
 #include "backends/sdl/sdl_video.h"
 #include "backends/sdl/session_records.h"
+#include "backends/sdl/single_kiosk.h"
 #include "backends/sdl/window_options.h"
 #include "backends/sdl/window_settings.h"
 #include "backends/sdl/x11_close_guard.h"
@@ -24,6 +25,7 @@
 #include "host/disk_image_file.h"
 #include "host/screenshot.h"
 #include "shell/run_program.h"
+#include "support/translate.h"
 
 #ifndef BRAMBLEJOY_VERSION
 #define BRAMBLEJOY_VERSION "unknown"
@@ -79,6 +81,11 @@ void SetHints(const WindowOptions& options) {
 }
 
 int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
+  SingleKiosk only_kiosk;
+  if (options.kiosk && !only_kiosk.Claim()) {
+    Say(_("a kiosk is running already in this session; it has been brought to the front"));
+    return 0;
+  }
   SetHints(options);
   GuardAgainstCloseRace();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -117,6 +124,10 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   choices.hold = &hold;
   choices.strip = strip ? &*strip : nullptr;
   choices.card = &card;
+  if (options.kiosk) {
+    choices.raise_event = SDL_RegisterEvents(1);
+    if (choices.raise_event != static_cast<Uint32>(-1)) only_kiosk.Listen(choices.raise_event);
+  }
   SdlHost host(video, audio, disk, choices);
   Pc pc(host, disk);
   std::optional<SessionClock> play_time;
