@@ -36,4 +36,5 @@ node "$here/app_test.mjs" --site "$web_dir/site" --offline "$web_dir/bramblejoy-
   --bramblejoy "$bramblejoy" --disk "$disk" || status=$((status ? status : $?))
 node "$here/record_test.mjs" --site "$web_dir/site" --bramblejoy "$bramblejoy" --disk "$disk" ||
   status=$((status ? status : $?))
+node "$here/strip_test.mjs" --site "$web_dir/site" || status=$((status ? status : $?))
 exit "$status"

@@ -2,12 +2,15 @@
 // The web edition: the program on the browser backend, its disk image
 // loaded by the page into memory.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "backends/web/page_bridge.h"
 #include "backends/web/page_disk.h"
 #include "backends/web/page_host.h"
 #include "backends/web/page_records.h"
+#include "backends/web/page_strip.h"
+#include "host/session_clock.h"
 #include "platform/drive_geometry.h"
 #include "shell/run_program.h"
 
@@ -20,7 +23,12 @@ int main() {
   PageHost host(page::SpeedAsked());
   Pc pc(host, disk);
   PageRecords records(pc, disk.image());
-  std::vector<bj::EventListener*> listeners;
+  std::optional<SessionClock> session;
+  if (const double minutes = SessionMinutesAsked(); minutes > 0) session.emplace(pc, minutes);
+  PageStrip strip(session ? &*session : nullptr);
+  host.WatchAdults(&strip);
+  std::vector<bj::EventListener*> listeners = {&strip};
+  if (session) listeners.push_back(&*session);
   if (bj::EventListener* trace = records.Trace()) listeners.push_back(trace);
   host.Start(pc);
   try {
