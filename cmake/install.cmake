@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts under the prefix (and so into the Debian
 # package that debian/ makes): the program, its disk image, two desktop
-# entries (the window, and full screen for children), the icons, the
-# AppStream metainfo and the manual page.
+# entries (the window, and full screen for children), the children's login
+# session, the icons, the AppStream metainfo and the manual page.
 
 set(BRAMBLEJOY_APP_ID org.bramblejoy.Bramblejoy)
 set(BRAMBLEJOY_ICON_SIZES 16 32 48 64 128 256)
@@ -17,7 +17,7 @@ set(BRAMBLEJOY_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/bramblejoy CACHE STRING
 # tree works under whatever prefix it is put.
 file(RELATIVE_PATH BRAMBLEJOY_DATA_FROM_BIN /prefix/${BRAMBLEJOY_INSTALL_BINDIR}
      /prefix/${BRAMBLEJOY_INSTALL_DATADIR})
-target_compile_definitions(bramblejoy_platform PRIVATE
+target_compile_definitions(bramblejoy_host PRIVATE
   BRAMBLEJOY_DATA_FROM_BIN="${BRAMBLEJOY_DATA_FROM_BIN}")
 # For the manual page: the data folder of this build's own prefix.
 set(BRAMBLEJOY_FULL_DATADIR ${CMAKE_INSTALL_PREFIX}/${BRAMBLEJOY_INSTALL_DATADIR})
@@ -50,6 +50,9 @@ install(TARGETS bramblejoy RUNTIME DESTINATION ${BRAMBLEJOY_INSTALL_BINDIR})
 install(FILES ${DISK_IMAGE} DESTINATION ${BRAMBLEJOY_INSTALL_DATADIR})
 install(FILES ${DIST_DIR}/${BRAMBLEJOY_APP_ID}.desktop ${DIST_DIR}/${BRAMBLEJOY_APP_ID}.Kiosk.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The login session that display managers list (LightDM, GDM and others
+# read share/xsessions).
+install(FILES ${DIST_DIR}/bramblejoy-kiosk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/xsessions)
 foreach(size IN LISTS BRAMBLEJOY_ICON_SIZES)
   install(FILES ${ICON_DIR}/${size}x${size}/apps/${BRAMBLEJOY_APP_ID}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
