@@ -26,11 +26,15 @@ const kReturn = { code: 'Enter', key: 'Enter', keyCode: 13, text: '\r' };
 const server = await serveFolder(path.resolve(options.site));
 const browser = await Browser.launch({ width: 960, height: 760 });
 const strip = () => browser.evaluate('document.getElementById("strip")?.textContent ?? ""');
+const shown = (id) => browser.evaluate(
+  `(() => { const e = document.getElementById("${id}"); ` +
+  'return e !== null && getComputedStyle(e).display !== "none"; })()');
 const menuUp = () => waitFor(
   () => browser.evaluate('window.bramblejoyTrace.some((e) => e.ev === "menu")'), 30000);
 try {
   await browser.navigate(`${server.url}?trace`);
   check(await menuUp() !== null, 'the menu comes up');
+  check(!(await shown('break-card')), 'no break card without a session limit');
   check((await strip()) === 'Level 1', `the strip tells the Level (${await strip()})`);
   await browser.press(kS);
   check(await waitFor(async () => (await strip()).includes('Sound off'), 3000) !== null,
@@ -40,14 +44,14 @@ try {
     'and "S" again takes it away');
 
   await browser.navigate(`${server.url}?status=off`);
-  check(await waitFor(() => browser.evaluate('document.getElementById("strip")?.hidden'), 30000)
-    !== null, '?status=off hides the strip');
+  check(await waitFor(() => browser.evaluate('document.getElementById("strip") !== null'), 30000)
+    !== null && !(await shown('strip')), '?status=off hides the strip');
 
   // Three seconds of play.
   await browser.navigate(`${server.url}?trace&session-minutes=0.05`);
   check(await menuUp() !== null, 'the menu comes up under a session limit');
   check((await strip()).includes('1 min left'), `the strip tells the time left (${await strip()})`);
-  const card = () => browser.evaluate('!document.getElementById("break-card").hidden');
+  const card = () => shown('break-card');
   await browser.press(kThree);
   await sleep(4000);
   check(!(await card()), 'no card in the middle of an activity');

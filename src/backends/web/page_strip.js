@@ -18,12 +18,11 @@ var BramblejoyStrip = (function () {
     strip = document.createElement('span');
     strip.id = 'strip';
     strip.style.cssText = 'flex: none; color: #ddd; white-space: nowrap;';
-    strip.hidden = params.get('status') === 'off';
+    if (params.get('status') === 'off') strip.style.display = 'none';
     bar.insertBefore(strip, bar.firstChild);
     card = document.createElement('div');
     card.id = 'break-card';
-    card.hidden = true;
-    card.style.cssText = 'position: absolute; inset: 0; display: flex; align-items: center; ' +
+    card.style.cssText = 'position: absolute; inset: 0; display: none; align-items: center; ' +
       'justify-content: center; background: #1e3a2a; color: #f0f0e0; ' +
       'font: bold clamp(1.5rem, 7vmin, 4rem) system-ui, sans-serif; text-align: center;';
     card.textContent = tr('Time for a break');
@@ -41,7 +40,7 @@ var BramblejoyStrip = (function () {
       if (minutesLeft >= 0) parts.push(tr('{n} min left').replace('{n}', minutesLeft));
       strip.textContent = parts.join(' \u00b7 ');
       strip.dataset.soundOff = soundOff ? 'true' : 'false';
-      card.hidden = !onBreak;
+      card.style.display = onBreak ? 'flex' : 'none';
     },
   };
 })();
