@@ -163,7 +163,7 @@ TEST(LaunchOptions, HeadlessQuietDemonstrationIsSilentAndTracedAsAlways) {
       << "# recorded by bramblejoy 9.0, disk image sha256 none settings: colour=pink\n";
   const Outcome bad = Headless(scratch, "--until 2 --keys bad.keys");
   EXPECT_EQ(bad.status, 1);
-  EXPECT_NE(bad.err.find("bad.keys: line 1: the recording names a setting unknown here: colour"),
+  EXPECT_NE(bad.err.find("bad.keys:1: the recording names a setting unknown here: colour"),
             std::string::npos)
       << bad.err;
 }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "support/translate.h"
+
 namespace bj::platform {
 namespace {
 
@@ -108,25 +110,25 @@ std::string ApplyGentleSetting(GentleSettings& s, std::string_view name, std::st
       s.launch.demo = false;
       s.demo_sound = DemoSound::kHeard;
     } else {
-      return "on, quiet or off";
+      return _("on, quiet or off");
     }
   } else if (name == "keep-level") {
-    if (!ReadSwitch(value, s.launch.keepLevel)) return "true or false";
+    if (!ReadSwitch(value, s.launch.keepLevel)) return _("true or false");
   } else if (name == "start-level") {
     const std::optional<int> n = WholeIn(value, 1, 3);
-    if (!n) return "1, 2 or 3";
+    if (!n) return _("1, 2 or 3");
     s.launch.startLevel = static_cast<uint8_t>(*n);
   } else if (name == "start-activity") {
     const std::optional<int> n = WholeIn(value, 1, 8);
-    if (!n) return "an activity's number, 1 to 8";
+    if (!n) return _("an activity's number, 1 to 8");
     s.launch.startActivity = static_cast<uint8_t>(*n);
   } else if (name == "quit-hold-seconds") {
     const std::optional<int> n = WholeIn(value, 2, 30);
-    if (!n) return "a whole number of seconds from 2 to 30";
+    if (!n) return _("a whole number of seconds from 2 to 30");
     s.quit_hold_seconds = *n;
   } else if (name == "session-minutes") {
     const std::optional<double> n = MinutesIn(value);
-    if (!n) return "minutes from 0 (no limit) to 1440, such as 20 or 0.5";
+    if (!n) return _("minutes from 0 (no limit) to 1440, such as 20 or 0.5");
     s.session_minutes = *n;
   }
   return "";

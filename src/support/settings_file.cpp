@@ -9,6 +9,7 @@
 
 #include "support/input_file.h"
 #include "support/printable.h"
+#include "support/translate.h"
 
 namespace bj::platform {
 namespace {
@@ -40,20 +41,21 @@ SettingsText ReadSettingsText(std::string_view text) {
     const auto problem = [&](std::string what) { result.problems.push_back({number, what}); };
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) {
-      problem("expected 'key = value', not '" + Printable(line) + "'");
+      problem(Formatted(_("expected 'key = value', not '%s'"), Printable(line)));
       continue;
     }
     const std::string_view key = Trim(line.substr(0, eq));
     const std::string_view value = Trim(line.substr(eq + 1));
     if (key.empty() || !std::all_of(key.begin(), key.end(), KeyCharacter)) {
-      problem("'" + Printable(key) + "' is not a setting's name");
+      problem(Formatted(_("'%s' is not a setting's name"), Printable(key)));
       continue;
     }
     const auto same = [&](const SettingLine& s) { return s.key == key; };
     if (const auto first = std::find_if(result.settings.begin(), result.settings.end(), same);
         first != result.settings.end()) {
-      problem(std::string(key) + " is set already on line " + std::to_string(first->line) +
-              "; this one is ignored");
+      // TRANSLATORS: %1$s is a setting, %2$d the line that set it first.
+      problem(Formatted(_("%1$s is set already on line %2$d; this one is ignored"),
+                        std::string(key), first->line));
       continue;
     }
     result.settings.push_back({std::string(key), std::string(value), number});
@@ -68,23 +70,26 @@ SettingsFileText ReadSettingsFile(const std::string& path) {
   result.found = true;
   const InputFile file(path);
   if (!file.ok()) {
-    result.problem = file.problem() + ", so its settings are not used";
+    // TRANSLATORS: %s says why the file cannot be read.
+    result.problem = Formatted(_("%s, so its settings are not used"), file.problem());
     return result;
   }
   if (file.size() > kLargestSettingsFile) {
-    result.problem = path + " is " + std::to_string(file.size()) +
-                     " bytes, too large for a settings file, so it is not used";
+    // TRANSLATORS: %1$s is the file, %2$llu its size in bytes.
+    result.problem =
+        Formatted(_("%1$s is %2$llu bytes, too large for a settings file, so it is not used"), path,
+                  static_cast<unsigned long long>(file.size()));
     return result;
   }
   // Only the bytes there when it was looked at: a file growing meanwhile
   // cannot make the read longer.
   std::string text(file.size(), '\0');
   if (!file.ReadAt(0, reinterpret_cast<uint8_t*>(text.data()), text.size())) {
-    result.problem = "cannot read " + path + ", so its settings are not used";
+    result.problem = Formatted(_("cannot read %s, so its settings are not used"), path);
     return result;
   }
   if (text.find('\0') != std::string::npos) {
-    result.problem = path + " is not a text file, so it is not used";
+    result.problem = Formatted(_("%s is not a text file, so it is not used"), path);
     return result;
   }
   result.text = std::move(text);

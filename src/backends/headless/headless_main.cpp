@@ -18,6 +18,8 @@
 #include "support/input_file.h"
 #include "support/line_file.h"
 #include "support/output_file.h"
+#include "support/printable.h"
+#include "support/translate.h"
 #include "support/wav_file.h"
 
 namespace bj::platform {
@@ -39,13 +41,16 @@ std::string TakeRecordedSettings(std::string_view script, HeadlessOptions& optio
   const std::string_view first = script.substr(0, script.find('\n'));
   if (!first.starts_with("#")) return "";
   for (const auto& [name, value] : SettingsOfRecording(first)) {
-    if (!IsGentleSetting(name)) return "the recording names a setting unknown here: " + name;
+    if (!IsGentleSetting(name)) {
+      return Formatted(_("the recording names a setting unknown here: %s"), Printable(name));
+    }
     if (std::find(options.gentle_given.begin(), options.gentle_given.end(), name) !=
         options.gentle_given.end()) {
       continue;
     }
     if (const std::string want = ApplyGentleSetting(options.gentle, name, value); !want.empty()) {
-      return "bad " + name + " value (want " + want + ")";
+      // TRANSLATORS: %1$s is a setting, %2$s what it must be.
+      return Formatted(_("bad %1$s value (want %2$s)"), name, want);
     }
   }
   return "";
@@ -59,7 +64,8 @@ int RunHeadless(int argc, char** argv) {
   if (!parsed.error.empty()) return Fail(parsed.error, kUsageError);
   HeadlessOptions options = parsed.options;
   if (options.help) {
-    std::fputs(kHeadlessUsage, stdout);
+    std::fputs(_(kHeadlessUsage), stdout);
+    std::fputs(_(kHeadlessSettingsUsage), stdout);
     return 0;
   }
 
@@ -71,19 +77,21 @@ int RunHeadless(int argc, char** argv) {
     const InputFile file(options.keys);
     const std::optional<std::string> text = file.ReadAll();
     if (!text) {
+      // TRANSLATORS: %s says why the key script cannot be read.
       return Fail(
-          "cannot read key script: " + (file.ok() ? "cannot read " + options.keys : file.problem()),
+          Formatted(_("cannot read key script: %s"),
+                    file.ok() ? Formatted(_("cannot read %s"), options.keys) : file.problem()),
           kRunFailed);
     }
     KeyScriptResult script = ParseKeyScript(*text);
     if (!script.error.empty()) return Fail(options.keys + ": " + script.error, kRunFailed);
     if (const std::string problem = TakeRecordedSettings(*text, options); !problem.empty()) {
-      return Fail(options.keys + ": line 1: " + problem, kRunFailed);
+      return Fail(options.keys + ":1: " + problem, kRunFailed);
     }
     config.inputs = std::move(script.inputs);
   }
   const DiskChoice disk_choice =
-      ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr, "name one with --disk");
+      ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr, _("name one with --disk"));
   if (!disk_choice.refusal.empty()) return Fail(disk_choice.refusal, kRunFailed);
   if (!disk_choice.warning.empty()) Fail(disk_choice.warning, 0);
 

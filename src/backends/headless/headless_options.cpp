@@ -8,17 +8,22 @@
 #include "host/speaker_synth.h"
 #include "support/command_line.h"
 #include "support/printable.h"
+#include "support/translate.h"
 #include "support/wav_file.h"
 
 namespace bj::platform {
 
+// TRANSLATORS: keep the options as they are typed.
 const char* const kHeadlessUsage =
-    "usage: bramblejoy --headless [--keys FILE] [--until SECONDS] [--shot SECONDS=FILE.png]...\n"
-    "                  [--trace FILE] [--disk FILE] [--wav FILE]\n"
-    "                  [--demo on|quiet|off] [--keep-level] [--start-level 1..3]\n"
-    "                  [--start-activity 1..8] [--quit-hold-seconds N] [--session-minutes N]\n"
-    "  a recording's first line may name settings (demo, keep-level, start-level,\n"
-    "  start-activity); --keys replays with them unless the command line gives them\n";
+    N_("usage: bramblejoy --headless [--keys FILE] [--until SECONDS] [--shot SECONDS=FILE.png]...\n"
+       "                  [--trace FILE] [--disk FILE] [--wav FILE]\n");
+
+// TRANSLATORS: keep the options and their values as they are typed.
+const char* const kHeadlessSettingsUsage =
+    N_("                  [--demo on|quiet|off] [--keep-level] [--start-level 1..3]\n"
+       "                  [--start-activity 1..8] [--quit-hold-seconds N] [--session-minutes N]\n"
+       "  a recording's first line may name settings (demo, keep-level, start-level,\n"
+       "  start-activity); --keys replays with them unless the command line gives them\n");
 
 namespace {
 
@@ -36,7 +41,8 @@ std::vector<KnownOption> HeadlessOptionTable() {
 }
 
 std::string SecondsLimit() {
-  return "seconds from 0 to " + std::to_string(static_cast<long long>(kLongestMachineSeconds));
+  // TRANSLATORS: %lld is the longest run in seconds.
+  return Formatted(_("seconds from 0 to %lld"), static_cast<long long>(kLongestMachineSeconds));
 }
 
 }  // namespace
@@ -52,7 +58,8 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
   const CommandLine line = ReadCommandLine(table, args);
   if (!line.error.empty()) return fail(line.error);
   if (!line.operands.empty()) {
-    return fail("unexpected argument '" + Printable(line.operands.front()) + "' (try --help)");
+    return fail(
+        Formatted(_("unexpected argument '%s' (try --help)"), Printable(line.operands.front())));
   }
   std::optional<Cycles> until;
   for (const GivenOption& given : line.options) {
@@ -65,15 +72,19 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
       o.keys = v;
     } else if (name == "until") {
       until = MachineTimeFromText(v);
-      if (!until)
-        return fail("bad --until value '" + Printable(v) + "' (want " + SecondsLimit() + ")");
+      if (!until) {
+        // TRANSLATORS: %1$s is the value given, %2$s what it must be.
+        return fail(
+            Formatted(_("bad --until value '%1$s' (want %2$s)"), Printable(v), SecondsLimit()));
+      }
     } else if (name == "shot") {
       const std::size_t eq = v.find('=');
       const std::optional<Cycles> at =
           eq == std::string::npos ? std::nullopt : MachineTimeFromText(v.substr(0, eq));
       if (!at || eq + 1 == v.size()) {
-        return fail("bad --shot value '" + Printable(v) + "' (want SECONDS=FILE.png, " +
-                    SecondsLimit() + ")");
+        // TRANSLATORS: %1$s is the value given, %2$s what its SECONDS must be.
+        return fail(Formatted(_("bad --shot value '%1$s' (want SECONDS=FILE.png, %2$s)"),
+                              Printable(v), SecondsLimit()));
       }
       o.shots.push_back({*at, v.substr(eq + 1)});
     } else if (name == "trace") {
@@ -85,17 +96,19 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
     } else if (IsGentleSetting(name)) {
       const std::string want = ApplyGentleSetting(o.gentle, name, CommandLineValue(given));
       if (!want.empty()) {
-        return fail("bad --" + std::string(name) + " value '" + Printable(v) + "' (want " + want +
-                    ")");
+        return fail(Formatted(_("bad --%1$s value '%2$s' (want %3$s)"), std::string(name),
+                              Printable(v), want));
       }
       o.gentle_given.emplace_back(name);
     }
   }
-  if (!until) return fail("a headless run needs --until SECONDS (the program itself never ends)");
+  if (!until)
+    return fail(_("a headless run needs --until SECONDS (the program itself never ends)"));
   o.until = *until;
   for (const Shot& shot : o.shots) {
     if (shot.at > o.until) {
-      return fail("--shot " + Printable(shot.path) + " comes after the run ends (--until)");
+      return fail(
+          Formatted(_("--shot %s comes after the run ends (--until)"), Printable(shot.path)));
     }
   }
   // The run stops at the first look at the clock after --until: a second
@@ -103,9 +116,11 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
   const uint64_t samples =
       (o.until / kTimerHz + 1 + 1) * static_cast<uint64_t>(SpeakerSynth::kSampleRate);
   if (!o.wav.empty() && samples > kWavMostSamples) {
-    return fail("--wav cannot hold that much sound: a WAV file ends at 4 GiB, " +
-                std::to_string(kWavMostSamples / SpeakerSynth::kSampleRate - 2) +
-                " seconds at most");
+    // TRANSLATORS: %llu is the longest sound in seconds.
+    return fail(Formatted(
+        _("--wav cannot hold that much sound: a WAV file ends at 4 GiB, %llu "
+          "seconds at most"),
+        static_cast<unsigned long long>(kWavMostSamples / SpeakerSynth::kSampleRate - 2)));
   }
   return result;
 }

@@ -34,5 +34,7 @@ struct HeadlessOptionsResult {
 HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args);
 
 extern const char* const kHeadlessUsage;
+// The gentle settings' usage, printed after kHeadlessUsage.
+extern const char* const kHeadlessSettingsUsage;
 
 }  // namespace bj::platform

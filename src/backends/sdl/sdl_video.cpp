@@ -7,6 +7,7 @@
 
 #include "backends/sdl/title_notice.h"
 #include "platform/palette.h"
+#include "support/translate.h"
 
 namespace bj::platform {
 namespace {
@@ -78,10 +79,10 @@ std::string SdlVideo::Create(Uint32 flags, int width, int height) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, flags);
-  if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+  if (!window_) return Formatted(_("cannot open a window: %s"), SDL_GetError());
   SDL_SetWindowMinimumSize(window_, kFrameWidth, kFrameHeight + rows_below_);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) return std::string("cannot draw in the window: ") + SDL_GetError();
+  if (!renderer_) return Formatted(_("cannot draw in the window: %s"), SDL_GetError());
   // Whole multiples of the 4:3 frame, centred, with black bars around.
   SDL_RenderSetLogicalSize(renderer_, kFrameWidth, kFrameHeight + rows_below_);
   SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
@@ -91,10 +92,10 @@ std::string SdlVideo::Create(Uint32 flags, int width, int height) {
   const Uint32 format = TextureFormat(window_);
   texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
                                kScreenHeight);
-  if (!texture_) return std::string("cannot make the screen picture: ") + SDL_GetError();
+  if (!texture_) return Formatted(_("cannot make the screen picture: %s"), SDL_GetError());
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
   SDL_PixelFormat* mapping = SDL_AllocFormat(format);
-  if (!mapping) return std::string("cannot make the screen picture: ") + SDL_GetError();
+  if (!mapping) return Formatted(_("cannot make the screen picture: %s"), SDL_GetError());
   for (std::size_t i = 0; i < colours_.size(); ++i) {
     colours_[i] = SDL_MapRGB(mapping, kPalette[i].r, kPalette[i].g, kPalette[i].b);
   }

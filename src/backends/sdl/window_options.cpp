@@ -7,45 +7,50 @@
 
 #include "support/command_line.h"
 #include "support/printable.h"
+#include "support/translate.h"
 
 namespace bj::platform {
 
+// TRANSLATORS: keep the options and their arguments' names as they are
+// typed; the columns may be moved to fit the words.
 const char* const kWindowUsage =
-    "usage: bramblejoy [--disk FILE] [--fullscreen] [--scale N] [--volume 0..100] [--mute]\n"
-    "                  [--kiosk] [--status on|off] [--record FILE] [--trace FILE]\n"
-    "                  [--shot FILE.png] [--demo on|quiet|off] [--keep-level]\n"
-    "                  [--start-level 1..3] [--start-activity 1..8]\n"
-    "                  [--quit-hold-seconds 2..30] [--session-minutes N] [--show-settings]\n"
-    "       bramblejoy --headless --help   (runs without a window, for tests and tools)\n"
-    "\n"
-    "  --disk FILE    the data disk image (default: bramblejoy.img beside the program\n"
-    "                 or in its installed data folder); an image dropped on the window\n"
-    "                 becomes the disk too\n"
-    "  --fullscreen   start in full screen (F11 or Alt+Enter switches)\n"
-    "  --scale N      window size N x (320 x 240), 1 to 16 (default: fit the desktop)\n"
-    "  --volume V     speaker loudness, 0 to 100 (default 70)\n"
-    "  --mute         no sound device at all\n"
-    "  --kiosk        full screen for a child: the keyboard stays with the program,\n"
-    "                 the window cannot be closed; hold Ctrl+Alt+Q to quit\n"
-    "  --status off   no strip for adults under the picture (sound, Level, time left)\n"
-    "  --demo M       on, quiet (played without sound) or off (never from the menu)\n"
-    "  --keep-level   a demonstration's end puts the Level back as it was\n"
-    "  --start-level N     the Level the menu starts with, 1 to 3\n"
-    "  --start-activity N  go straight into activity N (1 to 8) after the title\n"
-    "  --quit-hold-seconds N  how long the kiosk's quit chord is held, 2 to 30 (default 3)\n"
-    "  --session-minutes N    minutes of play before a break card (0: no limit)\n"
-    "  --record FILE  write every key typed, at its moment, as a key script that\n"
-    "                 bramblejoy --headless --keys FILE replays exactly\n"
-    "  --trace FILE   write what the program does as bramblejoy --headless does\n"
-    "  --shot FILE    on leaving, write the last screen as a PNG\n"
-    "  --show-settings  print every setting in force and where it comes from\n"
-    "  -h, --help     this text\n"
-    "  -V, --version  the version\n"
-    "\n"
-    "Settings files: /etc/xdg/bramblejoy/bramblejoy.conf, then\n"
-    "~/.config/bramblejoy/bramblejoy.conf, with 'key = value' lines of the long\n"
-    "option names (see the manual page); the command line wins over both.\n"
-    "Options may be shortened while they stay unambiguous (--full, --vol 50).\n";
+    N_("usage: bramblejoy [--disk FILE] [--fullscreen] [--scale N] [--volume 0..100] [--mute]\n"
+       "                  [--kiosk] [--record FILE] [--trace FILE] [--shot FILE.png]\n"
+       "       bramblejoy --headless --help   (runs without a window, for tests and tools)\n"
+       "\n"
+       "  --disk FILE    the data disk image (default: bramblejoy.img beside the program\n"
+       "                 or in its installed data folder); an image dropped on the window\n"
+       "                 becomes the disk too\n"
+       "  --fullscreen   start in full screen (F11 or Alt+Enter switches)\n"
+       "  --scale N      window size N x (320 x 240), 1 to 16 (default: fit the desktop)\n"
+       "  --volume V     speaker loudness, 0 to 100 (default 70)\n"
+       "  --mute         no sound device at all\n"
+       "  --kiosk        full screen for a child: the keyboard stays with the program,\n"
+       "                 the window cannot be closed; hold Ctrl+Alt+Q for 3 seconds to quit\n"
+       "  --record FILE  write every key typed, at its moment, as a key script that\n"
+       "                 bramblejoy --headless --keys FILE replays exactly\n"
+       "  --trace FILE   write what the program does as bramblejoy --headless does\n"
+       "  --shot FILE    on leaving, write the last screen as a PNG\n"
+       "  -h, --help     this text\n"
+       "  -V, --version  the version\n"
+       "\n"
+       "Options may be shortened while they stay unambiguous (--full, --vol 50).\n");
+
+// TRANSLATORS: keep the options, their values and the file names as they
+// are typed; the columns may be moved to fit the words.
+const char* const kWindowSettingsUsage =
+    N_("\n"
+       "For grown-ups (also keys of the settings files):\n"
+       "  --status on|off        the strip under the picture: sound, Level, time left\n"
+       "  --demo on|quiet|off    the idle menu's demonstration: as always, silent, never\n"
+       "  --keep-level           a demonstration's end puts the Level back\n"
+       "  --start-level N        the Level the menu starts with, 1 to 3\n"
+       "  --start-activity N     go straight into activity N (1 to 8) after the title\n"
+       "  --quit-hold-seconds N  how long the kiosk's quit chord is held, 2 to 30\n"
+       "  --session-minutes N    minutes of play before a break (0: no limit)\n"
+       "  --show-settings        every setting in force and where it comes from\n"
+       "Settings files: /etc/xdg/bramblejoy/bramblejoy.conf, then\n"
+       "~/.config/bramblejoy/bramblejoy.conf ('key = value' lines; see the manual page).\n");
 
 namespace {
 
@@ -97,6 +102,17 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
   return value;
 }
 
+std::string BadValue(std::string_view option, const std::string& value, const std::string& want) {
+  // TRANSLATORS: %1$s is an option (scale), %2$s the value given, %3$s what it must be.
+  return Formatted(_("bad --%1$s value '%2$s' (want %3$s)"), std::string(option), Printable(value),
+                   want);
+}
+
+std::string WholeNumberRange(int low, int high) {
+  // TRANSLATORS: %1$d and %2$d are the smallest and largest numbers allowed.
+  return Formatted(_("a whole number from %1$d to %2$d"), low, high);
+}
+
 bool TakesValue(std::string_view name) {
   for (const KnownOption& o : WindowOptionTable()) {
     if (o.name == name) return o.takes_value;
@@ -126,23 +142,23 @@ bool IsSettingKey(std::string_view name) {
 
 std::string ApplyWindowSetting(WindowOptions& o, std::string_view name, std::string_view value) {
   if (bool* flag = Flag(o, name)) {
-    return ReadSwitch(value, *flag) ? "" : "true or false";
+    return ReadSwitch(value, *flag) ? "" : _("true or false");
   }
-  if (name == "status") return ReadSwitch(value, o.status) ? "" : "on or off";
+  if (name == "status") return ReadSwitch(value, o.status) ? "" : _("on or off");
   if (name == "disk") {
-    if (value.empty()) return "a file name";
+    if (value.empty()) return _("a file name");
     o.disk = value;
     return "";
   }
   if (name == "scale") {
     const std::optional<int> n = WholeNumber(value, 1, kMaxWindowScale);
-    if (!n) return "a whole number from 1 to " + std::to_string(kMaxWindowScale);
+    if (!n) return WholeNumberRange(1, kMaxWindowScale);
     o.scale = *n;
     return "";
   }
   if (name == "volume") {
     const std::optional<int> n = WholeNumber(value, 0, 100);
-    if (!n) return "a whole number from 0 to 100";
+    if (!n) return WholeNumberRange(0, 100);
     o.volume = *n;
     return "";
   }
@@ -169,8 +185,8 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args,
     return result;
   }
   if (!line.operands.empty()) {
-    result.error = "unexpected argument '" + Printable(line.operands.front()) +
-                   "' (a disk image goes after --disk)";
+    result.error = Formatted(_("unexpected argument '%s' (a disk image goes after --disk)"),
+                             Printable(line.operands.front()));
     return result;
   }
   for (const GivenOption& given : line.options) {
@@ -184,18 +200,18 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args,
       o.show_settings = true;
     } else if (std::string* file = OutputFile(o, name)) {
       if (value.empty()) {
-        result.error = "--" + std::string(name) + " needs a file name";
+        // TRANSLATORS: %s is the option (record, trace or shot).
+        result.error = Formatted(_("--%s needs a file name"), std::string(name));
         return result;
       }
       *file = value;
     } else if (name == "disk" && value.empty()) {
-      result.error = "--disk needs a file name";
+      result.error = _("--disk needs a file name");
       return result;
     } else {
       const std::string text = TakesValue(name) ? value : "true";
       if (const std::string want = ApplyWindowSetting(o, name, text); !want.empty()) {
-        result.error =
-            "bad --" + std::string(name) + " value '" + Printable(value) + "' (want " + want + ")";
+        result.error = BadValue(name, value, want);
         return result;
       }
       result.settings.push_back({std::string(name), text});

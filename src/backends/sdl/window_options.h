@@ -63,5 +63,7 @@ std::string ApplyWindowSetting(WindowOptions& options, std::string_view name,
 std::string WindowSettingText(const WindowOptions& options, std::string_view name);
 
 extern const char* const kWindowUsage;
+// The usage of the settings for grown-ups, printed after kWindowUsage.
+extern const char* const kWindowSettingsUsage;
 
 }  // namespace bj::platform

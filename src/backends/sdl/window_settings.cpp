@@ -39,10 +39,10 @@ std::map<std::string, std::string> ReadFile(const std::string& path, bool system
     const std::string where = path + ":" + std::to_string(s.line);
     if (s.key == kLockKey) {
       if (!system) {
-        problems.push_back({s.line, "lock counts only in the system's settings file"});
+        problems.push_back({s.line, _("lock counts only in the system's settings file")});
       } else if (!ReadSwitch(s.value, locked)) {
         problems.push_back(
-            {s.line, "bad lock value '" + Printable(s.value) + "' (want true or false)"});
+            {s.line, Formatted(_("bad lock value '%s' (want true or false)"), Printable(s.value))});
       } else {
         into.from[std::string(kLockKey)] = where;
       }
@@ -50,12 +50,15 @@ std::map<std::string, std::string> ReadFile(const std::string& path, bool system
     }
     if (!IsSettingKey(s.key)) {
       problems.push_back(
-          {s.line, "unknown setting '" + Printable(s.key) + "' (see the manual page's SETTINGS)"});
+          {s.line, Formatted(_("unknown setting '%s' (see the manual page's SETTINGS)"),
+                             Printable(s.key))});
       continue;
     }
     if (const std::string want = ApplyWindowSetting(into.options, s.key, s.value); !want.empty()) {
       problems.push_back(
-          {s.line, "bad " + s.key + " value '" + Printable(s.value) + "' (want " + want + ")"});
+          {s.line,
+           // TRANSLATORS: %1$s is a setting (volume), %2$s the value given, %3$s what it must be.
+           Formatted(_("bad %1$s value '%2$s' (want %3$s)"), s.key, Printable(s.value), want)});
       continue;
     }
     into.from[s.key] = where;
@@ -107,8 +110,10 @@ WindowSettings ReadWindowSettings(const std::vector<std::string>& args,
   const std::map<std::string, std::string> fixed = ReadFile(places.system_file, true, s, locked);
   if (locked) {
     if (!places.user_file.empty() && ReadSettingsFile(places.user_file).found) {
-      s.notes.push_back(places.user_file + _(" is not read: the system's settings file ") +
-                        places.system_file + _(" says lock = true"));
+      // TRANSLATORS: %1$s is the user's settings file, %2$s the system's.
+      s.notes.push_back(Formatted(_("%1$s is not read: the system's settings file %2$s says "
+                                    "lock = true"),
+                                  places.user_file, places.system_file));
     }
   } else {
     bool unused = false;
@@ -123,8 +128,10 @@ WindowSettings ReadWindowSettings(const std::vector<std::string>& args,
     if (locked) {
       const auto held = fixed.find(given.name);
       if (held != fixed.end() && WindowSettingText(line.options, given.name) != held->second) {
-        s.error = "--" + given.name + _(" is refused: the system's settings file ") +
-                  s.from[given.name] + _(" sets it and is locked");
+        // TRANSLATORS: %1$s is an option (volume), %2$s the file and line that set it.
+        s.error = Formatted(_("--%1$s is refused: the system's settings file %2$s sets it and is "
+                              "locked"),
+                            given.name, s.from[given.name]);
         return s;
       }
     }
