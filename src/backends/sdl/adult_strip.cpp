@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/adult_strip.h"
 
-#include <cstdio>
-
 #include "backends/sdl/sdl_video.h"
 #include "support/translate.h"
 
@@ -14,15 +12,10 @@ constexpr uint32_t kWriting = 0xFFE0E0E0;
 constexpr uint32_t kWarning = 0xFFFFC040;
 constexpr uint32_t kBar = 0xFF2F5F8F;
 
-std::string Formatted(const char* format, int number) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, number);
-  return text;
-}
-
 }  // namespace
 
 std::string QuitHint(int hold_seconds) {
+  // TRANSLATORS: %d is the number of seconds the keys are held.
   return Formatted(_("Grown-ups: hold Ctrl+Alt+Q for %d seconds to quit"), hold_seconds);
 }
 
@@ -33,8 +26,7 @@ AdultStrip::~AdultStrip() {
 }
 
 void AdultStrip::OnEvent(const ProgramEvent& event) {
-  if (const auto* sound = std::get_if<event::Sound>(&event)) look_.sound_off = sound->off;
-  if (const auto* level = std::get_if<event::Level>(&event)) look_.level = level->level;
+  look_.program.Hear(event);
 }
 
 void AdultStrip::Draw(SDL_Renderer* renderer, int top) {
@@ -53,8 +45,8 @@ void AdultStrip::Draw(SDL_Renderer* renderer, int top) {
     canvas_.Fill(0, 0, canvas_.width * look_.held_eighths / 64, canvas_.height, kBar);
     canvas_.Text(4, y, hint_, kWriting);
   } else {
-    int x = canvas_.Text(4, y, Formatted(_("Level %d"), look_.level), kWriting);
-    if (look_.sound_off) canvas_.Text(x + 16, y, _("Sound off"), kWarning);
+    int x = canvas_.Text(4, y, Formatted(_("Level %d"), look_.program.level), kWriting);
+    if (look_.program.sound_off) canvas_.Text(x + 16, y, _("Sound off"), kWarning);
     if (look_.minutes_left) {
       const std::string left = Formatted(_("%d min left"), *look_.minutes_left);
       canvas_.Text(canvas_.width - 4 - 8 * static_cast<int>(left.size()), y, left, kWriting);

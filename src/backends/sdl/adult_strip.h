@@ -13,6 +13,7 @@
 #include <string>
 
 #include "backends/sdl/strip_text.h"
+#include "host/adults_view.h"
 #include "services/events.h"
 
 namespace bj::platform {
@@ -43,8 +44,7 @@ class AdultStrip final : public EventListener {
 
  private:
   struct Look {
-    bool sound_off = false;
-    int level = 1;  // the program starts at Level 1; its events tell every change
+    AdultsView program;
     std::optional<int> minutes_left;
     bool hint = false;
     int held_eighths = 0;  // the bar, in 64ths of the hold

@@ -17,8 +17,7 @@ double SessionMinutesAsked() {
 }
 
 void PageStrip::OnEvent(const ProgramEvent& event) {
-  if (const auto* sound = std::get_if<event::Sound>(&event)) now_.sound_off = sound->off;
-  if (const auto* level = std::get_if<event::Level>(&event)) now_.level = level->level;
+  now_.program.Hear(event);
 }
 
 void PageStrip::Service() {
@@ -31,7 +30,7 @@ void PageStrip::Service() {
 
 void PageStrip::Tell() {
   if (told_ && now_ == shown_) return;
-  bj_strip_show(now_.sound_off, now_.level, now_.minutes_left, now_.on_break);
+  bj_strip_show(now_.program.sound_off, now_.program.level, now_.minutes_left, now_.on_break);
   shown_ = now_;
   told_ = true;
 }

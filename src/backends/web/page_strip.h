@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "host/adults_view.h"
 #include "host/session_clock.h"
 #include "services/events.h"
 
@@ -26,8 +27,7 @@ class PageStrip final : public EventListener {
 
  private:
   struct Shown {
-    bool sound_off = false;
-    int level = 1;  // the program starts at Level 1; its events tell every change
+    AdultsView program;
     int minutes_left = -1;
     bool on_break = false;
     bool operator==(const Shown&) const = default;

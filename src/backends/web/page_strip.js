@@ -4,9 +4,9 @@
 // the picture when a session's time is up. The program's side
 // (page_strip.cpp) tells what to show; ?status=off hides the strip and
 // ?session-minutes=N sets a limit.
-"use strict";
+'use strict';
 
-var BramblejoyStrip = (function () {
+var BramblejoyStrip = (function() {
   const params = new URLSearchParams(location.search);
   const minutes = Number(params.get('session-minutes'));
   let strip = null;
@@ -23,8 +23,8 @@ var BramblejoyStrip = (function () {
     card = document.createElement('div');
     card.id = 'break-card';
     card.style.cssText = 'position: absolute; inset: 0; display: none; align-items: center; ' +
-      'justify-content: center; background: #1e3a2a; color: #f0f0e0; ' +
-      'font: bold clamp(1.5rem, 7vmin, 4rem) system-ui, sans-serif; text-align: center;';
+        'justify-content: center; background: #1e3a2a; color: #f0f0e0; ' +
+        'font: bold clamp(1.5rem, 7vmin, 4rem) system-ui, sans-serif; text-align: center;';
     card.textContent = tr('Time for a break');
     document.getElementById('screen').appendChild(card);
   }
