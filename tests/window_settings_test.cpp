@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -224,6 +228,63 @@ TEST(WindowSettings, EveryBuiltInValueReadsBackAsItself) {
     EXPECT_EQ(ApplyWindowSetting(o, key, text), "");
     EXPECT_EQ(WindowSettingText(o, key), text);
   }
+}
+
+}  // namespace
+}  // namespace bj::platform
+
+namespace bj::platform {
+namespace {
+
+struct Shown {
+  int status = -1;
+  std::string out;
+};
+
+// --show-settings of the built program with the two XDG folders given.
+Shown ShowSettings(const ScratchFolder& scratch, const std::string& options) {
+  const std::string command = "XDG_CONFIG_DIRS='" + (scratch / "system").string() +
+                              "' XDG_CONFIG_HOME='" + (scratch / "user").string() + "' '" +
+                              BRAMBLEJOY_BINARY + "' --show-settings " + options + " > '" +
+                              (scratch / "out.txt").string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream in(scratch / "out.txt");
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+          {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}};
+}
+
+TEST(WindowSettings, TheProgramFindsItsFilesThroughTheXdgFolders) {
+  const ScratchFolder scratch("show_settings");
+  std::filesystem::create_directories(scratch / "system/bramblejoy");
+  std::filesystem::create_directories(scratch / "user/bramblejoy");
+  const std::string system = (scratch / "system/bramblejoy/bramblejoy.conf").string();
+  const std::string user = (scratch / "user/bramblejoy/bramblejoy.conf").string();
+  std::ofstream(system) << "volume = 30\n";
+  std::ofstream(user) << "volume = 50\n";
+  const auto volume_line = [](const std::string& out) {
+    const std::size_t at = out.find("volume ");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+  };
+  Shown s = ShowSettings(scratch, "");
+  EXPECT_EQ(s.status, 0) << s.out;
+  EXPECT_NE(volume_line(s.out).find("50"), std::string::npos) << s.out;
+  EXPECT_NE(volume_line(s.out).find(user + ":1"), std::string::npos) << s.out;
+  s = ShowSettings(scratch, "--volume 80");
+  EXPECT_NE(volume_line(s.out).find("command line"), std::string::npos) << s.out;
+
+  std::ofstream(system) << "volume = 30\nlock = true\n";
+  s = ShowSettings(scratch, "");
+  EXPECT_NE(volume_line(s.out).find(system + ":1"), std::string::npos) << s.out;
+  s = ShowSettings(scratch, "--volume 80");
+  EXPECT_EQ(s.status, 2);
+  EXPECT_NE(s.out.find("--volume is refused"), std::string::npos) << s.out;
+  EXPECT_EQ(s.out.find('\n'), s.out.size() - 1) << "not one line: " << s.out;
+
+  std::ofstream(system) << "";
+  std::ofstream(user) << "volumme = 3\n";
+  s = ShowSettings(scratch, "");
+  EXPECT_EQ(s.status, 2) << "a bad line must fail the check";
+  EXPECT_NE(s.out.find(user + ":1: unknown setting 'volumme'"), std::string::npos) << s.out;
 }
 
 }  // namespace
