@@ -68,7 +68,7 @@ TEST(LaunchOptions, EachDoesWhatItSaysAndNothingElse) {
 
   // Keep the Level: the demonstration plays as always, and its end puts
   // Level 1 back where it leaves Level 3.
-  const std::vector<Event> kept = RunStarted({.keepLevel = true}, 336);
+  const std::vector<Event> kept = RunStarted({.keep_level = true}, 336);
   EXPECT_EQ(TraceKinds(Until(kept, demo_end)), TraceKinds(Until(plain, demo_end)));
   const std::vector<Event> levels_plain = Named(Until(plain, 336), "level");
   const std::vector<Event> levels_kept = Named(kept, "level");
@@ -79,12 +79,12 @@ TEST(LaunchOptions, EachDoesWhatItSaysAndNothingElse) {
   EXPECT_GE(levels_kept.back().t, demo_end);
 
   // A start Level: the menu's first Level, before any key.
-  const std::vector<Event> level2 = RunStarted({.startLevel = 2}, 20);
+  const std::vector<Event> level2 = RunStarted({.start_level = 2}, 20);
   ASSERT_FALSE(Named(level2, "level").empty());
   EXPECT_EQ(Named(level2, "level").front().a, 2);
 
   // A start activity: Match entered after the title with no key typed.
-  const std::vector<Event> match = RunStarted({.startActivity = 3}, 30);
+  const std::vector<Event> match = RunStarted({.start_activity = 3}, 30);
   const std::vector<Event> entered = Named(match, "activity");
   ASSERT_FALSE(entered.empty());
   EXPECT_EQ(entered.front().a, 2);
@@ -99,8 +99,8 @@ TEST(LaunchOptions, ARecordingNamesThemAndItsReplayTakesThemUp) {
   LaunchOptions launch;
   EXPECT_EQ(platform::RecordedSettings(launch), "") << "a default recording is as it was";
   launch.demo = false;
-  launch.keepLevel = true;
-  launch.startActivity = 6;
+  launch.keep_level = true;
+  launch.start_activity = 6;
   const std::string line =
       "# recorded by bramblejoy 1.0, disk image sha256 none" + platform::RecordedSettings(launch);
   EXPECT_EQ(line,

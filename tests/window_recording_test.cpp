@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "activities/activity_id.h"
 #include "backends/headless/key_script.h"
 #include "support/window_fixture.h"
 #include "support/x_session.h"
@@ -206,10 +207,13 @@ TEST_F(WindowRecordingTest, ASessionReplaysHeadlessEventForEventAndScreenForScre
   // The session went where it was meant to, for over a minute.
   std::string all;
   for (const std::string& line : r.window) all += line + "\n";
-  for (const char* wanted :
-       {"\"activity\",\"id\":0,\"enter\":true", "\"activity\",\"id\":1,\"enter\":true",
-        "\"activity\",\"id\":2,\"enter\":true", "\"activity\",\"id\":5,\"enter\":true",
-        "\"tune\",\"n\":26", "\"tune\",\"n\":27"}) {
+  std::vector<std::string> wanted_events = {"\"tune\",\"n\":26", "\"tune\",\"n\":27"};
+  for (const ActivityId id :
+       {ActivityId::kDraw, ActivityId::kNames, ActivityId::kMatch, ActivityId::kCount}) {
+    wanted_events.push_back("\"activity\",\"id\":" + std::to_string(static_cast<int>(id)) +
+                            ",\"enter\":true");
+  }
+  for (const std::string& wanted : wanted_events) {
     EXPECT_NE(all.find(wanted), std::string::npos) << "the session never gave " << wanted;
   }
   ASSERT_FALSE(r.window.empty());

@@ -113,15 +113,15 @@ std::string ApplyGentleSetting(GentleSettings& s, std::string_view name, std::st
       return _("on, quiet or off");
     }
   } else if (name == "keep-level") {
-    if (!ReadSwitch(value, s.launch.keepLevel)) return _("true or false");
+    if (!ReadSwitch(value, s.launch.keep_level)) return _("true or false");
   } else if (name == "start-level") {
     const std::optional<int> n = WholeIn(value, 1, 3);
     if (!n) return _("1, 2 or 3");
-    s.launch.startLevel = static_cast<uint8_t>(*n);
+    s.launch.start_level = static_cast<uint8_t>(*n);
   } else if (name == "start-activity") {
     const std::optional<int> n = WholeIn(value, 1, 8);
     if (!n) return _("an activity's number, 1 to 8");
-    s.launch.startActivity = static_cast<uint8_t>(*n);
+    s.launch.start_activity = static_cast<uint8_t>(*n);
   } else if (name == "quit-hold-seconds") {
     const std::optional<int> n = WholeIn(value, 2, 30);
     if (!n) return _("a whole number of seconds from 2 to 30");
@@ -139,10 +139,11 @@ std::string GentleSettingText(const GentleSettings& s, std::string_view name) {
     if (!s.launch.demo) return "off";
     return s.demo_sound == DemoSound::kQuiet ? "quiet" : "on";
   }
-  if (name == "keep-level") return s.launch.keepLevel ? "true" : "false";
-  if (name == "start-level") return s.launch.startLevel ? std::to_string(s.launch.startLevel) : "";
+  if (name == "keep-level") return s.launch.keep_level ? "true" : "false";
+  if (name == "start-level")
+    return s.launch.start_level ? std::to_string(s.launch.start_level) : "";
   if (name == "start-activity") {
-    return s.launch.startActivity ? std::to_string(s.launch.startActivity) : "";
+    return s.launch.start_activity ? std::to_string(s.launch.start_activity) : "";
   }
   if (name == "quit-hold-seconds") return std::to_string(s.quit_hold_seconds);
   if (name == "session-minutes") return Number(s.session_minutes);

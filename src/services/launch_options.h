@@ -12,10 +12,10 @@
 namespace bj {
 
 struct LaunchOptions {
-  bool demo = true;           // false: the menu never starts the demonstration
-  bool keepLevel = false;     // a demonstration's end puts the Level back
-  uint8_t startLevel = 0;     // 1..3: the Level when the menu first shows; 0: the program's own
-  uint8_t startActivity = 0;  // 1..8: entered after the title as if its number were pressed
+  bool demo = true;            // false: the menu never starts the demonstration
+  bool keep_level = false;     // a demonstration's end puts the Level back
+  uint8_t start_level = 0;     // 1..3: the Level when the menu first shows; 0: the program's own
+  uint8_t start_activity = 0;  // 1..8: entered after the title as if its number were pressed
 
   bool operator==(const LaunchOptions&) const = default;
 };

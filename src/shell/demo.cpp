@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/demo.h"
 
+#include "services/tap_areas.h"
 #include "shell/shell_state.h"
 
 namespace bj {
@@ -9,10 +10,11 @@ void StartDemo(Shell& p) {
   p.input.DemoPointer = 0;
   p.input.DemoActive = true;
   p.input.RandomCursor = 0;
-  if (p.launch.keepLevel) p.levelBeforeDemo = p.lesson.LevelIndex;
+  if (p.launch.keep_level) p.level_before_demo = p.lesson.LevelIndex;
   p.lesson.LevelIndex = 0;
   p.events.Emit(event::Demo{true});
   p.events.Emit(event::Level{1});
+  ClearTapAreas(p);
 }
 
 }  // namespace bj

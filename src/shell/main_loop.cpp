@@ -22,9 +22,9 @@ void StartUp(Shell& p) {
   ShowTitle(p);
   LoadGlyphSets(p);
   LoadPictureDirectory(p);
-  if (p.launch.startLevel) {
-    p.lesson.LevelIndex = static_cast<uint16_t>(p.launch.startLevel - 1);
-    p.events.Emit(event::Level{p.launch.startLevel});
+  if (p.launch.start_level) {
+    p.lesson.LevelIndex = static_cast<uint16_t>(p.launch.start_level - 1);
+    p.events.Emit(event::Level{p.launch.start_level});
   }
   DrawMenu(p);
   p.input.AttractCountdown = 160;
@@ -96,13 +96,13 @@ void MenuLoop(Shell& p) {
 // The activity the adults asked to start in, entered as if its number
 // had been pressed on the menu.
 void EnterStartActivity(Shell& p) {
-  SelectItem(p, static_cast<uint8_t>(p.launch.startActivity - 1));
+  SelectItem(p, static_cast<uint8_t>(p.launch.start_activity - 1));
   Activate(p);
 }
 
-// A demonstration has ended: with keepLevel, the Level it found is back.
+// A demonstration has ended: with keep_level, the Level it found is back.
 void RestoreLevel(Shell& p) {
-  p.lesson.LevelIndex = p.levelBeforeDemo;
+  p.lesson.LevelIndex = p.level_before_demo;
   p.events.Emit(event::Level{p.lesson.LevelIndex + 1});
 }
 
@@ -111,7 +111,7 @@ void RestoreLevel(Shell& p) {
 void RunProgram(Shell& p) {
   StartUp(p);
   bool rebuild = false;
-  if (p.launch.startActivity) {
+  if (p.launch.start_activity) {
     EnterStartActivity(p);
     rebuild = true;
   }
@@ -122,7 +122,7 @@ void RunProgram(Shell& p) {
       MenuLoop(p);
     } catch (const DemoStopped&) {
       p.shell.SelectedItem = 0;
-      if (p.launch.keepLevel) RestoreLevel(p);
+      if (p.launch.keep_level) RestoreLevel(p);
       rebuild = true;
     }
   }

@@ -133,7 +133,7 @@ void RunSettings(Input input) {
     if (o.scale < 0 || o.scale > platform::kMaxWindowScale) Fail("a window scale out of range");
     if (o.volume < 0 || o.volume > 100) Fail("a volume out of range");
     const platform::GentleSettings& g = o.gentle;
-    if (g.launch.startLevel > 3 || g.launch.startActivity > 8) Fail("a start out of range");
+    if (g.launch.start_level > 3 || g.launch.start_activity > 8) Fail("a start out of range");
     if (g.quit_hold_seconds < 2 || g.quit_hold_seconds > 30) Fail("a quit hold out of range");
     if (!(g.session_minutes >= 0 && g.session_minutes <= 1440)) Fail("a session out of range");
 #endif

@@ -25,6 +25,7 @@
 #include "host/realtime_pacer.h"
 #include "host/session_clock.h"
 #include "host/sound_hold.h"
+#include "host/tap_targets.h"
 #include "platform/pc.h"
 
 namespace bj::platform {
@@ -49,6 +50,8 @@ class SdlHost final : public Host, private PacerBackend {
 
   // The session's limit, kept on the machine's clock (made after the Pc).
   void WatchSession(const SessionClock* session) { session_ = session; }
+  // Hears where the picture stands for keys, for clicks on it.
+  EventListener& TapListener() { return taps_; }
 
   void OnTime(Pc& pc) override { pacer_.OnTime(pc); }
   void OnSpeaker(const SpeakerEvent& event) override {
@@ -91,6 +94,7 @@ class SdlHost final : public Host, private PacerBackend {
   Clock::time_point hint_until_{};  // the kiosk's hint shows until then
   std::optional<KioskGrab> grab_;   // kiosk mode only
   TitleNotice notice_;
+  TapTargets taps_;
   RealtimePacer pacer_;
 };
 

@@ -147,7 +147,7 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
     Say(problem);
     return 1;
   }
-  std::vector<EventListener*> listeners = {&hold};
+  std::vector<EventListener*> listeners = {&host.TapListener(), &hold};
   if (strip) listeners.push_back(&*strip);
   if (play_time) listeners.push_back(&*play_time);
   if (EventListener* trace = records.Trace()) listeners.push_back(trace);

@@ -50,6 +50,10 @@ class SdlVideo {
   // Draws the last picture again, bars and all (after the window was
   // uncovered or resized).
   void Redraw();
+  // The picture's rectangle in the coordinates of the window's mouse
+  // events, which SDL gives in the renderer's logical size (the 320 x 240
+  // frame at its top, the surround's rows under it).
+  SDL_Rect PictureInEvents() const { return {0, 0, kFrameWidth, kFrameHeight}; }
   // Between a window and desktop full screen.
   void ToggleFullscreen();
   SDL_Window* window() const { return window_; }

@@ -7,6 +7,7 @@
 
 #include "backends/web/page_bridge.h"
 #include "backends/web/page_disk.h"
+#include "backends/web/page_events.h"
 #include "backends/web/page_host.h"
 #include "backends/web/page_records.h"
 #include "backends/web/page_strip.h"
@@ -23,11 +24,12 @@ int main() {
   PageHost host(page::SpeedAsked());
   Pc pc(host, disk);
   PageRecords records(pc, disk.image());
+  PageEvents page_events;
   std::optional<SessionClock> session;
   if (const double minutes = SessionMinutesAsked(); minutes > 0) session.emplace(pc, minutes);
   PageStrip strip(session ? &*session : nullptr);
   host.WatchAdults(&strip);
-  std::vector<bj::EventListener*> listeners = {&strip};
+  std::vector<bj::EventListener*> listeners = {&page_events, &strip};
   if (session) listeners.push_back(&*session);
   if (bj::EventListener* trace = records.Trace()) listeners.push_back(trace);
   host.Start(pc);
