@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts under the prefix (and so into the Debian
 # package that debian/ makes): the program, its disk image, two desktop
-# entries (the window, and full screen for children), the icons, the
-# AppStream metainfo and the manual page, and their translations.
+# entries (the window, and full screen for children), the children's login
+# session, the icons, the AppStream metainfo and the manual page, and their
+# translations.
 
 set(BRAMBLEJOY_APP_ID org.bramblejoy.Bramblejoy)
 set(BRAMBLEJOY_ICON_SIZES 16 32 48 64 128 256)
@@ -53,6 +54,9 @@ include(cmake/translations.cmake)
 install(TARGETS bramblejoy RUNTIME DESTINATION ${BRAMBLEJOY_INSTALL_BINDIR})
 install(FILES ${DISK_IMAGE} DESTINATION ${BRAMBLEJOY_INSTALL_DATADIR})
 install(FILES ${BRAMBLEJOY_DESKTOP_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The login session that display managers list (LightDM, GDM and others
+# read share/xsessions).
+install(FILES ${DIST_DIR}/bramblejoy-kiosk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/xsessions)
 foreach(size IN LISTS BRAMBLEJOY_ICON_SIZES)
   install(FILES ${ICON_DIR}/${size}x${size}/apps/${BRAMBLEJOY_APP_ID}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)

@@ -102,6 +102,7 @@ TEST_F(InstallTest, PutsEveryFileInItsPlace) {
       "share/bramblejoy/bramblejoy.img",
       "share/applications/" + kAppId + ".desktop",
       "share/applications/" + kAppId + ".Kiosk.desktop",
+      "share/xsessions/bramblejoy-kiosk.desktop",
       "share/metainfo/" + kAppId + ".metainfo.xml",
       "share/man/man6/bramblejoy.6",
   };
@@ -243,6 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "share/applications/" + kAppId + ".desktop", true},
         ToolCheck{"KioskDesktopEntry", "desktop-file-validate", "desktop-file-validate --no-hints",
                   "share/applications/" + kAppId + ".Kiosk.desktop", true},
+        ToolCheck{"KioskLoginSession", "desktop-file-validate", "desktop-file-validate --no-hints",
+                  "share/xsessions/bramblejoy-kiosk.desktop", true},
         ToolCheck{"MetainfoAppstreamcli", "appstreamcli",
                   "appstreamcli validate --pedantic --no-net --explain", kMetainfo, false},
         ToolCheck{"MetainfoAppstreamUtil", "appstream-util", "appstream-util validate --nonet",

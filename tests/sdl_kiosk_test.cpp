@@ -109,7 +109,9 @@ TEST_F(KioskTest, PlainWindowLeavesTheKeyboardFree) {
   WindowedProgram program(*display_);
   ASSERT_TRUE(program.Start(BRAMBLEJOY_BINARY, {"--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", "2"},
                             {kQuietSound, {}, {}}));
-  EXPECT_EQ(Geometry(*display_, program.window()), "640x480");
+  // Twice 320 x 240, and the adults' strip under it.
+  EXPECT_EQ(Geometry(*display_, program.window()),
+            "640x" + std::to_string(2 * (240 + testing::kStripRows)));
   EXPECT_EQ(KeyboardIsFree(display_->name()), std::optional<bool>(true));
   ASSERT_TRUE(program.AskToClose());
   EXPECT_EQ(program.Exit(3s), std::optional<int>(0)) << "closing the window did not end it";

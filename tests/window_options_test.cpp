@@ -37,7 +37,7 @@ TEST(WindowOptions, ReadsEveryOption) {
       {{"-V"}, With([](WindowOptions& o) { o.version = true; })},
       {{"--"}, WindowOptions{}},
       {{"--mute", "--"}, With([](WindowOptions& o) { o.mute = true; })},
-      {{"--vol", "40", "--full", "--k"}, With([](WindowOptions& o) {
+      {{"--vol", "40", "--full", "--ki"}, With([](WindowOptions& o) {
          o.volume = 40;
          o.fullscreen = true;
          o.kiosk = true;

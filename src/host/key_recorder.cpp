@@ -18,10 +18,12 @@ std::string RecordingEndLine(Cycles at) {
   return std::string(kRecordingEndPrefix) + KeyScriptTime(at);
 }
 
-KeyRecorder::KeyRecorder(LineOut out, std::string_view version, std::string_view disk_sha256)
+KeyRecorder::KeyRecorder(LineOut out, std::string_view version, std::string_view disk_sha256,
+                         std::string_view settings)
     : out_(std::move(out)) {
   out_("# recorded by bramblejoy " + std::string(version) + ", disk image sha256 " +
-       (disk_sha256.empty() ? std::string("none") : std::string(disk_sha256)));
+       (disk_sha256.empty() ? std::string("none") : std::string(disk_sha256)) +
+       std::string(settings));
 }
 
 void KeyRecorder::KeyEntered(Cycles at, Key key) {

@@ -16,8 +16,11 @@ namespace bj::platform {
 class KeyRecorder final : public KeyObserver, public DiskChangeObserver {
  public:
   // Writes the first line at once: the program's version and the SHA-256
-  // of the disk image (empty when there is none), which a replay needs.
-  KeyRecorder(LineOut out, std::string_view version, std::string_view disk_sha256);
+  // of the disk image (empty when there is none), which a replay needs,
+  // and the settings that changed how the program started
+  // (RecordedSettings), which the replay takes up.
+  KeyRecorder(LineOut out, std::string_view version, std::string_view disk_sha256,
+              std::string_view settings = {});
 
   void KeyEntered(Cycles at, Key key) override;
   void NumLockChanged(Cycles at, bool on) override;

@@ -10,6 +10,7 @@ void StartDemo(Shell& p) {
   p.input.DemoPointer = 0;
   p.input.DemoActive = true;
   p.input.RandomCursor = 0;
+  if (p.launch.keep_level) p.level_before_demo = p.lesson.LevelIndex;
   p.lesson.LevelIndex = 0;
   p.events.Emit(event::Demo{true});
   p.events.Emit(event::Level{1});

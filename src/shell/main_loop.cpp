@@ -22,6 +22,10 @@ void StartUp(Shell& p) {
   ShowTitle(p);
   LoadGlyphSets(p);
   LoadPictureDirectory(p);
+  if (p.launch.start_level) {
+    p.lesson.LevelIndex = static_cast<uint16_t>(p.launch.start_level - 1);
+    p.events.Emit(event::Level{p.launch.start_level});
+  }
   DrawMenu(p);
   p.input.AttractCountdown = 160;
 }
@@ -60,7 +64,7 @@ void CountIdleTurn(Shell& p) {
   p.shell.IdleCounter = 0;
   SetTarget(p, p.display.DrawTarget == 0 ? 1 : 0);
   ShowPage(p, p.display.DrawTarget);
-  if (!p.input.DemoActive && ++p.input.AttractCountdown == 0) StartDemo(p);
+  if (!p.input.DemoActive && ++p.input.AttractCountdown == 0 && p.launch.demo) StartDemo(p);
 }
 
 // The menu's turns: the idle count, then a key if one is waiting (the
@@ -89,11 +93,28 @@ void MenuLoop(Shell& p) {
   }
 }
 
+// The activity the adults asked to start in, entered as if its number
+// had been pressed on the menu.
+void EnterStartActivity(Shell& p) {
+  SelectItem(p, static_cast<uint8_t>(p.launch.start_activity - 1));
+  Activate(p);
+}
+
+// A demonstration has ended: with keep_level, the Level it found is back.
+void RestoreLevel(Shell& p) {
+  p.lesson.LevelIndex = p.level_before_demo;
+  p.events.Emit(event::Level{p.lesson.LevelIndex + 1});
+}
+
 }  // namespace
 
 void RunProgram(Shell& p) {
   StartUp(p);
   bool rebuild = false;
+  if (p.launch.start_activity) {
+    EnterStartActivity(p);
+    rebuild = true;
+  }
   for (;;) {
     try {
       if (rebuild) DrawMenu(p);
@@ -101,6 +122,7 @@ void RunProgram(Shell& p) {
       MenuLoop(p);
     } catch (const DemoStopped&) {
       p.shell.SelectedItem = 0;
+      if (p.launch.keep_level) RestoreLevel(p);
       rebuild = true;
     }
   }

@@ -16,8 +16,10 @@ Program::Program(platform::Pc& machine)
   prompt_screen.restore = [this] { RestoreScreenAfterPrompt(*this); };
 }
 
-void RunProgram(platform::Pc& pc, std::span<EventListener* const> listeners) {
+void RunProgram(platform::Pc& pc, std::span<EventListener* const> listeners,
+                const LaunchOptions& launch) {
   auto program = std::make_unique<Program>(pc);
+  program->launch = launch;
   for (EventListener* listener : listeners) program->events.Listen(*listener);
   RunProgram(*program);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/pc.h"
 #include "services/events.h"
+#include "services/launch_options.h"
 
 namespace bj {
 
@@ -14,7 +15,9 @@ struct Shell;
 // Runs the program on this state. Returns only by exception
 // (QuitRequested from the host).
 void RunProgram(Shell& p);
-// Runs a fresh program on the machine; its events go to every listener.
-void RunProgram(platform::Pc& pc, std::span<EventListener* const> listeners = {});
+// Runs a fresh program on the machine, started as `launch` asks; its
+// events go to every listener.
+void RunProgram(platform::Pc& pc, std::span<EventListener* const> listeners = {},
+                const LaunchOptions& launch = {});
 
 }  // namespace bj

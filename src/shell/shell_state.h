@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "activities/activities_state.h"
+#include "services/launch_options.h"
 
 namespace bj {
 
@@ -19,6 +20,8 @@ struct Shell : Activities {
       : Services(machine), Activities(machine, states) {}
 
   ShellState shell;
+  LaunchOptions launch;            // how the adults asked it to start
+  uint16_t level_before_demo = 0;  // the Level a demonstration found, for keep_level
 };
 
 }  // namespace bj

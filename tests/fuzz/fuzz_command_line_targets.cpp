@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fuzz targets of what a user types: the headless key script and both
-// command lines. Whatever comes in, the answer is a sound result or one
+// The fuzz targets of what a user types: the headless key script, both
+// command lines and the settings files. Whatever comes in, the answer is a sound result or one
 // short line of printable text, and nothing out of bounds.
 #include <algorithm>
 #include <string>
@@ -12,6 +12,7 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_target_list.h"
 #include "host/machine_seconds.h"
+#include "support/settings_file.h"
 #if BRAMBLEJOY_WINDOW
 #include "backends/sdl/window_options.h"
 #endif
@@ -105,8 +106,49 @@ std::vector<Bytes> OptionSeeds(Input) {
           Joined({"-hV", "--scale", "3", "--full"})};
 }
 
+// A settings file's text: every line good or named once as bad, each key
+// once, and in the window every value applied or refused with what it
+// wants.
+void RunSettings(Input input) {
+  const std::string_view text = Text(input);
+  const platform::SettingsText read = platform::ReadSettingsText(text);
+  const long lines = std::count(text.begin(), text.end(), '\n') + 1;
+  int last = 0;
+  for (const platform::LineProblem& p : read.problems) {
+    CheckErrorLine(p.what, "settings line");
+    if (p.line <= last || p.line > lines) Fail("a bad line out of order or past the end");
+    last = p.line;
+  }
+  for (std::size_t i = 0; i < read.settings.size(); ++i) {
+    const platform::SettingLine& s = read.settings[i];
+    if (s.line < 1 || s.line > lines) Fail("a setting on a line past the end");
+    for (std::size_t j = 0; j < i; ++j) {
+      if (read.settings[j].key == s.key) Fail("a key kept twice");
+    }
+#if BRAMBLEJOY_WINDOW
+    platform::WindowOptions o;
+    if (!platform::IsSettingKey(s.key)) continue;
+    const std::string want = platform::ApplyWindowSetting(o, s.key, s.value);
+    CheckErrorLine(want, "settings value");
+    if (o.scale < 0 || o.scale > platform::kMaxWindowScale) Fail("a window scale out of range");
+    if (o.volume < 0 || o.volume > 100) Fail("a volume out of range");
+    const platform::GentleSettings& g = o.gentle;
+    if (g.launch.start_level > 3 || g.launch.start_activity > 8) Fail("a start out of range");
+    if (g.quit_hold_seconds < 2 || g.quit_hold_seconds > 30) Fail("a quit hold out of range");
+    if (!(g.session_minutes >= 0 && g.session_minutes <= 1440)) Fail("a session out of range");
+#endif
+  }
+}
+
+std::vector<Bytes> SettingsSeeds(Input) {
+  return {BytesOf("# a classroom\nvolume = 30\nlock = true\ndemo = quiet\n\nstart-activity = 6\n"),
+          BytesOf("session-minutes = 0.5\nkiosk = yes\nquit-hold-seconds=10\nstatus=off\n"),
+          BytesOf("volume = 30\r\nvolume = 40\r\n = \n==\nscale 3\n")};
+}
+
 }  // namespace
 
+const Target kSettingsTarget = {"settings", RunSettings, 1 << 16, SettingsSeeds};
 const Target kKeysTarget = {"keys", RunKeys, 1 << 16, KeySeeds};
 const Target kOptionsTarget = {"options", RunOptions, 4096, OptionSeeds};
 

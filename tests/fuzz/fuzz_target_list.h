@@ -12,5 +12,6 @@ extern const Target kTitleTarget;
 extern const Target kProgramTarget;
 extern const Target kKeysTarget;
 extern const Target kOptionsTarget;
+extern const Target kSettingsTarget;
 
 }  // namespace bj::fuzz

@@ -8,8 +8,9 @@
 namespace bj::fuzz {
 
 std::span<const Target> Targets() {
-  static const std::array<Target, 6> targets = {kSceneTarget,   kPicturesTarget, kTitleTarget,
-                                                kProgramTarget, kKeysTarget,     kOptionsTarget};
+  static const std::array<Target, 7> targets = {kSceneTarget,   kPicturesTarget, kTitleTarget,
+                                                kProgramTarget, kKeysTarget,     kOptionsTarget,
+                                                kSettingsTarget};
   return targets;
 }
 

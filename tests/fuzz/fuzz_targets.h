@@ -41,6 +41,7 @@ struct Target {
 // keys:     a headless key script.
 // options:  command-line arguments separated by NUL bytes, read as the
 //           window's and as the headless runner's.
+// settings: a settings file's text, read and applied as the window's.
 std::span<const Target> Targets();
 const Target* FindTarget(std::string_view name);
 

@@ -46,6 +46,7 @@ expected=(
   ./usr/share/games/bramblejoy/bramblejoy.img
   ./usr/share/applications/$app.desktop
   ./usr/share/applications/$app.Kiosk.desktop
+  ./usr/share/xsessions/bramblejoy-kiosk.desktop
   ./usr/share/metainfo/$app.metainfo.xml
   ./usr/share/man/man6/bramblejoy.6.gz
   ./usr/share/doc/bramblejoy/copyright

@@ -280,11 +280,15 @@ std::optional<int> WindowedProgram::Exit(WallClock::duration limit) {
   return status;
 }
 
-double Mismatch(const Picture& window, const platform::IndexedImage& screen) {
-  const int scale = std::min(window.width / 320, window.height / 240);
+namespace {
+
+// The mismatch with the frame placed as a window with `below` logical
+// rows under it (the adults' strip) places it.
+double MismatchWith(const Picture& window, const platform::IndexedImage& screen, int below) {
+  const int scale = std::min(window.width / 320, window.height / (240 + below));
   if (scale < 1 || screen.width != 320 || screen.height != 200) return 1;
   const int left = (window.width - 320 * scale) / 2;
-  const int top = (window.height - 240 * scale) / 2;
+  const int top = (window.height - (240 + below) * scale) / 2;
   int wrong = 0;
   for (int y = 0; y < 200; ++y) {
     const int wy = top + static_cast<int>((y + 0.5) * 240 * scale / 200);
@@ -297,6 +301,13 @@ double Mismatch(const Picture& window, const platform::IndexedImage& screen) {
     }
   }
   return wrong / 64000.0;
+}
+
+}  // namespace
+
+double Mismatch(const Picture& window, const platform::IndexedImage& screen) {
+  // With the strip (on by default) or without it (status = off).
+  return std::min(MismatchWith(window, screen, kStripRows), MismatchWith(window, screen, 0));
 }
 
 // --- Headless runs ---------------------------------------------------

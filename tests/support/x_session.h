@@ -96,8 +96,12 @@ class WindowedProgram {
   unsigned long window_ = 0;
 };
 
+// The logical rows of the adults' strip under the window's frame.
+inline constexpr int kStripRows = 12;
+
 // The share of the 320 x 200 screen's pixels that the window shows in
-// another colour than `screen`, sampled in the centred 4:3 picture.
+// another colour than `screen`, sampled in the 4:3 picture, centred with
+// or without the adults' strip under it.
 double Mismatch(const Picture& window, const platform::IndexedImage& screen);
 
 // Runs the headless backend: `options` after --headless; true on success.

@@ -63,6 +63,9 @@ add_test(NAME web.diary_test
 # On phones and tablets: layouts, keys, taps, the mute.
 add_test(NAME web.touch_test
          COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/touch_test.mjs ${WEB_TEST_ARGS})
+# The grown-ups' strip in the bar, the session's break card.
+add_test(NAME web.strip_test
+         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/strip_test.mjs --site ${WEB_BUILD}/site)
 set_tests_properties(web.page_test web.app_test web.record_test web.lang_test web.diary_test
-                     web.touch_test PROPERTIES
+                     web.touch_test web.strip_test PROPERTIES
                      SKIP_RETURN_CODE 77 LABELS "page;slow" TIMEOUT 300)

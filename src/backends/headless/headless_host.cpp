@@ -53,7 +53,7 @@ void HeadlessHost::Schedule(const ScriptedInput& input) {
 }
 
 void HeadlessHost::OnSpeaker(const SpeakerEvent& event) {
-  if (config_.capture_sound) synth_.Push(event);
+  if (config_.capture_sound) synth_.Push(hold_ ? hold_->Heard(event) : event);
 }
 
 void HeadlessHost::FlushSound(Cycles until) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backends/headless/key_script.h"
+#include "host/sound_hold.h"
 #include "host/speaker_synth.h"
 #include "platform/pc.h"
 #include "support/output_file.h"
@@ -56,6 +57,8 @@ class HeadlessHost final : public Host {
   // An output written as the run goes (the trace): once a write to it has
   // failed, the next look at the clock throws OutputFailed.
   void WatchOutput(const OutputFile* file) { outputs_.push_back(file); }
+  // Sound written as `hold` lets it be heard (demo = quiet).
+  void HoldSoundWith(const SoundHold* hold) { hold_ = hold; }
 
  private:
   HeadlessConfig config_;
@@ -65,6 +68,7 @@ class HeadlessHost final : public Host {
   std::vector<int16_t> sound_;
   SoundSink sound_sink_;
   std::vector<const OutputFile*> outputs_;
+  const SoundHold* hold_ = nullptr;
 };
 
 }  // namespace bj::platform

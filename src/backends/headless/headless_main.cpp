@@ -14,6 +14,7 @@
 #include "host/disk_image_check.h"
 #include "host/disk_image_file.h"
 #include "host/json_trace.h"
+#include "host/sound_hold.h"
 #include "shell/run_program.h"
 #include "support/file_clash.h"
 #include "support/input_file.h"
@@ -76,15 +77,37 @@ std::string OtherDisk(const KeyScriptResult& script, const std::string& disk_pat
   return {};
 }
 
+// A recording starts the program as its session did: the settings its
+// first line names apply, except those the command line gives.
+std::string TakeRecordedSettings(std::string_view script, HeadlessOptions& options) {
+  const std::string_view first = script.substr(0, script.find('\n'));
+  if (!first.starts_with("#")) return "";
+  for (const auto& [name, value] : SettingsOfRecording(first)) {
+    if (!IsGentleSetting(name)) {
+      return Formatted(_("the recording names a setting unknown here: %s"), Printable(name));
+    }
+    if (std::find(options.gentle_given.begin(), options.gentle_given.end(), name) !=
+        options.gentle_given.end()) {
+      continue;
+    }
+    if (const std::string want = ApplyGentleSetting(options.gentle, name, value); !want.empty()) {
+      // TRANSLATORS: %1$s is a setting, %2$s what it must be.
+      return Formatted(_("bad %1$s value (want %2$s)"), name, want);
+    }
+  }
+  return "";
+}
+
 }  // namespace
 
 int RunHeadless(int argc, char** argv) {
   const HeadlessOptionsResult parsed =
       ParseHeadlessOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) return Fail(parsed.error, kUsageError);
-  const HeadlessOptions& options = parsed.options;
+  HeadlessOptions options = parsed.options;
   if (options.help) {
     std::fputs(_(kHeadlessUsage), stdout);
+    std::fputs(_(kHeadlessSettingsUsage), stdout);
     return 0;
   }
 
@@ -105,6 +128,9 @@ int RunHeadless(int argc, char** argv) {
     }
     script = ParseKeyScript(*text);
     if (!script.error.empty()) return Fail(options.keys + ": " + script.error, kRunFailed);
+    if (const std::string problem = TakeRecordedSettings(*text, options); !problem.empty()) {
+      return Fail(options.keys + ":1: " + problem, kRunFailed);
+    }
     config.inputs = std::move(script.inputs);
   }
   const DiskChoice disk_choice =
@@ -149,6 +175,11 @@ int RunHeadless(int argc, char** argv) {
     listeners.push_back(&*trace);
     host.WatchOutput(&*trace_file);
   }
+  SoundHold hold(options.gentle.demo_sound == DemoSound::kQuiet);
+  if (options.gentle.demo_sound == DemoSound::kQuiet) {
+    listeners.push_back(&hold);
+    host.HoldSoundWith(&hold);
+  }
   if (wav) {
     host.StreamSound([&](std::span<const int16_t> samples) {
       if (!wav->Append(samples)) throw OutputFailed{wav->Problem()};
@@ -157,7 +188,7 @@ int RunHeadless(int argc, char** argv) {
 
   try {
     try {
-      bj::RunProgram(pc, listeners);
+      bj::RunProgram(pc, listeners, options.gentle.launch);
     } catch (const QuitRequested&) {
     }
     if (wav) host.FlushSound(pc.Now());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/headless/headless_options.h"
 
+#include <iterator>
 #include <optional>
 
 #include "host/machine_seconds.h"
@@ -19,14 +20,28 @@ const char* const kHeadlessUsage =
        "  --any-disk  replay a recording on another disk image than the one it was\n"
        "              recorded on; the session may then go another way\n");
 
+// TRANSLATORS: keep the options and their values as they are typed.
+const char* const kHeadlessSettingsUsage =
+    N_("                  [--demo on|quiet|off] [--keep-level] [--start-level 1..3]\n"
+       "                  [--start-activity 1..8] [--quit-hold-seconds N] [--session-minutes N]\n"
+       "  a recording's first line may name settings (demo, keep-level, start-level,\n"
+       "  start-activity); --keys replays with them unless the command line gives them\n");
+
 namespace {
 
-// Every option of the headless runner, in one table.
-constexpr KnownOption kHeadlessOptions[] = {
+// The headless runner's own options; the gentle settings follow them in
+// its table.
+constexpr KnownOption kHeadlessOwnOptions[] = {
     {"headless", 0, false}, {"help", 'h', false}, {"keys", 0, true},
     {"until", 0, true},     {"shot", 0, true},    {"trace", 0, true},
     {"disk", 0, true},      {"wav", 0, true},     {"any-disk", 0, false},
 };
+
+std::vector<KnownOption> HeadlessOptionTable() {
+  std::vector<KnownOption> table(std::begin(kHeadlessOwnOptions), std::end(kHeadlessOwnOptions));
+  for (const KnownOption& o : GentleOptions()) table.push_back(o);
+  return table;
+}
 
 std::string SecondsLimit() {
   // TRANSLATORS: %lld is the longest run in seconds.
@@ -42,7 +57,8 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
     result.error = why;
     return result;
   };
-  const CommandLine line = ReadCommandLine(kHeadlessOptions, args);
+  static const std::vector<KnownOption> table = HeadlessOptionTable();
+  const CommandLine line = ReadCommandLine(table, args);
   if (!line.error.empty()) return fail(line.error);
   if (!line.operands.empty()) {
     return fail(
@@ -85,6 +101,13 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
       o.wav = v;
     } else if (name == "any-disk") {
       o.any_disk = true;
+    } else if (IsGentleSetting(name)) {
+      const std::string want = ApplyGentleSetting(o.gentle, name, CommandLineValue(given));
+      if (!want.empty()) {
+        return fail(Formatted(_("bad --%1$s value '%2$s' (want %3$s)"), std::string(name),
+                              Printable(v), want));
+      }
+      o.gentle_given.emplace_back(name);
     }
   }
   if (!until)

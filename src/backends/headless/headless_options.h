@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backends/headless/headless_host.h"
+#include "host/gentle_settings.h"
 
 namespace bj::platform {
 
@@ -22,6 +23,8 @@ struct HeadlessOptions {
   std::string wav;
   // Replays a recording on a disk image other than the one it names.
   bool any_disk = false;
+  GentleSettings gentle;
+  std::vector<std::string> gentle_given;  // the gentle settings named on the command line
 };
 
 struct HeadlessOptionsResult {
@@ -33,5 +36,7 @@ struct HeadlessOptionsResult {
 HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args);
 
 extern const char* const kHeadlessUsage;
+// The gentle settings' usage, printed after kHeadlessUsage.
+extern const char* const kHeadlessSettingsUsage;
 
 }  // namespace bj::platform

@@ -39,7 +39,14 @@ void KioskQuitChord::Reset() {
 
 std::optional<KioskQuitChord::Clock::time_point> KioskQuitChord::DueAt() const {
   if (!held_since_) return std::nullopt;
-  return *held_since_ + kHoldFor;
+  return *held_since_ + hold_for_;
+}
+
+double KioskQuitChord::Held(Clock::time_point now) const {
+  if (!held_since_) return 0;
+  const double done = std::chrono::duration<double>(now - *held_since_).count() /
+                      std::chrono::duration<double>(hold_for_).count();
+  return done < 0 ? 0 : done > 1 ? 1 : done;
 }
 
 bool KioskQuitChord::Done(Clock::time_point now) const {

@@ -25,6 +25,8 @@ class KioskQuitChord {
   using Clock = std::chrono::steady_clock;
   static constexpr Clock::duration kHoldFor = std::chrono::seconds(3);
 
+  explicit KioskQuitChord(Clock::duration hold_for = kHoldFor) : hold_for_(hold_for) {}
+
   // `key` tells physical keys apart (two Ctrl keys, say); a press of a key
   // already down is the keyboard's repeat and changes nothing.
   void Press(int key, ChordRole role, Clock::time_point now);
@@ -33,14 +35,21 @@ class KioskQuitChord {
   // hear the releases.
   void Reset();
 
-  // True once the chord has been held for kHoldFor.
+  // True once the chord has been held for its hold time (kHoldFor unless
+  // the adults chose another).
   bool Done(Clock::time_point now) const;
   // When it will be done if nothing changes; nothing while not held.
   std::optional<Clock::time_point> DueAt() const;
+  // How much of the hold is done, 0 to 1 (0 while not held).
+  double Held(Clock::time_point now) const;
+  // Whether Ctrl or Alt is down: a parent reaching for the chord.
+  bool Reaching() const { return RoleDown(ChordRole::kCtrl) || RoleDown(ChordRole::kAlt); }
+  Clock::duration HoldFor() const { return hold_for_; }
 
  private:
   bool RoleDown(ChordRole role) const;
 
+  Clock::duration hold_for_;
   std::map<int, ChordRole> down_;
   std::optional<Clock::time_point> held_since_;
 };

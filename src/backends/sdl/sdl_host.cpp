@@ -12,6 +12,11 @@
 namespace bj::platform {
 namespace {
 
+// How long a kiosk tells adults how to quit, from its start.
+constexpr auto kHintShownFor = std::chrono::seconds(10);
+// How often the hold's bar moves while the chord is held.
+constexpr auto kBarStep = std::chrono::milliseconds(50);
+
 ChordRole RoleOf(const SDL_Keysym& sym) {
   switch (sym.scancode) {
     case SDL_SCANCODE_LCTRL:
@@ -27,11 +32,16 @@ ChordRole RoleOf(const SDL_Keysym& sym) {
 
 }  // namespace
 
-SdlHost::SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, bool kiosk)
+SdlHost::SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, const HostChoices& choices)
     : video_(video),
       audio_(audio),
       disk_(disk),
-      kiosk_(kiosk),
+      kiosk_(choices.kiosk),
+      chord_(choices.quit_hold),
+      hold_(choices.hold),
+      strip_(choices.strip),
+      card_(choices.card),
+      raise_event_(choices.raise_event),
       notice_(video.window()),
       pacer_(*this) {
   if (kiosk_) grab_.emplace(video.window());
@@ -41,6 +51,8 @@ void SdlHost::Start(Pc& pc) {
   // Keys already typed wait in SDL's queue for the pacer's first look.
   SDL_PumpEvents();
   pc.SetNumLock(SDL_GetModState() & KMOD_NUM);
+  hint_until_ = Clock::now() + kHintShownFor;
+  ServiceAdults(Clock::now());
   pacer_.Start(pc);
 }
 
@@ -60,10 +72,15 @@ void SdlHost::WaitUntil(double until_ms) {
     const auto grab_in = *grab_due - Clock::now();
     timeout = std::min(timeout, std::chrono::duration<double, std::milli>(grab_in).count());
   }
+  const Clock::time_point now = Clock::now();
   if (const auto chord_due = chord_.DueAt()) {
-    const double chord_ms =
-        std::chrono::duration<double, std::milli>(*chord_due - Clock::now()).count();
-    timeout = std::min(timeout, chord_ms);
+    // While the chord is held the strip's bar moves too.
+    const Clock::time_point next = strip_ ? std::min(*chord_due, now + kBarStep) : *chord_due;
+    timeout = std::min(timeout, std::chrono::duration<double, std::milli>(next - now).count());
+  }
+  if (strip_ && kiosk_ && now < hint_until_) {
+    timeout =
+        std::min(timeout, std::chrono::duration<double, std::milli>(hint_until_ - now).count());
   }
   if (timeout <= 0) return;
   // Whole milliseconds, rounded up, so that a wait never ends early.
@@ -75,7 +92,23 @@ void SdlHost::TakeInput(Pc& pc) {
   while (SDL_PollEvent(&event)) Handle(pc, event);
   const Clock::time_point now = Clock::now();
   ServiceWindow(now);
+  ServiceAdults(now);
   if (chord_.Done(now)) throw QuitRequested{};
+}
+
+void SdlHost::ServiceAdults(Clock::time_point now) {
+  bool redraw = false;
+  if (card_ && session_ && session_->BreakDue() && !card_->Shown()) {
+    card_->Show();
+    if (hold_) hold_->SetHeld(true);
+    redraw = true;
+  }
+  if (strip_) {
+    strip_->SetMinutesLeft(session_ ? session_->MinutesLeft() : std::nullopt);
+    strip_->SetHint(kiosk_ && (now < hint_until_ || chord_.Reaching()), chord_.Held(now));
+    redraw = redraw || strip_->Changed();
+  }
+  if (redraw) video_.Redraw();
 }
 
 void SdlHost::ServiceWindow(Clock::time_point now) {
@@ -94,7 +127,14 @@ void SdlHost::Sound(const SpeakerEvent& event, double due_ms) {
 }
 
 void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
-  if (kiosk_) WatchChord(event);
+  if (kiosk_ || OnBreak()) WatchChord(event);
+  if (raise_event_ != 0 && event.type == raise_event_) {
+    // A second kiosk was started: this one comes to the front instead.
+    SDL_RestoreWindow(video_.window());
+    SDL_RaiseWindow(video_.window());
+    video_.Redraw();
+    return;
+  }
   switch (event.type) {
     case SDL_QUIT:
       // In kiosk mode only a signal (a shutdown, a parent's kill) gets here:
@@ -116,6 +156,8 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
       }
       break;
     case SDL_KEYDOWN: {
+      // On a break the program hears no key; only the quit chord counts.
+      if (OnBreak()) break;
       bench_log_.Key(pc.Now());
       const SDL_Keysym& sym = event.key.keysym;
       const SdlKeyResult result =
@@ -126,13 +168,14 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
       break;
     }
     case SDL_TEXTINPUT:
+      if (OnBreak()) break;
       if (const std::optional<Key> key = keys_.Text(event.text.text)) pc.PushKey(*key);
       break;
     case SDL_SYSWMEVENT:
       if (grab_ && event.syswm.msg) grab_->OnSystemEvent(*event.syswm.msg);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (event.button.button != SDL_BUTTON_LEFT || OnBreak()) break;
       if (const std::optional<Key> key =
               ClickedKey(taps_, video_.PictureInEvents(), event.button.x, event.button.y)) {
         pc.PushKey(*key);

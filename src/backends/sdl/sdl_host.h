@@ -12,24 +12,38 @@
 #include <chrono>
 #include <optional>
 
+#include "backends/sdl/adult_strip.h"
 #include "backends/sdl/bench_log.h"
 #include "backends/sdl/kiosk_grab.h"
 #include "backends/sdl/kiosk_quit_chord.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_keys.h"
 #include "backends/sdl/sdl_video.h"
+#include "backends/sdl/session_card.h"
 #include "backends/sdl/title_notice.h"
 #include "host/disk_changes.h"
 #include "host/disk_image_file.h"
 #include "host/realtime_pacer.h"
+#include "host/session_clock.h"
+#include "host/sound_hold.h"
 #include "host/tap_targets.h"
 #include "platform/pc.h"
 
 namespace bj::platform {
 
+// What the adults chose for the window around the program.
+struct HostChoices {
+  bool kiosk = false;
+  KioskQuitChord::Clock::duration quit_hold = KioskQuitChord::kHoldFor;
+  SoundHold* hold = nullptr;    // what is heard (demo = quiet, the break card)
+  AdultStrip* strip = nullptr;  // null: status = off
+  SessionCard* card = nullptr;  // with a session limit
+  Uint32 raise_event = 0;       // a second kiosk's knock: come to the front
+};
+
 class SdlHost final : public Host, private PacerBackend {
  public:
-  SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, bool kiosk = false);
+  SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, const HostChoices& choices = {});
 
   // Ties the machine's present time to now and takes the desktop's Num
   // Lock state as the machine's.
@@ -42,11 +56,15 @@ class SdlHost final : public Host, private PacerBackend {
   // A message for the adult at the window, in its title for a while.
   void Notice(const std::string& message) { notice_.Show(message, Clock::now()); }
 
+  // The session's limit, kept on the machine's clock (made after the Pc).
+  void WatchSession(const SessionClock* session) { session_ = session; }
   // Hears where the picture stands for keys, for clicks on it.
   EventListener& TapListener() { return taps_; }
 
   void OnTime(Pc& pc) override { pacer_.OnTime(pc); }
-  void OnSpeaker(const SpeakerEvent& event) override { pacer_.OnSpeaker(event); }
+  void OnSpeaker(const SpeakerEvent& event) override {
+    pacer_.OnSpeaker(hold_ ? hold_->Heard(event) : event);
+  }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -64,6 +82,10 @@ class SdlHost final : public Host, private PacerBackend {
   void Handle(Pc& pc, const SDL_Event& event);
   void DiskDropped(const char* path);
   void WatchChord(const SDL_Event& event);
+  // The strip and the break card, brought up to date with the program's
+  // events, the session's time and the quit chord.
+  void ServiceAdults(Clock::time_point now);
+  bool OnBreak() const { return card_ && card_->Shown(); }
 
   SdlVideo& video_;
   SdlAudio& audio_;
@@ -73,7 +95,13 @@ class SdlHost final : public Host, private PacerBackend {
   BenchLog bench_log_;
   const bool kiosk_;
   KioskQuitChord chord_;
-  std::optional<KioskGrab> grab_;  // kiosk mode only
+  SoundHold* hold_;
+  AdultStrip* strip_;
+  const SessionClock* session_ = nullptr;
+  SessionCard* card_;
+  Uint32 raise_event_;
+  Clock::time_point hint_until_{};  // the kiosk's hint shows until then
+  std::optional<KioskGrab> grab_;   // kiosk mode only
   TitleNotice notice_;
   TapTargets taps_;
   RealtimePacer pacer_;

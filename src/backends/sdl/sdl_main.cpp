@@ -7,15 +7,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "backends/sdl/adult_strip.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_host.h"
 #include "backends/sdl/sdl_video.h"
 #include "backends/sdl/session_records.h"
+#include "backends/sdl/single_kiosk.h"
 #include "backends/sdl/window_options.h"
+#include "backends/sdl/window_settings.h"
 #include "backends/sdl/x11_close_guard.h"
 #include "host/disk_changes.h"
 #include "host/disk_image_check.h"
@@ -94,6 +98,11 @@ void SetHints(const WindowOptions& options) {
 }
 
 int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
+  SingleKiosk only_kiosk;
+  if (options.kiosk && !only_kiosk.Claim()) {
+    Say(_("a kiosk is running already in this session; it has been brought to the front"));
+    return 0;
+  }
   SetHints(options);
   GuardAgainstCloseRace();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -109,7 +118,15 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   }
   SdlAudio audio;
   if (!options.mute) audio.Open(options.volume / 100.0);
+  const std::string quit_hint = QuitHint(options.gentle.quit_hold_seconds);
+  std::optional<AdultStrip> strip;
+  if (options.status) strip.emplace(quit_hint);
+  SessionCard card(quit_hint);
   SdlVideo video;
+  video.SetSurround(strip ? AdultStrip::kRows : 0, [&](SDL_Renderer* renderer) {
+    card.Draw(renderer);
+    if (strip) strip->Draw(renderer, kFrameHeight);
+  });
   const std::string error =
       options.kiosk ? video.OpenKiosk() : video.Open(options.scale, options.fullscreen);
   if (!error.empty()) {
@@ -121,8 +138,24 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   const std::string disk_sha256 = DiskImageSha256(disk_path);
   WatchedDisk watched(
       disk, [&disk] { return DiskImageSha256(disk.path()); }, !disk_sha256.empty());
-  SdlHost host(video, audio, disk, options.kiosk);
+  SoundHold hold(options.gentle.demo_sound == DemoSound::kQuiet);
+  HostChoices choices;
+  choices.kiosk = options.kiosk;
+  choices.quit_hold = std::chrono::seconds(options.gentle.quit_hold_seconds);
+  choices.hold = &hold;
+  choices.strip = strip ? &*strip : nullptr;
+  choices.card = &card;
+  if (options.kiosk) {
+    choices.raise_event = SDL_RegisterEvents(1);
+    if (choices.raise_event != static_cast<Uint32>(-1)) only_kiosk.Listen(choices.raise_event);
+  }
+  SdlHost host(video, audio, disk, choices);
   Pc pc(host, watched);
+  std::optional<SessionClock> play_time;
+  if (options.gentle.session_minutes > 0) {
+    play_time.emplace(pc, options.gentle.session_minutes);
+    host.WatchSession(&*play_time);
+  }
   SessionRecords records;
   // A file that fails while the session runs is said at once, on the
   // terminal and in the title; the session goes on, and what was written
@@ -131,8 +164,9 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
     Say(problem + _("; what was written before stays in the file, and the session goes on"));
     host.Notice(problem);
   };
-  if (const std::string problem = records.Open(pc, {options.record, options.trace, options.diary},
-                                               BRAMBLEJOY_VERSION, disk_sha256, failed);
+  if (const std::string problem =
+          records.Open(pc, {options.record, options.trace, options.diary}, BRAMBLEJOY_VERSION,
+                       disk_sha256, RecordedSettings(options.gentle.launch), failed);
       !problem.empty()) {
     Say(problem);
     return 1;
@@ -141,11 +175,13 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
     watched.Watch(pc, recording);
     host.WatchDisk(watched);
   }
-  std::vector<EventListener*> listeners = {&host.TapListener()};
+  std::vector<EventListener*> listeners = {&host.TapListener(), &hold};
+  if (strip) listeners.push_back(&*strip);
+  if (play_time) listeners.push_back(&*play_time);
   if (EventListener* trace = records.Trace()) listeners.push_back(trace);
   try {
     host.Start(pc);
-    bj::RunProgram(pc, listeners);
+    bj::RunProgram(pc, listeners, options.gentle.launch);
   } catch (const QuitRequested&) {
   }
   audio.Close();
@@ -169,15 +205,22 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
 }  // namespace
 
 int RunWindowed(int argc, char** argv) {
-  const WindowOptionsResult parsed =
-      ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parsed.error.empty()) {
-    Say(parsed.error);
+  const WindowSettings settings =
+      ReadWindowSettings(std::vector<std::string>(argv + 1, argv + argc), FindSettingsPlaces());
+  if (!settings.error.empty()) {
+    Say(settings.error);
     return 2;
   }
-  const WindowOptions& options = parsed.options;
+  const WindowOptions& options = settings.options;
+  if (options.show_settings) {
+    std::fputs(SettingsReport(settings).c_str(), stdout);
+    return settings.bad_lines.empty() ? 0 : 2;
+  }
+  for (const std::string& note : settings.notes) Say(note);
+  for (const std::string& bad : settings.bad_lines) Say(bad);
   if (options.help) {
     std::fputs(_(kWindowUsage), stdout);
+    std::fputs(_(kWindowSettingsUsage), stdout);
     return 0;
   }
   if (options.version) {

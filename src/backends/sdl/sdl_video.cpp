@@ -26,12 +26,12 @@ Uint32 TextureFormat(SDL_Window* window) {
   return SDL_PIXELFORMAT_RGB888;
 }
 
-int FittedScale() {
+int FittedScale(int height) {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
   // Leave room for the window's frame and title bar.
   const int across = (usable.w - 32) / kFrameWidth;
-  const int down = (usable.h - 64) / kFrameHeight;
+  const int down = (usable.h - 64) / height;
   return std::clamp(std::min(across, down), 1, kLargestFittedScale);
 }
 
@@ -44,10 +44,11 @@ SdlVideo::~SdlVideo() {
 }
 
 std::string SdlVideo::Open(int scale, bool fullscreen) {
-  if (scale == 0) scale = FittedScale();
+  const int height = kFrameHeight + rows_below_;
+  if (scale == 0) scale = FittedScale(height);
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  return Create(flags, kFrameWidth * scale, kFrameHeight * scale);
+  return Create(flags, kFrameWidth * scale, height * scale);
 }
 
 std::string SdlVideo::OpenKiosk() {
@@ -79,11 +80,11 @@ std::string SdlVideo::Create(Uint32 flags, int width, int height) {
   window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, flags);
   if (!window_) return Formatted(_("cannot open a window: %s"), SDL_GetError());
-  SDL_SetWindowMinimumSize(window_, kFrameWidth, kFrameHeight);
+  SDL_SetWindowMinimumSize(window_, kFrameWidth, kFrameHeight + rows_below_);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) return Formatted(_("cannot draw in the window: %s"), SDL_GetError());
   // Whole multiples of the 4:3 frame, centred, with black bars around.
-  SDL_RenderSetLogicalSize(renderer_, kFrameWidth, kFrameHeight);
+  SDL_RenderSetLogicalSize(renderer_, kFrameWidth, kFrameHeight + rows_below_);
   SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
   SDL_RendererInfo info{};
   keeps_picture_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
@@ -149,6 +150,7 @@ void SdlVideo::Draw() {
   }
   const SDL_Rect frame{0, 0, kFrameWidth, kFrameHeight};
   SDL_RenderCopy(renderer_, texture_, nullptr, &frame);
+  if (draw_surround_) draw_surround_(renderer_);
   SDL_RenderPresent(renderer_);
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/pc.h"
@@ -26,6 +27,14 @@ class SdlVideo {
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
 
+  // What the window draws around the program's frame (the adults' strip
+  // and the break card): `rows` more logical rows under the frame, and a
+  // drawing made after the frame on every draw. Set before opening.
+  void SetSurround(int rows, std::function<void(SDL_Renderer*)> draw) {
+    rows_below_ = rows;
+    draw_surround_ = std::move(draw);
+  }
+
   // Opens the window at scale x (320 x 240); scale 0 picks the largest
   // that fits the desktop, up to 3. Returns an explanation on failure.
   std::string Open(int scale, bool fullscreen);
@@ -42,7 +51,8 @@ class SdlVideo {
   // uncovered or resized).
   void Redraw();
   // The picture's rectangle in the coordinates of the window's mouse
-  // events, which SDL gives in the renderer's 320 x 240 logical size.
+  // events, which SDL gives in the renderer's logical size (the 320 x 240
+  // frame at its top, the surround's rows under it).
   SDL_Rect PictureInEvents() const { return {0, 0, kFrameWidth, kFrameHeight}; }
   // Between a window and desktop full screen.
   void ToggleFullscreen();
@@ -59,6 +69,8 @@ class SdlVideo {
   // the black bars around the frame need drawing only after a redraw;
   // other renderers start every frame from nothing.
   bool keeps_picture_ = false;
+  int rows_below_ = 0;
+  std::function<void(SDL_Renderer*)> draw_surround_;
   bool bars_drawn_ = false;
   std::array<uint32_t, 4> colours_{};  // in the texture's pixel format
   std::array<uint8_t, kVideoBytes> shown_{};

@@ -51,7 +51,8 @@ LineOut SessionRecords::Lines(OutputFile& file) {
 }
 
 std::string SessionRecords::Open(Pc& pc, const SessionFiles& files, const std::string& version,
-                                 const std::string& disk_sha256, Failed failed) {
+                                 const std::string& disk_sha256, const std::string& settings,
+                                 Failed failed) {
   pc_ = &pc;
   failed_ = std::move(failed);
   if (!files.record.empty()) {
@@ -73,7 +74,7 @@ std::string SessionRecords::Open(Pc& pc, const SessionFiles& files, const std::s
           if (to_record) to_record(line);
           if (to_diary) to_diary(line);
         },
-        version, disk_sha256);
+        version, disk_sha256, settings);
     pc.SetKeyObserver(&*recorder_);
   }
   if (!files.trace.empty()) {

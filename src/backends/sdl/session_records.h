@@ -34,11 +34,12 @@ class SessionRecords {
 
   // Opens the files asked for and attaches them to pc, which must outlive
   // this; a recording starts with the program's version and the disk
-  // image's SHA-256. Every line goes to the system as it comes, so that a
-  // killed program loses none; a file that fails keeps the whole lines
-  // written before. Returns what went wrong, or empty.
+  // image's SHA-256 and the settings a replay takes up. Every line goes to the system as it comes,
+  // so that a killed program loses none; a file that fails keeps the whole lines written before.
+  // Returns what went wrong, or empty.
   std::string Open(Pc& pc, const SessionFiles& files, const std::string& version,
-                   const std::string& disk_sha256, Failed failed = {});
+                   const std::string& disk_sha256, const std::string& settings = {},
+                   Failed failed = {});
   // The trace file, to hear the program's events; null when none was asked.
   EventListener* Trace() { return trace_ ? &*trace_ : nullptr; }
   // The recording, to hear the disk come and go; null when none was asked.

@@ -2,8 +2,8 @@
 #include "backends/sdl/window_options.h"
 
 #include <charconv>
+#include <iterator>
 #include <optional>
-#include <string_view>
 
 #include "support/command_line.h"
 #include "support/printable.h"
@@ -39,15 +39,52 @@ const char* const kWindowUsage = N_(
     "\n"
     "Options may be shortened while they stay unambiguous (--full, --vol 50).\n");
 
+// TRANSLATORS: keep the options, their values and the file names as they
+// are typed; the columns may be moved to fit the words.
+const char* const kWindowSettingsUsage =
+    N_("\n"
+       "For grown-ups (also keys of the settings files):\n"
+       "  --status on|off        the strip under the picture: sound, Level, time left\n"
+       "  --demo on|quiet|off    the idle menu's demonstration: as always, silent, never\n"
+       "  --keep-level           a demonstration's end puts the Level back\n"
+       "  --start-level N        the Level the menu starts with, 1 to 3\n"
+       "  --start-activity N     go straight into activity N (1 to 8) after the title\n"
+       "  --quit-hold-seconds N  how long the kiosk's quit chord is held, 2 to 30\n"
+       "  --session-minutes N    minutes of play before a break (0: no limit)\n"
+       "  --show-settings        every setting in force and where it comes from\n"
+       "Settings files: /etc/xdg/bramblejoy/bramblejoy.conf, then\n"
+       "~/.config/bramblejoy/bramblejoy.conf ('key = value' lines; see the manual page).\n");
+
 namespace {
 
-// Every option of the window, in one table; the reading below says what
-// each does.
-constexpr KnownOption kWindowOptions[] = {
-    {"help", 'h', false}, {"version", 'V', false}, {"disk", 0, true},  {"fullscreen", 0, false},
-    {"scale", 0, true},   {"volume", 0, true},     {"mute", 0, false}, {"kiosk", 0, false},
-    {"record", 0, true},  {"trace", 0, true},      {"shot", 0, true},  {"diary", 0, true},
+// The window's own options; the gentle settings follow them in its table.
+constexpr KnownOption kWindowOwnOptions[] = {
+    {"help", 'h', false}, {"version", 'V', false},  {"show-settings", 0, false},
+    {"disk", 0, true},    {"fullscreen", 0, false}, {"scale", 0, true},
+    {"volume", 0, true},  {"mute", 0, false},       {"kiosk", 0, false},
+    {"status", 0, true},  {"record", 0, true},      {"trace", 0, true},
+    {"shot", 0, true},    {"diary", 0, true},
 };
+
+// Options that are no settings: one-off actions and a session's own files.
+constexpr std::string_view kNoSettings[] = {"help",   "version", "show-settings",
+                                            "record", "trace",   "shot"};
+
+const std::vector<KnownOption>& WindowOptionTable() {
+  static const std::vector<KnownOption> table = [] {
+    std::vector<KnownOption> t(std::begin(kWindowOwnOptions), std::end(kWindowOwnOptions));
+    for (const KnownOption& o : GentleOptions()) t.push_back(o);
+    return t;
+  }();
+  return table;
+}
+
+bool* Flag(WindowOptions& o, std::string_view name) {
+  if (name == "fullscreen") return &o.fullscreen;
+  if (name == "mute") return &o.mute;
+  if (name == "kiosk") return &o.kiosk;
+  return nullptr;
+}
 
 // Where the file named after --record, --trace, --shot or --diary goes; null for
 // any other option.
@@ -80,12 +117,73 @@ std::string WholeNumberRange(int low, int high) {
   return Formatted(_("a whole number from %1$d to %2$d"), low, high);
 }
 
+bool TakesValue(std::string_view name) {
+  for (const KnownOption& o : WindowOptionTable()) {
+    if (o.name == name) return o.takes_value;
+  }
+  return false;
+}
+
 }  // namespace
 
-WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
+std::vector<std::string_view> SettingKeys() {
+  std::vector<std::string_view> keys;
+  for (const KnownOption& o : WindowOptionTable()) {
+    if (IsSettingKey(o.name)) keys.push_back(o.name);
+  }
+  return keys;
+}
+
+bool IsSettingKey(std::string_view name) {
+  for (const std::string_view no : kNoSettings) {
+    if (no == name) return false;
+  }
+  for (const KnownOption& o : WindowOptionTable()) {
+    if (o.name == name) return true;
+  }
+  return false;
+}
+
+std::string ApplyWindowSetting(WindowOptions& o, std::string_view name, std::string_view value) {
+  if (bool* flag = Flag(o, name)) {
+    return ReadSwitch(value, *flag) ? "" : _("true or false");
+  }
+  if (name == "status") return ReadSwitch(value, o.status) ? "" : _("on or off");
+  if (name == "disk") {
+    if (value.empty()) return _("a file name");
+    o.disk = value;
+    return "";
+  }
+  if (name == "scale") {
+    const std::optional<int> n = WholeNumber(value, 1, kMaxWindowScale);
+    if (!n) return WholeNumberRange(1, kMaxWindowScale);
+    o.scale = *n;
+    return "";
+  }
+  if (name == "volume") {
+    const std::optional<int> n = WholeNumber(value, 0, 100);
+    if (!n) return WholeNumberRange(0, 100);
+    o.volume = *n;
+    return "";
+  }
+  return ApplyGentleSetting(o.gentle, name, value);
+}
+
+std::string WindowSettingText(const WindowOptions& o, std::string_view name) {
+  if (bool* flag = Flag(const_cast<WindowOptions&>(o), name)) return *flag ? "true" : "false";
+  if (name == "status") return o.status ? "on" : "off";
+  if (name == "disk") return o.disk;
+  if (name == "scale") return o.scale ? std::to_string(o.scale) : "";
+  if (name == "volume") return std::to_string(o.volume);
+  return GentleSettingText(o.gentle, name);
+}
+
+WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args,
+                                       const WindowOptions& start) {
   WindowOptionsResult result;
+  result.options = start;
   WindowOptions& o = result.options;
-  const CommandLine line = ReadCommandLine(kWindowOptions, args);
+  const CommandLine line = ReadCommandLine(WindowOptionTable(), args);
   if (!line.error.empty()) {
     result.error = line.error;
     return result;
@@ -102,18 +200,8 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (name == "version") {
       o.version = true;
-    } else if (name == "fullscreen") {
-      o.fullscreen = true;
-    } else if (name == "mute") {
-      o.mute = true;
-    } else if (name == "kiosk") {
-      o.kiosk = true;
-    } else if (name == "disk") {
-      if (value.empty()) {
-        result.error = _("--disk needs a file name");
-        return result;
-      }
-      o.disk = value;
+    } else if (name == "show-settings") {
+      o.show_settings = true;
     } else if (std::string* file = OutputFile(o, name)) {
       if (value.empty()) {
         // TRANSLATORS: %s is the option (record, trace, shot or diary).
@@ -123,20 +211,16 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
         return result;
       }
       *file = value;
-    } else if (name == "scale") {
-      const std::optional<int> n = WholeNumber(value, 1, kMaxWindowScale);
-      if (!n) {
-        result.error = BadValue(name, value, WholeNumberRange(1, kMaxWindowScale));
+    } else if (name == "disk" && value.empty()) {
+      result.error = _("--disk needs a file name");
+      return result;
+    } else {
+      const std::string text = TakesValue(name) ? value : "true";
+      if (const std::string want = ApplyWindowSetting(o, name, text); !want.empty()) {
+        result.error = BadValue(name, value, want);
         return result;
       }
-      o.scale = *n;
-    } else if (name == "volume") {
-      const std::optional<int> n = WholeNumber(value, 0, 100);
-      if (!n) {
-        result.error = BadValue(name, value, WholeNumberRange(0, 100));
-        return result;
-      }
-      o.volume = *n;
+      result.settings.push_back({std::string(name), text});
     }
   }
   return result;

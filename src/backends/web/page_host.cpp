@@ -39,9 +39,14 @@ void PageHost::TakeInput(Pc& pc) {
     // This key may be the one that lets the page sound: the synth starts
     // before the program hears the key, so the key's own note is whole.
     sound_.Sync(pc.Now());
+    if (strip_ && strip_->OnBreak()) continue;
     const DomKeyResult result = PageKey(event, pc.NumLock());
     if (result.key) pc.PushKey(*result.key);
     if (result.toggle_num_lock) pc.ToggleNumLock();
+  }
+  if (strip_) {
+    strip_->Service();
+    hold_.SetHeld(strip_->OnBreak());
   }
 }
 

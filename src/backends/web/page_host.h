@@ -8,7 +8,9 @@
 
 #include "backends/web/page_screen.h"
 #include "backends/web/page_sound.h"
+#include "backends/web/page_strip.h"
 #include "host/realtime_pacer.h"
+#include "host/sound_hold.h"
 #include "platform/pc.h"
 
 namespace bj::platform {
@@ -21,7 +23,11 @@ class PageHost final : public Host, private PacerBackend {
   void Start(Pc& pc) { pacer_.Start(pc); }
 
   void OnTime(Pc& pc) override { pacer_.OnTime(pc); }
-  void OnSpeaker(const SpeakerEvent& event) override { pacer_.OnSpeaker(event); }
+  void OnSpeaker(const SpeakerEvent& event) override { pacer_.OnSpeaker(hold_.Heard(event)); }
+
+  // The adults' strip and the session's break: on a break the program
+  // hears no key and the page no sound.
+  void WatchAdults(PageStrip* strip) { strip_ = strip; }
 
  private:
   // PacerBackend.
@@ -35,6 +41,8 @@ class PageHost final : public Host, private PacerBackend {
   PageScreen screen_;
   PageSound sound_;
   RealtimePacer pacer_;
+  PageStrip* strip_ = nullptr;
+  SoundHold hold_;
 };
 
 }  // namespace bj::platform

@@ -2,6 +2,7 @@
 // The web edition: the program on the browser backend, its disk image
 // loaded by the page into memory.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "backends/web/page_events.h"
 #include "backends/web/page_host.h"
 #include "backends/web/page_records.h"
+#include "backends/web/page_strip.h"
 #include "host/disk_changes.h"
+#include "host/session_clock.h"
 #include "platform/drive_geometry.h"
 #include "shell/run_program.h"
 #include "support/sha256.h"
@@ -31,7 +34,12 @@ int main() {
   PageRecords records(pc, disk.image());
   if (DiskChangeObserver* recording = records.Recording()) watched.Watch(pc, recording);
   PageEvents page_events;
-  std::vector<bj::EventListener*> listeners = {&page_events};
+  std::optional<SessionClock> session;
+  if (const double minutes = SessionMinutesAsked(); minutes > 0) session.emplace(pc, minutes);
+  PageStrip strip(session ? &*session : nullptr);
+  host.WatchAdults(&strip);
+  std::vector<bj::EventListener*> listeners = {&page_events, &strip};
+  if (session) listeners.push_back(&*session);
   if (bj::EventListener* trace = records.Trace()) listeners.push_back(trace);
   host.Start(pc);
   try {

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The adults' strip under the program's picture: "Sound off" while the
+// program's own switch is off, the Level in force, the minutes a session
+// has left, and in kiosk mode how to quit, with a bar that fills while
+// the chord is held. It learns the program's state only from its events;
+// the window draws it below the 320 x 240 frame (in full screen, in the
+// margin), never inside the program's picture.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+
+#include "backends/sdl/strip_text.h"
+#include "host/adults_view.h"
+#include "services/events.h"
+
+namespace bj::platform {
+
+class AdultStrip final : public EventListener {
+ public:
+  // The strip's height in the window's logical rows, under the frame.
+  static constexpr int kRows = 12;
+
+  // `hint`: the kiosk's way out, as the strip says it.
+  explicit AdultStrip(std::string hint);
+  ~AdultStrip() override;
+  AdultStrip(const AdultStrip&) = delete;
+  AdultStrip& operator=(const AdultStrip&) = delete;
+
+  void OnEvent(const ProgramEvent& event) override;
+
+  void SetMinutesLeft(std::optional<int> minutes) { look_.minutes_left = minutes; }
+  // The hint shown or not, and how much of the quit chord's hold is done.
+  void SetHint(bool shown, double held) {
+    look_.hint = shown;
+    look_.held_eighths = static_cast<int>(held * 64);
+  }
+  // Whether it looks different from what was last drawn.
+  bool Changed() const { return !(look_ == drawn_); }
+  // Draws it into the logical rows from `top` down.
+  void Draw(SDL_Renderer* renderer, int top);
+
+ private:
+  struct Look {
+    AdultsView program;
+    std::optional<int> minutes_left;
+    bool hint = false;
+    int held_eighths = 0;  // the bar, in 64ths of the hold
+    bool operator==(const Look&) const = default;
+  };
+  std::string hint_;
+  Look look_;
+  std::optional<Look> drawn_;
+  int drawn_scale_ = 0;
+  TextCanvas canvas_;
+  SDL_Texture* texture_ = nullptr;
+};
+
+// The kiosk's hint, with the chord and the hold time in force.
+std::string QuitHint(int hold_seconds);
+
+}  // namespace bj::platform

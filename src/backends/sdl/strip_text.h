@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Lettering for what the window shows adults around the picture (the
+// strip, the break card), in the PC's own 8 x 8 text font, drawn into a
+// texture of the window's real pixels so that it stays sharp at every
+// scale: each font pixel becomes `size` x `size` texture pixels' worth of
+// the renderer's scale (TextScale).
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace bj::platform {
+
+// Pixels 0xAARRGGBB, row after row.
+struct TextCanvas {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+
+  void Resize(int w, int h, uint32_t fill);
+  void Fill(int x, int y, int w, int h, uint32_t colour);
+  // Draws `text` with its top left at (x, y); codes the font lacks are
+  // blank. Returns the x after the last character.
+  int Text(int x, int y, std::string_view text, uint32_t colour);
+};
+
+// Texture pixels for one font pixel's width at the renderer's scale: the
+// text about two thirds of the scale, so that a strip line of the hint
+// fits the width from scale 2 up.
+int TextScale(SDL_Renderer* renderer);
+
+// Puts the canvas into `texture` (made again when its size changed).
+void UploadCanvas(SDL_Renderer* renderer, SDL_Texture*& texture, const TextCanvas& canvas);
+
+}  // namespace bj::platform

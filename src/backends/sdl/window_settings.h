@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's settings in force: the built-in values, then the system's
+// settings file, then the user's, then the command line, each later one
+// winning. "lock = true" in the system file keeps the user's file unread
+// and refuses a command line that would change what the system file sets.
+// A bad line is told as "FILE:LINE: what is wrong" and skipped, so that a
+// child never faces an icon that does nothing.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/window_options.h"
+
+namespace bj::platform {
+
+struct SettingsPlaces {
+  std::string system_file;  // empty: none
+  std::string user_file;    // empty: none
+};
+
+// The system file is bramblejoy/bramblejoy.conf in the first folder of
+// XDG_CONFIG_DIRS that has one (default /etc/xdg), the user's in
+// XDG_CONFIG_HOME (default ~/.config).
+SettingsPlaces FindSettingsPlaces();
+
+struct WindowSettings {
+  WindowOptions options;
+  std::map<std::string, std::string> from;  // key -> "FILE:LINE" or "command line"
+  std::vector<std::string> bad_lines;       // "FILE:LINE: what is wrong"
+  std::vector<std::string> notes;           // files skipped, the lock
+  bool locked = false;
+  std::string error;  // a command line that cannot be used (exit status 2)
+};
+
+WindowSettings ReadWindowSettings(const std::vector<std::string>& args,
+                                  const SettingsPlaces& places);
+
+// What --show-settings prints: every setting with its value and where it
+// came from, then the bad lines.
+std::string SettingsReport(const WindowSettings& settings);
+
+}  // namespace bj::platform

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the adults' strips (the window's and the page's) tell of the
+// program, kept from its events alone: its own sound switch and the Level
+// in force.
+#pragma once
+
+#include <variant>
+
+#include "services/events.h"
+
+namespace bj::platform {
+
+struct AdultsView {
+  bool sound_off = false;
+  int level = 1;  // the program starts at Level 1; its events tell every change
+
+  // Takes in one of the program's events; true when the view changed.
+  bool Hear(const ProgramEvent& event) {
+    const AdultsView before = *this;
+    if (const auto* sound = std::get_if<event::Sound>(&event)) sound_off = sound->off;
+    if (const auto* given = std::get_if<event::Level>(&event)) level = given->level;
+    return !(before == *this);
+  }
+  bool operator==(const AdultsView&) const = default;
+};
+
+}  // namespace bj::platform
