@@ -49,7 +49,7 @@ void AdultStrip::Draw(SDL_Renderer* renderer, int top) {
     if (look_.program.sound_off) canvas_.Text(x + 16, y, _("Sound off"), kWarning);
     if (look_.minutes_left) {
       const std::string left = Formatted(_("%d min left"), *look_.minutes_left);
-      canvas_.Text(canvas_.width - 4 - 8 * static_cast<int>(left.size()), y, left, kWriting);
+      canvas_.Text(canvas_.width - 4 - TextWidth(left), y, left, kWriting);
     }
   }
   UploadCanvas(renderer, texture_, canvas_);

@@ -14,7 +14,7 @@ constexpr uint32_t kCard = 0xFF1E3A2A;
 constexpr uint32_t kWriting = 0xFFF0F0E0;
 
 int Centred(const TextCanvas& canvas, std::string_view text, int size) {
-  return (canvas.width / size - 8 * static_cast<int>(text.size())) / 2;
+  return (canvas.width / size - TextWidth(text)) / 2;
 }
 
 }  // namespace

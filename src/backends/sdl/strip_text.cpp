@@ -21,10 +21,68 @@ void TextCanvas::Fill(int x, int y, int w, int h, uint32_t colour) {
   }
 }
 
+namespace {
+
+// The letters of U+00C0 to U+00FF without their accents; "" for the
+// signs of that block that are no letters.
+constexpr std::string_view kLatin1Letters[64] = {
+    "A", "A", "A", "A", "AE", "A", "AE", "C", "E", "E", "E", "E", "I",  "I", "I",  "I",
+    "D", "N", "O", "O", "O",  "O", "OE", "x", "O", "U", "U", "U", "UE", "Y", "TH", "ss",
+    "a", "a", "a", "a", "ae", "a", "ae", "c", "e", "e", "e", "e", "i",  "i", "i",  "i",
+    "d", "n", "o", "o", "o",  "o", "oe", "/", "o", "u", "u", "u", "ue", "y", "th", "y"};
+
+// The code point starting at text[at] and its length in bytes; a byte
+// that starts no well-formed sequence counts as one unknown character.
+std::pair<char32_t, std::size_t> NextCodePoint(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<uint8_t>(text[i]); };
+  const uint8_t lead = byte(at);
+  if (lead < 0x80) return {lead, 1};
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || at + length > text.size()) return {0xFFFD, 1};
+  char32_t point = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return {0xFFFD, 1};
+    point = (point << 6) | (byte(at + i) & 0x3F);
+  }
+  return {point, length};
+}
+
+}  // namespace
+
+std::string FontLetters(std::string_view utf8) {
+  std::string out;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const auto [point, length] = NextCodePoint(utf8, at);
+    at += length;
+    if (point < 0x80) {
+      out += static_cast<char>(point);
+    } else if (point == 0xA0 || point == 0x202F) {
+      out += ' ';  // the no-break spaces French puts before ":" and "!"
+    } else if (point >= 0xC0 && point <= 0xFF) {
+      out += kLatin1Letters[point - 0xC0];
+    } else if (point == 0x152 || point == 0x153) {
+      out += point == 0x152 ? "OE" : "oe";
+    } else if (point == 0x2013 || point == 0x2014) {
+      out += '-';
+    } else if (point == 0x2018 || point == 0x2019) {
+      out += '\'';
+    } else if (point == 0x201C || point == 0x201D || point == 0xAB || point == 0xBB) {
+      out += '"';
+    } else {
+      out += '?';
+    }
+  }
+  return out;
+}
+
+int TextWidth(std::string_view text) {
+  return 8 * static_cast<int>(FontLetters(text).size());
+}
+
 int TextCanvas::Text(int x, int y, std::string_view text, uint32_t colour) {
-  for (const char c : text) {
+  for (const char c : FontLetters(text)) {
     const auto code = static_cast<uint8_t>(c);
-    const TextGlyph& glyph = TextFontGlyph(code < 128 ? code : ' ');
+    const TextGlyph& glyph = TextFontGlyph(code);
     for (int row = 0; row < 8; ++row) {
       for (int col = 0; col < 8; ++col) {
         if (glyph[static_cast<std::size_t>(row)] & (0x80 >> col))

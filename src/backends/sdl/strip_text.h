@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,10 +23,18 @@ struct TextCanvas {
 
   void Resize(int w, int h, uint32_t fill);
   void Fill(int x, int y, int w, int h, uint32_t colour);
-  // Draws `text` with its top left at (x, y); codes the font lacks are
-  // blank. Returns the x after the last character.
+  // Draws `text` (UTF-8) with its top left at (x, y), in the font's
+  // letters (FontLetters). Returns the x after the last character.
   int Text(int x, int y, std::string_view text, uint32_t colour);
 };
+
+// UTF-8 text in the letters the PC's font has: accented Latin letters
+// lose their accents (a German umlaut and sharp s are written out, "ue",
+// "ss"), so a translated message stays readable; anything else the font
+// lacks becomes "?".
+std::string FontLetters(std::string_view utf8);
+// Canvas pixels that Text takes for `text`.
+int TextWidth(std::string_view text);
 
 // Texture pixels for one font pixel's width at the renderer's scale: the
 // text about two thirds of the scale, so that a strip line of the hint
