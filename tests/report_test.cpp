@@ -144,6 +144,24 @@ TEST(Report, NamesTypedAreKeptAndTheirTimeCounted) {
   EXPECT_NEAR(SecondsFromCycles(f.time), 30.008349 - 20.056937, 0.001);
 }
 
+// A classroom's settings named in the first line start the replay as they
+// started the session: Match straight after the title, no key typed; and
+// a setting this version does not know refuses the recording.
+TEST(Report, ReplaysASessionWithTheSettingsItStartedWith) {
+  std::string text = Recording("", 60);
+  const std::size_t end_of_first = text.find('\n');
+  text.insert(end_of_first, " settings: start-activity=3");
+  const Replayed replayed = ReplayRecording(text, Base());
+  ASSERT_EQ(replayed.reason, "");
+  const SessionFigures f = CountSession(replayed.events, replayed.end);
+  ASSERT_EQ(f.activities.count(static_cast<int>(ActivityId::kMatch)), 1u);
+  EXPECT_EQ(f.activities.at(static_cast<int>(ActivityId::kMatch)).unanswered, 1);
+
+  std::string unknown = Recording("", 60);
+  unknown.insert(unknown.find('\n'), " settings: start-activity=12");
+  EXPECT_NE(ReplayRecording(unknown, Base()).reason, "");
+}
+
 // The counting alone, on event lists a replay would not give so plainly.
 TEST(Report, CountsEventListsAtTheirTimes) {
   using namespace event;

@@ -7,6 +7,7 @@
 
 #include "backends/headless/headless_host.h"
 #include "backends/headless/key_script.h"
+#include "host/gentle_settings.h"
 #include "host/key_recorder.h"
 #include "host/machine_seconds.h"
 #include "host/memory_disk.h"
@@ -90,6 +91,16 @@ Replayed ReplayRecording(const std::string& text, const ReplayBase& base) {
   if (header->disk_sha256 != base.disk_sha256) {
     return Refused(_("it was recorded with another disk image"));
   }
+  // The session started as its settings had it (a lesson chosen for the
+  // day, no demonstration): the replay starts the same way.
+  platform::GentleSettings settings;
+  for (const auto& [name, value] : platform::SettingsOfRecording(text.substr(0, text.find('\n')))) {
+    if (!platform::IsGentleSetting(name) ||
+        !platform::ApplyGentleSetting(settings, name, value).empty()) {
+      return Refused(platform::Formatted(_("it names a setting this version does not know (%s)"),
+                                         platform::Printable(name + "=" + value)));
+    }
+  }
   platform::KeyScriptResult script = platform::ParseKeyScript(text);
   if (!script.error.empty()) {
     return Refused(platform::Formatted(_("it is damaged (%s)"), script.error));
@@ -113,7 +124,7 @@ Replayed ReplayRecording(const std::string& text, const ReplayBase& base) {
   KeepCounted keep(pc, replayed.events);
   EventListener* listeners[] = {&keep};
   try {
-    RunProgram(pc, listeners);
+    RunProgram(pc, listeners, settings.launch);
   } catch (const platform::QuitRequested&) {
   }
   return replayed;
