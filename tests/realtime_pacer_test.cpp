@@ -123,6 +123,15 @@ TEST(RealtimePacer, AnIdleMachineRunsAheadAndSleepsAFewTimesASecond) {
   EXPECT_LE(paced.AheadMs(), RealtimePacer::kIdleRunAheadMs + 1);
 }
 
+// The menu's backdrop changes once a second and nothing else moves: one
+// sleep to each change, none after it has gone up.
+TEST(RealtimePacer, AScreenChangingOnceASecondSleepsOncePerChange) {
+  Paced paced;
+  for (int i = 0; i < 10; ++i) paced.ShowThenPoll(1000);
+  EXPECT_EQ(paced.backend.frames.size(), 10u);
+  EXPECT_LE(paced.backend.waits, 10 + 1);
+}
+
 TEST(RealtimePacer, AKeyWhileAheadIsTakenAtOnceAndTheAnchorMoves) {
   Paced paced;
   paced.backend.keys = {{1000 + 2100, CharacterKey('a')}};

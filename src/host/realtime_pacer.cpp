@@ -82,10 +82,11 @@ void RealtimePacer::Service(Pc& pc) {
 }
 
 void RealtimePacer::WaitFor(Pc& pc, double until_ms) {
+  const bool holding_output = !Quiet(pc);
   for (;;) {
     const double wall = backend_.NowMs();
     PutOutDue(pc, wall);
-    if (wall >= until_ms) break;
+    if (wall >= until_ms || (holding_output && Quiet(pc))) break;
     double wake = until_ms;
     if (!held_sound_.empty()) wake = std::min(wake, WallOf(held_sound_.front().at));
     if (FramePending(pc)) wake = std::min(wake, FrameDueMs(pc));
