@@ -45,6 +45,7 @@ Cycles RealtimePacer::MachineAt(double wall_ms, Cycles now) const {
 void RealtimePacer::Rebase(Cycles machine, double wall_ms) {
   base_machine_ = machine;
   base_wall_ms_ = wall_ms;
+  backend_.Anchored(machine, wall_ms);
 }
 
 void RealtimePacer::OnTime(Pc& pc) {

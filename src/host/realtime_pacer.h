@@ -54,6 +54,10 @@ class PacerBackend {
   // Machine time has come due up to `machine` (for a backend that renders
   // its sound from the program's thread).
   virtual void SoundDueUntil(Cycles /*machine*/) {}
+  // From now on machine time `machine` is due at wall time `wall_ms`: at
+  // the start, after a stall, and when a key comes while the machine is
+  // ahead. Every output is due by the anchor in force when it goes out.
+  virtual void Anchored(Cycles /*machine*/, double /*wall_ms*/) {}
 };
 
 class RealtimePacer {
