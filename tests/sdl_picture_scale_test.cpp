@@ -15,11 +15,11 @@ TEST(PictureScale, FitsTheLargestWholeFrameCentred) {
   };
   const std::vector<Case> cases = {
       {640, 480, {0, 0, 640, 480, 2}},
-      {1000, 700, {180, 110, 640, 480, 2}},       // letterboxed both ways
-      {3840, 2160, {480, 0, 2880, 2160, 9}},      // a 4K full screen
-      {5120, 3840, {0, 0, 5120, 3840, 16}},       // --scale 16
+      {1000, 700, {180, 110, 640, 480, 2}},   // letterboxed both ways
+      {3840, 2160, {480, 0, 2880, 2160, 9}},  // a 4K full screen
+      {5120, 3840, {0, 0, 5120, 3840, 16}},   // --scale 16
       {320, 240, {0, 0, 320, 240, 1}},
-      {319, 240, {0, 120, 0, 0, 0}},              // too small: nothing drawn
+      {319, 240, {0, 120, 0, 0, 0}},  // too small: nothing drawn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
@@ -45,7 +45,8 @@ TEST(PictureScale, SourceRowsCoverThePictureRowsOnceEach) {
       const int top = PictureRowTop(row, height);
       const int next = PictureRowTop(row + 1, height);
       ASSERT_LT(top, next) << row;
-      for (int r = top; r < next; ++r) ASSERT_EQ((2 * r + 1) * kScreenHeight / (2 * height), row) << r;
+      for (int r = top; r < next; ++r)
+        ASSERT_EQ((2 * r + 1) * kScreenHeight / (2 * height), row) << r;
     }
   }
 }
