@@ -2,7 +2,7 @@
 # What `cmake --install` puts under the prefix (and so into the Debian
 # package that debian/ makes): the program, its disk image, two desktop
 # entries (the window, and full screen for children), the icons, the
-# AppStream metainfo and the manual page.
+# AppStream metainfo and the manual page, and their translations.
 
 set(BRAMBLEJOY_APP_ID org.bramblejoy.Bramblejoy)
 set(BRAMBLEJOY_ICON_SIZES 16 32 48 64 128 256)
@@ -13,12 +13,16 @@ set(BRAMBLEJOY_INSTALL_BINDIR ${CMAKE_INSTALL_BINDIR} CACHE STRING
     "Folder of the program, under the prefix")
 set(BRAMBLEJOY_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/bramblejoy CACHE STRING
     "Folder of the data disk, under the prefix")
-# The program finds its data folder from its own folder, so an installed
-# tree works under whatever prefix it is put.
+# The program finds its data folder and its translations' catalogues from
+# its own folder, so an installed tree works under whatever prefix it is put.
 file(RELATIVE_PATH BRAMBLEJOY_DATA_FROM_BIN /prefix/${BRAMBLEJOY_INSTALL_BINDIR}
      /prefix/${BRAMBLEJOY_INSTALL_DATADIR})
-target_compile_definitions(bramblejoy_platform PRIVATE
+file(RELATIVE_PATH BRAMBLEJOY_LOCALE_FROM_BIN /prefix/${BRAMBLEJOY_INSTALL_BINDIR}
+     /prefix/${CMAKE_INSTALL_LOCALEDIR})
+target_compile_definitions(bramblejoy_host PRIVATE
   BRAMBLEJOY_DATA_FROM_BIN="${BRAMBLEJOY_DATA_FROM_BIN}")
+target_compile_definitions(bramblejoy_support PRIVATE
+  BRAMBLEJOY_LOCALE_FROM_BIN="${BRAMBLEJOY_LOCALE_FROM_BIN}")
 # For the manual page: the data folder of this build's own prefix.
 set(BRAMBLEJOY_FULL_DATADIR ${CMAKE_INSTALL_PREFIX}/${BRAMBLEJOY_INSTALL_DATADIR})
 
@@ -43,19 +47,17 @@ add_custom_target(icons ALL DEPENDS ${ICON_FILES})
 # The version's date and the release list come from debian/changelog.
 set(DIST_DIR ${CMAKE_SOURCE_DIR}/dist)
 configure_file(${DIST_DIR}/bramblejoy.6.in ${CMAKE_BINARY_DIR}/dist/bramblejoy.6 @ONLY)
-configure_file(${DIST_DIR}/metainfo.xml.in
-               ${CMAKE_BINARY_DIR}/dist/${BRAMBLEJOY_APP_ID}.metainfo.xml @ONLY)
+# The translations of the messages, desktop entries, metainfo and manual.
+include(cmake/translations.cmake)
 
 install(TARGETS bramblejoy RUNTIME DESTINATION ${BRAMBLEJOY_INSTALL_BINDIR})
 install(FILES ${DISK_IMAGE} DESTINATION ${BRAMBLEJOY_INSTALL_DATADIR})
-install(FILES ${DIST_DIR}/${BRAMBLEJOY_APP_ID}.desktop ${DIST_DIR}/${BRAMBLEJOY_APP_ID}.Kiosk.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${BRAMBLEJOY_DESKTOP_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size IN LISTS BRAMBLEJOY_ICON_SIZES)
   install(FILES ${ICON_DIR}/${size}x${size}/apps/${BRAMBLEJOY_APP_ID}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
-install(FILES ${CMAKE_BINARY_DIR}/dist/${BRAMBLEJOY_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${BRAMBLEJOY_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_BINARY_DIR}/dist/bramblejoy.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 if(BRAMBLEJOY_TESTS)
@@ -65,5 +67,5 @@ if(BRAMBLEJOY_TESTS)
     BRAMBLEJOY_APP_ID="${BRAMBLEJOY_APP_ID}"
     BRAMBLEJOY_CMAKE="${CMAKE_COMMAND}"
     BRAMBLEJOY_VERSION="${PROJECT_VERSION}")
-  add_dependencies(bramblejoy_tests icons)
+  add_dependencies(bramblejoy_tests icons translations)
 endif()

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "backends/headless/headless_main.h"
+#include "support/translate.h"
 #if BRAMBLEJOY_WINDOW
 #include "backends/sdl/sdl_main.h"
 #endif
@@ -19,10 +20,9 @@ int Run(int argc, char** argv) {
 #if BRAMBLEJOY_WINDOW
   return bj::platform::RunWindowed(argc, argv);
 #else
-  std::fputs(
-      "bramblejoy: this build has no window (it was built with BRAMBLEJOY_WINDOW=OFF); "
-      "bramblejoy --headless runs without one\n",
-      stderr);
+  std::fprintf(stderr, "bramblejoy: %s\n",
+               _("this build has no window (it was built with BRAMBLEJOY_WINDOW=OFF); "
+                 "bramblejoy --headless runs without one"));
   return 1;
 #endif
 }
@@ -30,13 +30,16 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bj::platform::StartTranslations(argc > 0 ? argv[0] : nullptr);
   // Whatever goes wrong ends in one line, never an abort with a core dump.
   try {
     return Run(argc, argv);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "bramblejoy: stopped by an unexpected error: %s\n", e.what());
+    std::fprintf(
+        stderr, "bramblejoy: %s\n",
+        bj::platform::Formatted(_("stopped by an unexpected error: %s"), e.what()).c_str());
   } catch (...) {
-    std::fputs("bramblejoy: stopped by an unexpected error\n", stderr);
+    std::fprintf(stderr, "bramblejoy: %s\n", _("stopped by an unexpected error"));
   }
   return 1;
 }

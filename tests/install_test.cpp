@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,14 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kAppId = BRAMBLEJOY_APP_ID;
+
+// The languages of po/LINGUAS.
+std::vector<std::string> Languages() {
+  std::istringstream in(BRAMBLEJOY_LANGUAGES);
+  std::vector<std::string> languages;
+  for (std::string language; in >> language;) languages.push_back(language);
+  return languages;
+}
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -105,6 +114,41 @@ TEST_F(InstallTest, PutsEveryFileInItsPlace) {
   EXPECT_EQ(fs::file_size(At("share/bramblejoy/bramblejoy.img")), 163840u);
   const fs::perms exec = fs::status(At("bin/bramblejoy")).permissions() & fs::perms::owner_exec;
   EXPECT_NE(exec, fs::perms::none) << "the program is not executable";
+}
+
+TEST_F(InstallTest, EveryLanguageHasItsMessagesAndManualPage) {
+  ASSERT_GE(Languages().size(), 6u);
+  for (const std::string& language : Languages()) {
+    SCOPED_TRACE(language);
+    EXPECT_TRUE(fs::is_regular_file(At("share/locale/" + language + "/LC_MESSAGES/bramblejoy.mo")));
+    EXPECT_TRUE(fs::is_regular_file(At("share/man/" + language + "/man6/bramblejoy.6")));
+  }
+}
+
+// Each desktop entry names and explains itself in every language, and the
+// metainfo sums the program up in each.
+TEST_F(InstallTest, DesktopEntriesAndMetainfoSpeakEveryLanguage) {
+  const std::string metainfo = ReadAll(At("share/metainfo/" + kAppId + ".metainfo.xml"));
+  for (const std::string& language : Languages()) {
+    SCOPED_TRACE(language);
+    for (const std::string& file : {kAppId + ".desktop", kAppId + ".Kiosk.desktop"}) {
+      const std::string entry = ReadAll(At("share/applications/" + file));
+      EXPECT_NE(entry.find("\nName[" + language + "]="), std::string::npos) << file;
+      EXPECT_NE(entry.find("\nComment[" + language + "]="), std::string::npos) << file;
+    }
+    EXPECT_NE(metainfo.find("<summary xml:lang=\"" + language + "\">"), std::string::npos);
+  }
+}
+
+// The installed program finds its installed catalogues by itself.
+TEST_F(InstallTest, InstalledProgramSpeaksTheDesktopsLanguage) {
+  const std::string program = "'" + tree_->Program().string() + "' --help";
+  const auto [english_status, english] = RunShell("env LANGUAGE= LC_ALL=C " + program);
+  const auto [status, german] = RunShell("env LANGUAGE=de LC_ALL=C.UTF-8 " + program);
+  ASSERT_EQ(english_status, 0) << english;
+  ASSERT_EQ(status, 0) << german;
+  EXPECT_TRUE(english.starts_with("usage: bramblejoy")) << english;
+  EXPECT_NE(german.substr(0, german.find('\n')), english.substr(0, english.find('\n')));
 }
 
 TEST_F(InstallTest, IconsComeInEveryThemeSize) {
@@ -207,6 +251,23 @@ INSTANTIATE_TEST_SUITE_P(
         // Warnings (-ww) about the manual's markup fail it too.
         ToolCheck{"ManualGroff", "groff", "groff -man -Tutf8 -ww -z", kManual, true}),
     [](const ::testing::TestParamInfo<ToolCheck>& info) { return info.param.name; });
+
+// The translated manual pages: no warning from either formatter. (po4a
+// writes long lines, a matter of style only, so mandoc's style notes are
+// left out; groff reads them through preconv, as man does.)
+TEST_F(InstallTest, TranslatedManualPagesFormatCleanly) {
+  for (const std::string& language : Languages()) {
+    for (const std::string command : {"mandoc -Tlint -W warning", "groff -k -man -Tutf8 -ww -z"}) {
+      const std::string tool = command.substr(0, command.find(' '));
+      if (!HaveCommand(tool)) continue;
+      SCOPED_TRACE(language + ": " + command);
+      const auto [status, output] = RunShell(
+          command + " '" + At("share/man/" + language + "/man6/bramblejoy.6").string() + "'");
+      EXPECT_EQ(status, 0) << output;
+      EXPECT_EQ(output, "");
+    }
+  }
+}
 
 // Each activity's and option's name stands on a line of its own in the
 // rendered manual, its text below it, however short the name.

@@ -6,6 +6,7 @@
 
 #include "platform/drive_geometry.h"
 #include "support/input_file.h"
+#include "support/program_folder.h"
 #include "support/sha256.h"
 
 // The installed data folder, relative to the program's own folder (set by
@@ -27,10 +28,7 @@ std::string FindDiskImage(const char* argv0) {
   namespace fs = std::filesystem;
   std::vector<fs::path> candidates;
   std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (ec && argv0) exe = fs::absolute(argv0, ec);
-  if (!exe.empty()) {
-    const fs::path dir = exe.parent_path();
+  if (const fs::path dir = ProgramFolder(argv0); !dir.empty()) {
     candidates.push_back(dir / kDiskImageName);
     candidates.push_back((dir / BRAMBLEJOY_DATA_FROM_BIN / kDiskImageName).lexically_normal());
   }

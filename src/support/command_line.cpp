@@ -4,6 +4,7 @@
 #include <getopt.h>
 
 #include "support/printable.h"
+#include "support/translate.h"
 
 namespace bj::platform {
 namespace {
@@ -24,8 +25,9 @@ std::string Refusal(std::span<const KnownOption> table, const char* refused, int
   if (!arg.starts_with("--")) {
     // A short form: getopt names the letter.
     const std::string letter(1, static_cast<char>(optopt));
-    why = result == ':' ? "option requires an argument -- " + Quoted(letter)
-                        : "invalid option -- " + Quoted(letter);
+    why = Formatted(
+        result == ':' ? _("option requires an argument -- %s") : _("invalid option -- %s"),
+        Quoted(letter));
   } else {
     const std::string_view given = std::string_view(arg).substr(2, arg.find('=') - 2);
     int matches = 0;
@@ -42,16 +44,17 @@ std::string Refusal(std::span<const KnownOption> table, const char* refused, int
       }
     }
     if (result == ':') {
-      why = "option " + Quoted("--" + std::string(match)) + " requires an argument";
+      why = Formatted(_("option %s requires an argument"), Quoted("--" + std::string(match)));
     } else if (matches > 1) {
-      why = "option " + Quoted(arg) + " is ambiguous";
+      why = Formatted(_("option %s is ambiguous"), Quoted(arg));
     } else if (matches == 1) {
-      why = "option " + Quoted("--" + std::string(match)) + " doesn't allow an argument";
+      why = Formatted(_("option %s doesn't allow an argument"), Quoted("--" + std::string(match)));
     } else {
-      why = "unrecognized option " + Quoted(arg);
+      why = Formatted(_("unrecognized option %s"), Quoted(arg));
     }
   }
-  return why + " (try --help)";
+  // TRANSLATORS: %s is one of the option messages above.
+  return Formatted(_("%s (try --help)"), why);
 }
 
 }  // namespace

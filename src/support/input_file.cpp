@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/input_file.h"
+#include "support/translate.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,9 +12,13 @@ namespace bj::platform {
 namespace {
 
 std::string NotAFile(const std::string& path, mode_t mode) {
-  if (S_ISDIR(mode)) return path + " is a folder, not a file";
-  if (S_ISFIFO(mode)) return path + " is a pipe, not a file";
-  return path + " is a device or other special file, not a file";
+  if (S_ISDIR(mode)) return Formatted(_("%s is a folder, not a file"), path);
+  if (S_ISFIFO(mode)) return Formatted(_("%s is a pipe, not a file"), path);
+  return Formatted(_("%s is a device or other special file, not a file"), path);
+}
+
+std::string CannotRead(const std::string& path) {
+  return Formatted(_("cannot read %s (check its permissions)"), path);
 }
 
 }  // namespace
@@ -21,8 +26,7 @@ std::string NotAFile(const std::string& path, mode_t mode) {
 InputFile::InputFile(const std::string& path) {
   struct stat before {};
   if (::stat(path.c_str(), &before) != 0) {
-    problem_ = errno == EACCES ? "cannot read " + path + " (check its permissions)"
-                               : "there is no file " + path;
+    problem_ = errno == EACCES ? CannotRead(path) : Formatted(_("there is no file %s"), path);
     return;
   }
   if (!S_ISREG(before.st_mode)) {
@@ -33,7 +37,7 @@ InputFile::InputFile(const std::string& path) {
   fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   struct stat opened {};
   if (fd_ < 0 || ::fstat(fd_, &opened) != 0) {
-    problem_ = "cannot read " + path + " (check its permissions)";
+    problem_ = CannotRead(path);
   } else if (!S_ISREG(opened.st_mode)) {
     problem_ = NotAFile(path, opened.st_mode);
   } else {

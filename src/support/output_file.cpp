@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/output_file.h"
+#include "support/translate.h"
 
 #include <sys/stat.h>
 
@@ -82,7 +83,8 @@ void OutputFile::Abandon() {
 }
 
 std::string OutputFile::Problem() const {
-  return "cannot write " + path_ + ": " + std::strerror(error_ != 0 ? error_ : EIO);
+  // TRANSLATORS: %1$s is the file, %2$s the system's reason.
+  return Formatted(_("cannot write %1$s: %2$s"), path_, std::strerror(error_ != 0 ? error_ : EIO));
 }
 
 }  // namespace bj::platform

@@ -1,13 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Messages that an adult reads (usage, errors, notices, the strip), looked
-// up in the user's language. The program's own 320 x 200 screens are never
-// translated.
+// up in the user's language through gettext (po/, docs/translating.md).
+// The program's own 320 x 200 screens are never translated.
 #pragma once
+
+#include <cstdio>
+#include <string>
+#include <type_traits>
 
 namespace bj::platform {
 
-// The message in the user's language, or the message itself.
+// Takes the language of messages from the environment (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG) and finds the catalogues beside the program (a build
+// tree's locale/) or in its installed share/locale. Only the messages'
+// category of the C locale is changed: numbers, the character classes and
+// whatever the program does stay the same in every language. Called once,
+// first thing in main.
+void StartTranslations(const char* argv0);
+
+// The message in the user's language, or the message itself (English).
 const char* Translate(const char* message);
+
+namespace formatted_detail {
+inline const char* Argument(const std::string& text) {
+  return text.c_str();
+}
+template <typename T>
+requires std::is_arithmetic_v<T> || std::is_same_v<T, const char*> T Argument(T value) {
+  return value;
+}
+}  // namespace formatted_detail
+
+// A translated printf-style message with its values put in. The format
+// comes from the catalogue, so each translation is checked by msgfmt
+// --check to take the same values in the same kinds (%s, %d, and %1$s to
+// change their order).
+template <typename... Values>
+std::string Formatted(const char* format, const Values&... values) {
+  const int size = std::snprintf(nullptr, 0, format, formatted_detail::Argument(values)...);
+  if (size <= 0) return size == 0 ? std::string() : std::string(format);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, formatted_detail::Argument(values)...);
+  return text;
+}
 
 }  // namespace bj::platform
 

@@ -3,7 +3,7 @@
 # Builds the Debian package with script/package and checks it: lintian
 # finds no error or warning; it holds exactly the expected files; no
 # installed file names /usr/local; and the unpacked program starts on its
-# own data disk and reaches the menu, telling the version that
+# own data disk and reaches the menu, speaks German from its own catalogue, telling the version that
 # debian/changelog gives the package and the metainfo.
 #
 #   check_package.sh SOURCE_DIR WORK_DIR
@@ -49,6 +49,11 @@ expected=(
 for size in 16 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app.png")
 done
+# Every language's messages and manual page.
+for lang in $(grep -v '^#' "$source_dir/po/LINGUAS"); do
+  expected+=("./usr/share/locale/$lang/LC_MESSAGES/bramblejoy.mo"
+             "./usr/share/man/$lang/man6/bramblejoy.6.gz")
+done
 # Regular files only (the listing's lines that do not start with d).
 actual=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 want=$(printf '%s\n' "${expected[@]}" | sort)
@@ -78,6 +83,11 @@ elif ! grep -q '"ev":"menu"' "$run/t.jsonl"; then
 elif grep -q '"ev":"prompt"' "$run/t.jsonl"; then
   problem "the unpacked program asked for its disk"
 fi
+
+# The package's own catalogues, found from /usr/games.
+english=$(env LANGUAGE= LC_ALL=C "$root/usr/games/bramblejoy" --help | head -n 1)
+german=$(env LANGUAGE=de LC_ALL=C.UTF-8 "$root/usr/games/bramblejoy" --help | head -n 1)
+[[ $german != "$english" ]] || problem "the unpacked program's --help is not in German under LANGUAGE=de"
 
 # The version and date are written only in debian/changelog.
 version=$(cd "$source_dir" && dpkg-parsechangelog --show-field Version)

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # ctest's web_page: builds the page with emscripten (script/web) into
 # WEB_BUILD_DIR, then checks it in headless Chromium (page_test.mjs,
-# app_test.mjs and record_test.mjs).
+# app_test.mjs, record_test.mjs and lang_test.mjs).
 #
 #   run_page_test.sh WEB_BUILD_DIR BRAMBLEJOY DISK_IMAGE MKICON
 #
@@ -27,13 +27,16 @@ if ! "$here/../../script/web" --no-install --build-dir "$web_dir" --disk "$disk"
   echo "the page did not build (log above)"
   exit 1
 fi
-# The page as the program, as an app (app_test.mjs), and a recorded session
-# replayed headless (record_test.mjs).
+# The page as the program, as an app (app_test.mjs), a recorded session
+# replayed headless (record_test.mjs), and in the browser's language
+# (lang_test.mjs).
 status=0
 node "$here/page_test.mjs" --site "$web_dir/site" --bramblejoy "$bramblejoy" --disk "$disk" ||
   status=$?
 node "$here/app_test.mjs" --site "$web_dir/site" --offline "$web_dir/bramblejoy-offline.html" \
   --bramblejoy "$bramblejoy" --disk "$disk" || status=$((status ? status : $?))
 node "$here/record_test.mjs" --site "$web_dir/site" --bramblejoy "$bramblejoy" --disk "$disk" ||
+  status=$((status ? status : $?))
+node "$here/lang_test.mjs" --site "$web_dir/site" --offline "$web_dir/bramblejoy-offline.html" ||
   status=$((status ? status : $?))
 exit "$status"

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The base of the artwork generators: the palette, pixel maps, and where
-and how every generated file is written.
+"""The base of the artwork generators: the palette, the bitmap files they
+read, and where and how every generated file is written.
 
-Drawings are written as ASCII pixel maps, one string per pixel row.  The
-default legend for the four-colour artwork:
+The drawings are bitmap files in tools/art/bitmaps/, read by read_bitmaps
+(the format is described there and in docs/artwork.md).  A drawing becomes
+a grid: a list of rows of colours.  The legend of the four-colour artwork:
 
     .  #   black   (colour 0)    '#' reads better as an outline on white
     c      cyan    (colour 1)
@@ -11,7 +12,7 @@ default legend for the four-colour artwork:
     w  -   white   (colour 3)    '-' reads better as a white background
 
 The 1-bit artwork (BigFont, signs) uses '#' for a lit pixel and '.' for a
-dark one.
+dark one; the stamps painted over a drawing use '.' for "leave it as it is".
 
 Cells and pictures are 2-bit artwork whose pixels are doubled in width on
 the screen, so a grid drawn here at source size is written to the PNG with
@@ -25,10 +26,13 @@ BLACK, CYAN, MAGENTA, WHITE = 0, 1, 2, 3
 PALETTE = [(0, 0, 0), (0x55, 0xFF, 0xFF), (0xFF, 0x55, 0xFF), (0xFF, 0xFF, 0xFF)]
 
 LEGEND = {'.': BLACK, '#': BLACK, 'c': CYAN, 'm': MAGENTA, 'w': WHITE, '-': WHITE}
+BIT_LEGEND = {'.': 0, '#': 1}
+STAMP_LEGEND = {'.': None, '#': BLACK, 'c': CYAN, 'm': MAGENTA, 'w': WHITE}
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, '..', '..', 'assets'))
 HAND_PAINTED_LIST = os.path.join(HERE, 'hand_painted.txt')
+BITMAPS = os.path.join(HERE, 'bitmaps')
 
 
 def hand_painted():
@@ -60,34 +64,99 @@ def save_image(image, out, name):
     write_file(out, name, image.save)
 
 
-def parse(art, legend=None, width=None, height=None):
-    """Turn an ASCII map (a multi-line string) into a list of rows of colours.
+class BitmapError(ValueError):
+    """A bitmap file that cannot be read; the message starts with the file
+    and the line ("PATH:LINE: ...")."""
 
-    Blank lines at the start and end are dropped; leading indentation common
-    to all lines is removed.  With width/height given, the size is checked.
+
+class Bitmap:
+    """One drawing of a bitmap file: its grid of colours and where it
+    starts (the file and line of its [name]), for error messages."""
+
+    def __init__(self, name, grid, where):
+        self.name, self.grid, self.where = name, grid, where
+        self.width, self.height = len(grid[0]), len(grid)
+
+    def fail(self, reason):
+        raise BitmapError('%s: [%s] %s' % (self.where, self.name, reason))
+
+    def expect_size(self, width, height):
+        if (self.width, self.height) != (width, height):
+            self.fail('is %d x %d pixels, not %d x %d' % (self.width, self.height, width, height))
+
+
+def bitmap_file(name, folder=BITMAPS):
+    """The bitmap file NAME as messages name it."""
+    return os.path.relpath(os.path.join(folder, name + '.txt'))
+
+
+def read_bitmaps(name, legend=LEGEND, folder=BITMAPS):
+    """The drawings of the bitmap file FOLDER/NAME.txt: {name: Bitmap}, in
+    the order of the file.  The format, line by line:
+
+        # text      a comment (a hash alone or before a space), and blank
+                    lines, are skipped
+        [NAME]      starts the drawing NAME (names are unique in a file)
+        ROW         the drawing's next row of pixels, one legend character
+                    each; every row of a drawing is equally long
     """
-    legend = legend or LEGEND
-    lines = [ln.rstrip() for ln in art.split('\n')]
-    while lines and not lines[0].strip():
-        lines.pop(0)
-    while lines and not lines[-1].strip():
-        lines.pop()
-    indent = min(len(ln) - len(ln.lstrip()) for ln in lines if ln.strip())
-    lines = [ln[indent:] for ln in lines]
-    w = max(len(ln) for ln in lines)
-    rows = []
-    for n, ln in enumerate(lines):
-        if len(ln) != w:
-            raise ValueError('ragged row %d (%d != %d): %r' % (n, len(ln), w, ln))
-        try:
-            rows.append([legend[ch] for ch in ln])
-        except KeyError as e:
-            raise ValueError('unknown pixel %s in row %d: %r' % (e, n, ln))
-    if width is not None and w != width:
-        raise ValueError('width %d, expected %d' % (w, width))
-    if height is not None and len(rows) != height:
-        raise ValueError('height %d, expected %d' % (len(rows), height))
-    return rows
+    shown = bitmap_file(name, folder)
+    drawings = {}
+    current = None          # (name, line of its header, rows)
+
+    def finish():
+        if current is None:
+            return
+        drawing, start, rows = current
+        where = '%s:%d' % (shown, start)
+        if not rows:
+            raise BitmapError('%s: [%s] has no rows' % (where, drawing))
+        drawings[drawing] = Bitmap(drawing, rows, where)
+
+    with open(os.path.join(folder, name + '.txt')) as f:
+        lines = f.read().split('\n')
+    for number, line in enumerate(lines, 1):
+        line = line.rstrip()
+        where = '%s:%d' % (shown, number)
+        if not line or line == '#' or line.startswith('# '):
+            continue
+        if line.startswith('['):
+            drawing = line[1:-1]
+            if not line.endswith(']') or not drawing or '[' in drawing or ']' in drawing:
+                raise BitmapError('%s: a drawing starts with [NAME], not %r' % (where, line))
+            finish()
+            if drawing in drawings:
+                raise BitmapError('%s: [%s] is drawn twice (first at %s)'
+                                  % (where, drawing, drawings[drawing].where))
+            current = (drawing, number, [])
+            continue
+        if current is None:
+            raise BitmapError('%s: a row of pixels before the first [NAME]' % where)
+        rows = current[2]
+        for column, ch in enumerate(line, 1):
+            if ch not in legend:
+                raise BitmapError('%s: column %d: %r is not a pixel here (they are %s)'
+                                  % (where, column, ch, ' '.join(legend)))
+        if rows and len(line) != len(rows[0]):
+            raise BitmapError('%s: a row of %d pixels in [%s], whose first row has %d'
+                              % (where, len(line), current[0], len(rows[0])))
+        rows.append([legend[ch] for ch in line])
+    finish()
+    return drawings
+
+
+def read_sheet(name, names, width, height, legend=LEGEND, folder=BITMAPS):
+    """The drawings of bitmaps/NAME.txt when it holds one drawing of width x
+    height pixels for each of names, and no others: {name: Bitmap}."""
+    drawn = read_bitmaps(name, legend, folder)
+    for bitmap in drawn.values():
+        if bitmap.name not in names:
+            bitmap.fail('is not one of this file\'s drawings (%s)' % ' '.join(names))
+        bitmap.expect_size(width, height)
+    missing = [n for n in names if n not in drawn]
+    if missing:
+        raise BitmapError('%s: no drawing for %s' % (bitmap_file(name, folder), ' '.join(missing)))
+    return drawn
 
 
 def blank(w, h, colour=BLACK):
@@ -160,13 +229,6 @@ class CellSheet:
             if name in self.names:
                 raise ValueError('cell name %s used twice' % name)
             self.names[name] = n
-
-    def put_block(self, n, name, grid, cols, rows):
-        """A drawing of cols x rows cells at cells n, n+1, ... row after row
-        of the sheet (n + 16 below n).  Names are name_<col><row>."""
-        for r in range(rows):
-            for c in range(cols):
-                self.put(n + 16 * r + c, '%s_%d%d' % (name, c, r), crop(grid, 8 * c, 8 * r, 8, 8))
 
     def grid(self):
         rows = (self.count + 15) // 16

@@ -28,7 +28,10 @@ def main(argv):
     out = argv[1] if argv else artlib.ASSETS
     for generator in (draw_font, draw_set_a, draw_set_b, draw_set_c, draw_scenes, draw_title,
                       draw_pictures):
-        generator.main(out)
+        try:
+            generator.main(out)
+        except artlib.BitmapError as e:
+            raise SystemExit('draw_all: %s' % e)
 
 
 if __name__ == '__main__':

@@ -1,16 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws glyph set A (assets/glyphs/set_a.png), the backdrop cells.
 
-The drawings are in set_a_cells.py; the palette strip of the Draw screen is
-built here from its geometry, because its boxes must sit exactly around the
-fill seeds.  Cells 112..115 stay black: the disk tool puts the plus and
-equals signs there.
+The cells are, in this order: the four plain fills, the drawings of the
+bitmap file bitmaps/set_a.txt, and the palette strip of the Draw screen,
+which is built here from its geometry because its boxes must sit exactly
+around the fill seeds.  Cells 112..115 stay black: the disk tool puts the
+plus and equals signs there.
 """
 
 import artlib
-import set_a_cells
 
 RESERVED = (112, 113, 114, 115)
+PLAIN_FILLS = (('black', artlib.BLACK), ('cyan', artlib.CYAN), ('magenta', artlib.MAGENTA),
+               ('white', artlib.WHITE))
 
 # --- the Draw palette strip, rows 0..2 (lines 0..23) ----------------------
 # Twelve boxes, one per palette entry, centred on the fill seeds at source
@@ -58,15 +60,20 @@ def palette_cells():
 def build():
     sheet = artlib.CellSheet(128, reserved=RESERVED)
     free = iter(n for n in range(128) if n not in RESERVED)
-    for name, cols, rows, art in set_a_cells.DRAWINGS:
-        grid = artlib.parse(art, width=8 * cols, height=8 * rows)
+    for name, colour in PLAIN_FILLS:
+        sheet.put(next(free), name, artlib.blank(8, 8, colour))
+    for name, bitmap in artlib.read_bitmaps('set_a').items():
+        if bitmap.width % 8 or bitmap.height % 8:
+            bitmap.fail('is %d x %d pixels, not whole cells of 8 x 8'
+                        % (bitmap.width, bitmap.height))
+        cols, rows = bitmap.width // 8, bitmap.height // 8
         if cols == 1 and rows == 1:
-            sheet.put(next(free), name, grid)
+            sheet.put(next(free), name, bitmap.grid)
         else:
             for r in range(rows):
                 for c in range(cols):
                     sheet.put(next(free), '%s_%d%d' % (name, c, r),
-                              artlib.crop(grid, 8 * c, 8 * r, 8, 8))
+                              artlib.crop(bitmap.grid, 8 * c, 8 * r, 8, 8))
     distinct, _ = palette_cells()
     for name, g in distinct:
         sheet.put(next(free), name, g)

@@ -11,6 +11,7 @@ the picture 20 screen pixels to the right and they wrap to the next line's
 start.
 """
 
+import functools
 import math
 
 import artlib
@@ -285,24 +286,21 @@ def sun(cv):
             cv.plot(int(round(x)), int(round(y)), M)
             cv.plot(int(round(x)) + 1, int(round(y)), M)
     cv.sticker(px_ellipse(cx, cy, 6.6, 11), WH)
-    face = """
-    ..##....##..
-    ..##....##..
-    ............
-    mm........mm
-    .#........#.
-    ..##....##..
-    ....####....
-    """
-    stamp(cv, face, cx - 6, cy - 3)
+    stamp(cv, 'sun_face', cx - 6, cy - 3)
 
 
-def stamp(cv, art, x, y, transparent='.'):
-    rows = [r.strip() for r in art.strip('\n').split('\n')]
-    for j, row in enumerate(rows):
-        for i, ch in enumerate(row):
-            if ch != transparent:
-                cv.plot(x + i, y + j, artlib.LEGEND[ch])
+@functools.lru_cache(maxsize=None)
+def stamps():
+    return artlib.read_bitmaps('title', artlib.STAMP_LEGEND)
+
+
+def stamp(cv, name, x, y):
+    """Paints the drawing NAME of bitmaps/title.txt with its top left corner
+    at x, y; its '.' pixels leave the picture as it is."""
+    for j, row in enumerate(stamps()[name].grid):
+        for i, colour in enumerate(row):
+            if colour is not None:
+                cv.plot(x + i, y + j, colour)
 
 
 def cloud(cv, cx, cy, s=1.0):
@@ -323,46 +321,17 @@ def bush(cv):
         for x in range(0 + 3 * (row % 2), 76, 6):
             if 0 <= y < H and 0 <= x < W and mask[y][x]:
                 leaf(cv, x, y, flip=(x // 6 + row) % 2)
-    cv.sticker(body, K, outline=K) if False else None
     for bx, by in [(24, 92), (42, 84), (50, 100), (16, 108), (34, 104), (58, 112), (42, 118),
                    (24, 120), (62, 96), (8, 122)]:
         berry(cv, bx, by)
 
 
 def leaf(cv, x, y, flip):
-    art = ("""
-    ..###..
-    .#ccc#.
-    #ccccc#
-    #c#ccc#
-    .#c#c#.
-    ..###..
-    """, """
-    ..###..
-    .#ccc#.
-    #ccccc#
-    #ccc#c#
-    .#c#c#.
-    ..###..
-    """)[flip]
-    stamp(cv, art, x - 3, y - 3)
+    stamp(cv, 'leaf_right' if flip else 'leaf_left', x - 3, y - 3)
 
 
 def berry(cv, x, y):
-    art = """
-    ..##..##..
-    .#mm##mm#.
-    #mwmm#mmm#
-    #mmmm#mmm#
-    .#mm#mmm#.
-    ..###mm#..
-    .#mmm##mm#
-    #mwmm#mmm#
-    #mmmm#mmm#
-    .#mm#mmm#.
-    ..##.###..
-    """
-    stamp(cv, art, x - 5, y - 5)
+    stamp(cv, 'berry', x - 5, y - 5)
 
 
 def hedgehog(cv):
@@ -392,25 +361,7 @@ def hedgehog(cv):
         return M
     cv.sticker(back, quills)
     # the face, drawn by hand over the front of the body
-    stamp(cv, """
-    .....#######............
-    ...##wwwwwww##..........
-    ..#wwwwwwwwwww##........
-    .#wwwwwwwwwwwwww##......
-    #wwwwwwww###wwwwww##....
-    #wwwwwww#####wwwwwww##..
-    #wwwwwww##w##wwwwwwwww##
-    #wwwwwww#####wwwwwwww###
-    #wwwwwwww###wwwwwwwww###
-    #wwwwwwwwwwwwwwwwwwwww##
-    #wwwwmmmwwwwwwwwwwwwww#.
-    #wwwwwwwwwww#wwwwwww##..
-    .#wwwwwwwwwww#####w#....
-    .#wwwwwwwwwwwwwwww#.....
-    ..##wwwwwwwwwwwww#......
-    ....###wwwwwww###.......
-    .......#######..........
-    """, cx + 10, cy - 3)
+    stamp(cv, 'hedgehog_face', cx + 10, cy - 3)
     # feet
     for fx in (cx - 12, cx + 6):
         cv.sticker(px_ellipse(fx, cy + 19, 3.5, 2.5), K)

@@ -1,63 +1,28 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Small features shared by the subjects: eyes, smiles, cheeks, ground."""
+"""Small features shared by the subjects: eyes (drawn in the bitmap file
+bitmaps/features.txt), cheeks, ground."""
 
-from picture_kit import BLACK, CYAN, MAGENTA, WHITE, art, rect
+import functools
 
-EYE = """
-.##.
-#w##
-####
-####
-.##.
-"""
+import artlib
+from picture_kit import CYAN, MAGENTA, rect
 
-EYE_BIG = """
-.##.
-#ww#
-####
-####
-.##.
-"""
 
-WINK = """
-#..#
-.##.
-"""
-
-HAPPY_EYE = """
-.##.
-#..#
-"""
-
-SMILE_SMALL = """
-#...#
-.###.
-"""
-
-SMILE = """
-#.....#
-##...##
-.#####.
-"""
-
-GRIN = """
-#######
-#wwwwww#
-.#mmmm#
-..####
-"""
+@functools.lru_cache(maxsize=None)
+def stamps():
+    return artlib.read_bitmaps('features', artlib.STAMP_LEGEND)
 
 
 def eye(pic, x, y):
-    pic.stamp(x, y, EYE)
+    pic.paint(x, y, stamps()['eye'].grid)
 
 
 def big_eye(pic, x, y):
-    pic.stamp(x, y, EYE_BIG)
+    pic.paint(x, y, stamps()['big_eye'].grid)
 
 
 def wink(pic, x, y):
-    pic.stamp(x, y, WINK)
+    pic.paint(x, y, stamps()['wink'].grid)
 
 
 def cheek(pic, x, y, colour=MAGENTA, w=2, h=2):

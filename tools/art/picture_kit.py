@@ -275,10 +275,16 @@ class Pic:
         """Paint an ASCII drawing: '#'/'k' black, 'c' cyan, 'm' magenta,
         'w' white; '.' and ' ' leave the picture as it is."""
         colours = colours or COLOUR_OF
-        for dy, line in enumerate(text.strip("\n").splitlines()):
-            for dx, ch in enumerate(line):
-                if ch in colours and 0 <= x + dx < W and 0 <= y + dy < H:
-                    self.px[y + dy][x + dx] = colours[ch]
+        return self.paint(x, y, [[colours.get(ch) for ch in line]
+                                 for line in text.strip("\n").splitlines()])
+
+    def paint(self, x, y, grid):
+        """Paint a grid of colours at x, y, clipped to the picture; None
+        leaves the picture as it is."""
+        for dy, row in enumerate(grid):
+            for dx, colour in enumerate(row):
+                if colour is not None and 0 <= x + dx < W and 0 <= y + dy < H:
+                    self.px[y + dy][x + dx] = colour
         return self
 
     def flipped(self):

@@ -115,7 +115,6 @@ def train(s):
         p.part(circle(10.5, 35, 3), WHITE)
         p.stamp(9, 33, "#.#")
         p.stamp(9, 36, "###")
-        p.fill(rect(5, 30, 17, 31), BLACK) if False else None
     if s >= 2:
         p.part(poly([(38, 52), (43, 66), (36, 66)]), BLACK)  # buffer plough
         p.fill(rect(38, 38, 40, 54), BLACK)  # front of the boiler

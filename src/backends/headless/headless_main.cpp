@@ -16,6 +16,7 @@
 #include "support/input_file.h"
 #include "support/line_file.h"
 #include "support/output_file.h"
+#include "support/translate.h"
 #include "support/wav_file.h"
 
 namespace bj::platform {
@@ -39,7 +40,7 @@ int RunHeadless(int argc, char** argv) {
   if (!parsed.error.empty()) return Fail(parsed.error, kUsageError);
   const HeadlessOptions& options = parsed.options;
   if (options.help) {
-    std::fputs(kHeadlessUsage, stdout);
+    std::fputs(_(kHeadlessUsage), stdout);
     return 0;
   }
 
@@ -51,8 +52,10 @@ int RunHeadless(int argc, char** argv) {
     const InputFile file(options.keys);
     const std::optional<std::string> text = file.ReadAll();
     if (!text) {
+      // TRANSLATORS: %s says why the key script cannot be read.
       return Fail(
-          "cannot read key script: " + (file.ok() ? "cannot read " + options.keys : file.problem()),
+          Formatted(_("cannot read key script: %s"),
+                    file.ok() ? Formatted(_("cannot read %s"), options.keys) : file.problem()),
           kRunFailed);
     }
     KeyScriptResult script = ParseKeyScript(*text);
@@ -60,7 +63,7 @@ int RunHeadless(int argc, char** argv) {
     config.inputs = std::move(script.inputs);
   }
   const DiskChoice disk_choice =
-      ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr, "name one with --disk");
+      ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr, _("name one with --disk"));
   if (!disk_choice.refusal.empty()) return Fail(disk_choice.refusal, kRunFailed);
   if (!disk_choice.warning.empty()) Fail(disk_choice.warning, 0);
 

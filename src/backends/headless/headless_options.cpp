@@ -7,13 +7,15 @@
 #include "host/speaker_synth.h"
 #include "support/command_line.h"
 #include "support/printable.h"
+#include "support/translate.h"
 #include "support/wav_file.h"
 
 namespace bj::platform {
 
+// TRANSLATORS: keep the options as they are typed.
 const char* const kHeadlessUsage =
-    "usage: bramblejoy --headless [--keys FILE] [--until SECONDS] [--shot SECONDS=FILE.png]...\n"
-    "                  [--trace FILE] [--disk FILE] [--wav FILE]\n";
+    N_("usage: bramblejoy --headless [--keys FILE] [--until SECONDS] [--shot SECONDS=FILE.png]...\n"
+       "                  [--trace FILE] [--disk FILE] [--wav FILE]\n");
 
 namespace {
 
@@ -24,7 +26,8 @@ constexpr KnownOption kHeadlessOptions[] = {
 };
 
 std::string SecondsLimit() {
-  return "seconds from 0 to " + std::to_string(static_cast<long long>(kLongestMachineSeconds));
+  // TRANSLATORS: %lld is the longest run in seconds.
+  return Formatted(_("seconds from 0 to %lld"), static_cast<long long>(kLongestMachineSeconds));
 }
 
 }  // namespace
@@ -39,7 +42,8 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
   const CommandLine line = ReadCommandLine(kHeadlessOptions, args);
   if (!line.error.empty()) return fail(line.error);
   if (!line.operands.empty()) {
-    return fail("unexpected argument '" + Printable(line.operands.front()) + "' (try --help)");
+    return fail(
+        Formatted(_("unexpected argument '%s' (try --help)"), Printable(line.operands.front())));
   }
   std::optional<Cycles> until;
   for (const GivenOption& given : line.options) {
@@ -52,15 +56,19 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
       o.keys = v;
     } else if (name == "until") {
       until = MachineTimeFromText(v);
-      if (!until)
-        return fail("bad --until value '" + Printable(v) + "' (want " + SecondsLimit() + ")");
+      if (!until) {
+        // TRANSLATORS: %1$s is the value given, %2$s what it must be.
+        return fail(
+            Formatted(_("bad --until value '%1$s' (want %2$s)"), Printable(v), SecondsLimit()));
+      }
     } else if (name == "shot") {
       const std::size_t eq = v.find('=');
       const std::optional<Cycles> at =
           eq == std::string::npos ? std::nullopt : MachineTimeFromText(v.substr(0, eq));
       if (!at || eq + 1 == v.size()) {
-        return fail("bad --shot value '" + Printable(v) + "' (want SECONDS=FILE.png, " +
-                    SecondsLimit() + ")");
+        // TRANSLATORS: %1$s is the value given, %2$s what its SECONDS must be.
+        return fail(Formatted(_("bad --shot value '%1$s' (want SECONDS=FILE.png, %2$s)"),
+                              Printable(v), SecondsLimit()));
       }
       o.shots.push_back({*at, v.substr(eq + 1)});
     } else if (name == "trace") {
@@ -71,11 +79,13 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
       o.wav = v;
     }
   }
-  if (!until) return fail("a headless run needs --until SECONDS (the program itself never ends)");
+  if (!until)
+    return fail(_("a headless run needs --until SECONDS (the program itself never ends)"));
   o.until = *until;
   for (const Shot& shot : o.shots) {
     if (shot.at > o.until) {
-      return fail("--shot " + Printable(shot.path) + " comes after the run ends (--until)");
+      return fail(
+          Formatted(_("--shot %s comes after the run ends (--until)"), Printable(shot.path)));
     }
   }
   // The run stops at the first look at the clock after --until: a second
@@ -83,9 +93,11 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
   const uint64_t samples =
       (o.until / kTimerHz + 1 + 1) * static_cast<uint64_t>(SpeakerSynth::kSampleRate);
   if (!o.wav.empty() && samples > kWavMostSamples) {
-    return fail("--wav cannot hold that much sound: a WAV file ends at 4 GiB, " +
-                std::to_string(kWavMostSamples / SpeakerSynth::kSampleRate - 2) +
-                " seconds at most");
+    // TRANSLATORS: %llu is the longest sound in seconds.
+    return fail(Formatted(
+        _("--wav cannot hold that much sound: a WAV file ends at 4 GiB, %llu "
+          "seconds at most"),
+        static_cast<unsigned long long>(kWavMostSamples / SpeakerSynth::kSampleRate - 2)));
   }
   return result;
 }

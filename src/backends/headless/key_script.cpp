@@ -6,6 +6,7 @@
 #include "host/machine_seconds.h"
 #include "platform/keymap.h"
 #include "support/printable.h"
+#include "support/translate.h"
 
 namespace bj::platform {
 namespace {
@@ -31,19 +32,22 @@ KeyScriptResult ParseKeyScript(std::string_view text) {
     const std::string_view trimmed = Trim(line);
     if (trimmed.empty() || trimmed.front() == '#') continue;
     const auto fail = [&](const std::string& why) {
-      result.error = "line " + std::to_string(line_number) + ": " + why;
+      // TRANSLATORS: %1$d is the key script's line, %2$s what is wrong with it.
+      result.error = Formatted(_("line %1$d: %2$s"), line_number, why);
       result.inputs.clear();
       return result;
     };
     const std::size_t space = trimmed.find_first_of(" \t");
     if (space == std::string_view::npos) {
-      return fail("expected '<seconds> <key>', not '" + Printable(trimmed) + "'");
+      return fail(Formatted(_("expected '<seconds> <key>', not '%s'"), Printable(trimmed)));
     }
     const std::string_view seconds_text = trimmed.substr(0, space);
     const std::optional<Cycles> at = MachineTimeFromText(seconds_text);
     if (!at) {
-      return fail("bad time '" + Printable(seconds_text) + "' (want seconds from 0 to " +
-                  std::to_string(static_cast<long long>(kLongestMachineSeconds)) + ")");
+      // TRANSLATORS: %1$s is the time given, %2$lld the longest run in seconds.
+      return fail(Formatted(_("bad time '%1$s' (want seconds from 0 to %2$lld)"),
+                            Printable(seconds_text),
+                            static_cast<long long>(kLongestMachineSeconds)));
     }
     std::string_view rest = Trim(trimmed.substr(space));
     ScriptedInput input;
@@ -55,11 +59,11 @@ KeyScriptResult ParseKeyScript(std::string_view text) {
       } else if (state == "off") {
         input.kind = ScriptedInput::Kind::kNumLockOff;
       } else {
-        return fail("numlock takes 'on' or 'off'");
+        return fail(_("numlock takes 'on' or 'off'"));
       }
     } else {
       const std::optional<Key> key = KeyFromName(rest);
-      if (!key) return fail("unknown key '" + Printable(rest) + "'");
+      if (!key) return fail(Formatted(_("unknown key '%s'"), Printable(rest)));
       input.key = *key;
       input.keypad = rest.size() == 3 && rest.substr(0, 2) == "kp";
     }

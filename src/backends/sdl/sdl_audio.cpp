@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "host/speaker_synth.h"
+#include "support/translate.h"
 
 namespace bj::platform {
 namespace {
@@ -144,14 +145,16 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::Open(double volume) {
   if (impl_->device != 0) return true;
   const auto fail = [&](const char* what) {
-    std::fprintf(stderr, "bramblejoy: no sound, %s (%s); carrying on silent\n", what,
-                 SDL_GetError());
+    // TRANSLATORS: %1$s is one of the reasons below, %2$s what SDL said.
+    std::fprintf(
+        stderr, "bramblejoy: %s\n",
+        Formatted(_("no sound, %1$s (%2$s); carrying on silent"), what, SDL_GetError()).c_str());
     if (impl_->own_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     impl_->own_subsystem = false;
     return false;
   };
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("the audio system did not start");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(_("the audio system did not start"));
     impl_->own_subsystem = true;
   }
   SDL_AudioSpec& wanted = impl_->wanted;
@@ -168,7 +171,7 @@ bool SdlAudio::Open(double volume) {
   impl_->synth.SetVolume(volume);
   impl_->resting = false;
   impl_->ticks_per_second = static_cast<double>(SDL_GetPerformanceFrequency());
-  if (!impl_->Start()) return fail("no audio device could be opened");
+  if (!impl_->Start()) return fail(_("no audio device could be opened"));
   return true;
 }
 
@@ -197,7 +200,8 @@ void SdlAudio::Wake() {
   if (!impl_->resting) return;
   impl_->resting = false;
   if (!impl_->Start()) {
-    std::fprintf(stderr, "bramblejoy: the sound device did not open again (%s)\n", SDL_GetError());
+    std::fprintf(stderr, "bramblejoy: %s\n",
+                 Formatted(_("the sound device did not open again (%s)"), SDL_GetError()).c_str());
   }
 }
 

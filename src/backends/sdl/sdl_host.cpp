@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "host/disk_image_check.h"
+#include "support/translate.h"
 
 namespace bj::platform {
 namespace {
@@ -159,8 +160,11 @@ void SdlHost::WatchChord(const SDL_Event& event) {
 void SdlHost::DiskDropped(const char* path) {
   const std::string problem = DiskImageProblem(path);
   if (!problem.empty()) {
-    std::fprintf(stderr, "bramblejoy: the dropped file is not used: %s\n", problem.c_str());
-    notice_.Show("the dropped file is not a disk image, so it is not used", Clock::now());
+    // TRANSLATORS: %s says what is wrong with the file.
+    std::fprintf(stderr, "bramblejoy: %s\n",
+                 Formatted(_("the dropped file is not used: %s"), problem).c_str());
+    // TRANSLATORS: shown in the window's title bar, after "Bramblejoy: ".
+    notice_.Show(_("the dropped file is not a disk image, so it is not used"), Clock::now());
     return;
   }
   disk_.SetPath(path);

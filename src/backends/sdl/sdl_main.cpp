@@ -21,6 +21,7 @@
 #include "host/disk_image_file.h"
 #include "host/screenshot.h"
 #include "shell/run_program.h"
+#include "support/translate.h"
 
 #ifndef BRAMBLEJOY_VERSION
 #define BRAMBLEJOY_VERSION "unknown"
@@ -51,9 +52,12 @@ bool RealDisplay() {
   return asked && driver == asked;
 }
 
-constexpr const char* kNoDisplayAdvice =
-    "; start it from a desktop session (DISPLAY or WAYLAND_DISPLAY names the display), or "
-    "use bramblejoy --headless";
+// What to do without a display, after the line's reason.
+std::string NoDisplay(const std::string& reason) {
+  return Formatted(_("%s; start it from a desktop session (DISPLAY or WAYLAND_DISPLAY names the "
+                     "display), or use bramblejoy --headless"),
+                   reason);
+}
 
 // Hints that must be in place before SDL starts. In kiosk mode the window
 // manager's close does not end the program, Alt+Tab and the desktop's
@@ -79,13 +83,14 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   SetHints(options);
   GuardAgainstCloseRace();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Say(std::string("no display to open a window on (") + SDL_GetError() + ")" + kNoDisplayAdvice);
+    // TRANSLATORS: %s is what SDL says went wrong.
+    Say(NoDisplay(Formatted(_("no display to open a window on (%s)"), SDL_GetError())));
     return 1;
   }
   const SdlSession session;
   KeepCloseGuardOnlyOnX11();
   if (!RealDisplay()) {
-    Say(std::string("no display to open a window on") + kNoDisplayAdvice);
+    Say(NoDisplay(_("no display to open a window on")));
     return 1;
   }
   SdlAudio audio;
@@ -146,16 +151,16 @@ int RunWindowed(int argc, char** argv) {
   }
   const WindowOptions& options = parsed.options;
   if (options.help) {
-    std::fputs(kWindowUsage, stdout);
+    std::fputs(_(kWindowUsage), stdout);
     return 0;
   }
   if (options.version) {
     std::printf("bramblejoy %s\n", BRAMBLEJOY_VERSION);
     return 0;
   }
-  const DiskChoice disk = ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr,
-                                     "drop a Bramblejoy disk image on the window, or name one "
-                                     "with --disk");
+  const DiskChoice disk =
+      ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr,
+                 _("drop a Bramblejoy disk image on the window, or name one with --disk"));
   if (!disk.refusal.empty()) {
     Say(disk.refusal);
     return 1;

@@ -6,6 +6,7 @@
 
 #include "backends/sdl/title_notice.h"
 #include "platform/palette.h"
+#include "support/translate.h"
 
 namespace bj::platform {
 namespace {
@@ -79,10 +80,10 @@ std::string SdlVideo::Create(Uint32 flags, int width, int height) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, flags);
-  if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+  if (!window_) return Formatted(_("cannot open a window: %s"), SDL_GetError());
   SDL_SetWindowMinimumSize(window_, kFrameWidth, kFrameHeight);
   if (!SDL_GetWindowSurface(window_)) {
-    return std::string("cannot draw in the window: ") + SDL_GetError();
+    return Formatted(_("cannot draw in the window: %s"), SDL_GetError());
   }
   // The screen starts black, as the display memory does.
   Redraw();

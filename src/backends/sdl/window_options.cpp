@@ -7,31 +7,34 @@
 
 #include "support/command_line.h"
 #include "support/printable.h"
+#include "support/translate.h"
 
 namespace bj::platform {
 
+// TRANSLATORS: keep the options and their arguments' names as they are
+// typed; the columns may be moved to fit the words.
 const char* const kWindowUsage =
-    "usage: bramblejoy [--disk FILE] [--fullscreen] [--scale N] [--volume 0..100] [--mute]\n"
-    "                  [--kiosk] [--record FILE] [--trace FILE] [--shot FILE.png]\n"
-    "       bramblejoy --headless --help   (runs without a window, for tests and tools)\n"
-    "\n"
-    "  --disk FILE    the data disk image (default: bramblejoy.img beside the program\n"
-    "                 or in its installed data folder); an image dropped on the window\n"
-    "                 becomes the disk too\n"
-    "  --fullscreen   start in full screen (F11 or Alt+Enter switches)\n"
-    "  --scale N      window size N x (320 x 240), 1 to 16 (default: fit the desktop)\n"
-    "  --volume V     speaker loudness, 0 to 100 (default 70)\n"
-    "  --mute         no sound device at all\n"
-    "  --kiosk        full screen for a child: the keyboard stays with the program,\n"
-    "                 the window cannot be closed; hold Ctrl+Alt+Q for 3 seconds to quit\n"
-    "  --record FILE  write every key typed, at its moment, as a key script that\n"
-    "                 bramblejoy --headless --keys FILE replays exactly\n"
-    "  --trace FILE   write what the program does as bramblejoy --headless does\n"
-    "  --shot FILE    on leaving, write the last screen as a PNG\n"
-    "  -h, --help     this text\n"
-    "  -V, --version  the version\n"
-    "\n"
-    "Options may be shortened while they stay unambiguous (--full, --vol 50).\n";
+    N_("usage: bramblejoy [--disk FILE] [--fullscreen] [--scale N] [--volume 0..100] [--mute]\n"
+       "                  [--kiosk] [--record FILE] [--trace FILE] [--shot FILE.png]\n"
+       "       bramblejoy --headless --help   (runs without a window, for tests and tools)\n"
+       "\n"
+       "  --disk FILE    the data disk image (default: bramblejoy.img beside the program\n"
+       "                 or in its installed data folder); an image dropped on the window\n"
+       "                 becomes the disk too\n"
+       "  --fullscreen   start in full screen (F11 or Alt+Enter switches)\n"
+       "  --scale N      window size N x (320 x 240), 1 to 16 (default: fit the desktop)\n"
+       "  --volume V     speaker loudness, 0 to 100 (default 70)\n"
+       "  --mute         no sound device at all\n"
+       "  --kiosk        full screen for a child: the keyboard stays with the program,\n"
+       "                 the window cannot be closed; hold Ctrl+Alt+Q for 3 seconds to quit\n"
+       "  --record FILE  write every key typed, at its moment, as a key script that\n"
+       "                 bramblejoy --headless --keys FILE replays exactly\n"
+       "  --trace FILE   write what the program does as bramblejoy --headless does\n"
+       "  --shot FILE    on leaving, write the last screen as a PNG\n"
+       "  -h, --help     this text\n"
+       "  -V, --version  the version\n"
+       "\n"
+       "Options may be shortened while they stay unambiguous (--full, --vol 50).\n");
 
 namespace {
 
@@ -62,8 +65,15 @@ std::optional<int> WholeNumber(std::string_view text, int low, int high) {
   return value;
 }
 
-std::string BadValue(std::string_view option, const std::string& value, const char* want) {
-  return "bad --" + std::string(option) + " value '" + Printable(value) + "' (want " + want + ")";
+std::string BadValue(std::string_view option, const std::string& value, const std::string& want) {
+  // TRANSLATORS: %1$s is an option (scale), %2$s the value given, %3$s what it must be.
+  return Formatted(_("bad --%1$s value '%2$s' (want %3$s)"), std::string(option), Printable(value),
+                   want);
+}
+
+std::string WholeNumberRange(int low, int high) {
+  // TRANSLATORS: %1$d and %2$d are the smallest and largest numbers allowed.
+  return Formatted(_("a whole number from %1$d to %2$d"), low, high);
 }
 
 }  // namespace
@@ -77,12 +87,10 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
     return result;
   }
   if (!line.operands.empty()) {
-    result.error = "unexpected argument '" + Printable(line.operands.front()) +
-                   "' (a disk image goes after --disk)";
+    result.error = Formatted(_("unexpected argument '%s' (a disk image goes after --disk)"),
+                             Printable(line.operands.front()));
     return result;
   }
-  static const std::string kScaleRange =
-      "a whole number from 1 to " + std::to_string(kMaxWindowScale);
   for (const GivenOption& given : line.options) {
     const std::string_view name = given.name;
     const std::string& value = given.value;
@@ -98,27 +106,28 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
       o.kiosk = true;
     } else if (name == "disk") {
       if (value.empty()) {
-        result.error = "--disk needs a file name";
+        result.error = _("--disk needs a file name");
         return result;
       }
       o.disk = value;
     } else if (std::string* file = OutputFile(o, name)) {
       if (value.empty()) {
-        result.error = "--" + std::string(name) + " needs a file name";
+        // TRANSLATORS: %s is the option (record, trace or shot).
+        result.error = Formatted(_("--%s needs a file name"), std::string(name));
         return result;
       }
       *file = value;
     } else if (name == "scale") {
       const std::optional<int> n = WholeNumber(value, 1, kMaxWindowScale);
       if (!n) {
-        result.error = BadValue(name, value, kScaleRange.c_str());
+        result.error = BadValue(name, value, WholeNumberRange(1, kMaxWindowScale));
         return result;
       }
       o.scale = *n;
     } else if (name == "volume") {
       const std::optional<int> n = WholeNumber(value, 0, 100);
       if (!n) {
-        result.error = BadValue(name, value, "a whole number from 0 to 100");
+        result.error = BadValue(name, value, WholeNumberRange(0, 100));
         return result;
       }
       o.volume = *n;

@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the web edition together after emscripten has built the program.
 //
-//   node build_pages.mjs site --out SITE --page-dir DIR --disk IMAGE --icons ICONS
+//   node build_pages.mjs site --out SITE --page-dir DIR --po-dir PO --disk IMAGE --icons ICONS
 //                             --icon-sizes N,N... --worker TEMPLATE FILE...
 //     copies the page's FILEs, the disk image and the icons into SITE,
 //     writes the web app manifest, then the service worker with the list of every file in SITE and a
 //     version drawn from their contents, so that any change makes a new
 //     cache.
-//   node build_pages.mjs offline --out PAGE --page-dir DIR --disk IMAGE --program JS
+//   node build_pages.mjs offline --out PAGE --page-dir DIR --po-dir PO --disk IMAGE --program JS
 //     writes the page as one file: its scripts inline, the program (built
 //     with its wasm inside) and the disk image in base64, and without what
 //     only a served site has (manifest, icons, service worker).
+// In both, page_text.js gets the translations of the po/ folder PO.
 
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
+
+import { withCatalogues } from './page_catalogues.mjs';
 
 const kImageName = 'bramblejoy.img';
 const kProgramName = 'bramblejoy.js';
@@ -55,7 +58,8 @@ function iconName(size) {
 const { positionals, values: options } = parseArgs({
   allowPositionals: true,
   options: {
-    out: { type: 'string' }, 'page-dir': { type: 'string' }, disk: { type: 'string' },
+    out: { type: 'string' }, 'page-dir': { type: 'string' }, 'po-dir': { type: 'string' },
+    disk: { type: 'string' },
     icons: { type: 'string' }, 'icon-sizes': { type: 'string' }, worker: { type: 'string' }, program: { type: 'string' },
   },
 });
@@ -81,11 +85,17 @@ function filesUnder(dir, prefix = '') {
   return out.sort();
 }
 
+// A file of the page as it goes out: page_text.js with its translations.
+function pageFile(name) {
+  const text = fs.readFileSync(path.join(options['page-dir'], name), 'utf8');
+  return name === 'page_text.js' ? withCatalogues(text, options['po-dir']) : text;
+}
+
 function buildSite() {
-  need('out', 'page-dir', 'disk', 'icons', 'icon-sizes', 'worker');
+  need('out', 'page-dir', 'po-dir', 'disk', 'icons', 'icon-sizes', 'worker');
   const site = options.out;
   fs.mkdirSync(path.join(site, 'icons'), { recursive: true });
-  for (const file of pageFiles) fs.copyFileSync(path.join(options['page-dir'], file), path.join(site, file));
+  for (const file of pageFiles) fs.writeFileSync(path.join(site, file), pageFile(file));
   fs.copyFileSync(options.disk, path.join(site, kImageName));
   for (const size of iconSizes()) {
     fs.copyFileSync(path.join(options.icons, `${size}x${size}`, 'apps', 'bramblejoy.png'),
@@ -111,15 +121,15 @@ function inlineScript(text) {
 }
 
 function buildOffline() {
-  need('out', 'page-dir', 'disk', 'program');
+  need('out', 'page-dir', 'po-dir', 'disk', 'program');
   let page = fs.readFileSync(path.join(options['page-dir'], 'index.html'), 'utf8');
   page = page.replace(/^.*<(link|script)\b[^>]*\bdata-site-only\b[^>]*>(<\/script>)?\n/gm, '');
   const disk = fs.readFileSync(options.disk).toString('base64').replace(/.{1,120}/g, '$&\n');
   let inlined = 0;
   page = page.replace(/<script src="([^"]+)"><\/script>/g, (whole, name) => {
     ++inlined;
-    const file = name === kProgramName ? options.program : path.join(options['page-dir'], name);
-    const script = `<script>\n${inlineScript(fs.readFileSync(file, 'utf8'))}\n</script>`;
+    const text = name === kProgramName ? fs.readFileSync(options.program, 'utf8') : pageFile(name);
+    const script = `<script>\n${inlineScript(text)}\n</script>`;
     if (name !== kProgramName) return script;
     return `<script id="bramblejoy-disk" type="application/octet-stream">\n${disk}</script>\n${script}`;
   });

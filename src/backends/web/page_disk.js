@@ -24,16 +24,13 @@ var BramblejoyDisk = (function () {
     if (Module.showMessage) Module.showMessage(text);
   }
 
-  function count(n) {
-    return n.toLocaleString('en');
-  }
-
   // A load that did not give a disk, with its sentence.
   class NoDisk extends Error {}
 
+  // What is wrong with an image of `size` bytes, for the sentences below.
   function wrongSize(size, expected) {
-    if (size > expected) return 'is larger than ' + count(expected) + ' bytes';
-    return 'is ' + count(size) + ' bytes instead of ' + count(expected);
+    if (size > expected) return tr('is larger than %d bytes', expected);
+    return tr('is %1$d bytes instead of %2$d', size, expected);
   }
 
   function embeddedImage(element, expected) {
@@ -43,11 +40,12 @@ var BramblejoyDisk = (function () {
       bytes = new Uint8Array(text.length);
       for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
     } catch (error) {
-      throw new NoDisk('The disk image inside this page is damaged: download the page again');
+      throw new NoDisk(tr('The disk image inside this page is damaged: download the page again'));
     }
     if (bytes.length !== expected) {
-      throw new NoDisk('The disk image inside this page ' + wrongSize(bytes.length, expected) +
-                       ', so it is damaged: download the page again');
+      // TRANSLATORS: %s is one of the two sizes above (is larger than...).
+      throw new NoDisk(tr('The disk image inside this page %s, so it is damaged: download the ' +
+                          'page again', wrongSize(bytes.length, expected)));
     }
     return bytes;
   }
@@ -83,8 +81,8 @@ var BramblejoyDisk = (function () {
     return bytes;
   }
 
-  const kFromFile = 'This page was opened from a file without its disk image: open ' +
-                    'bramblejoy-offline.html instead, or put this folder on a web server';
+  const kFromFile = tr('This page was opened from a file without its disk image: open ' +
+                       'bramblejoy-offline.html instead, or put this folder on a web server');
 
   // A request for the image, given up on after kLoadTimeoutMs. Loading
   // again asks the server, not a cache: it must see a disk put in place
@@ -101,7 +99,6 @@ var BramblejoyDisk = (function () {
   let early = null;
 
   async function fetchedImage(expected, again) {
-    const here = 'The disk image ' + kImageName;
     if (location.protocol === 'file:') throw new NoDisk(kFromFile);
     const request = early && !again ? early : requestImage(again);
     early = null;
@@ -109,31 +106,34 @@ var BramblejoyDisk = (function () {
     try {
       const response = await request.response;
       if (response.status === 404) {
-        throw new NoDisk(here + ' is missing on the web server: put it beside this page, ' +
-                         'then press Space');
+        throw new NoDisk(tr('The disk image %s is missing on the web server: put it beside ' +
+                            'this page, then press Space', kImageName));
       }
       if (!response.ok) {
-        throw new NoDisk('The web server would not send the disk image ' + kImageName +
-                         ' (error ' + response.status + '): press Space to try again');
+        // TRANSLATORS: %1$s is the image's file name, %2$d the server's status (404...).
+        throw new NoDisk(tr('The web server would not send the disk image %1$s (error %2$d): ' +
+                            'press Space to try again', kImageName, response.status));
       }
       const type = response.headers.get('Content-Type') || '';
       const bytes = await readBody(response, expected);
       if (type.includes('text/html') || (bytes.length !== expected && looksLikeWebPage(bytes))) {
-        throw new NoDisk('The web server sent a web page instead of the disk image ' +
-                         kImageName + ': put the image beside this page, then press Space');
+        throw new NoDisk(tr('The web server sent a web page instead of the disk image %s: put ' +
+                            'the image beside this page, then press Space', kImageName));
       }
       if (bytes.length !== expected) {
-        throw new NoDisk(here + ' ' + wrongSize(bytes.length, expected) + ', so it is not ' +
-                         'this program\'s disk: put the right one beside this page, then ' +
-                         'press Space');
+        // TRANSLATORS: %1$s is the image's file name, %2$s one of the two sizes above.
+        throw new NoDisk(tr('The disk image %1$s %2$s, so it is not this program\'s disk: put ' +
+                            'the right one beside this page, then press Space', kImageName,
+                            wrongSize(bytes.length, expected)));
       }
       return bytes;
     } catch (error) {
       if (error instanceof NoDisk) throw error;
-      const reason = abort.signal.aborted ? 'the web server took too long to answer'
-                                          : 'the network may be down';
-      throw new NoDisk(here + ' could not be fetched (' + reason + '): press Space to try ' +
-                       'again');
+      const reason = abort.signal.aborted ? tr('the web server took too long to answer')
+                                          : tr('the network may be down');
+      // TRANSLATORS: %1$s is the image's file name, %2$s one of the two reasons above.
+      throw new NoDisk(tr('The disk image %1$s could not be fetched (%2$s): press Space to try ' +
+                          'again', kImageName, reason));
     } finally {
       clearTimeout(request.timer);
     }
@@ -152,7 +152,7 @@ var BramblejoyDisk = (function () {
     ++drive.loads;
     image.then(function (bytes) {
       drive.bytes = bytes;
-      if (drive.problem) say('The disk image is loaded.');
+      if (drive.problem) say(tr('The disk image is loaded.'));
       drive.problem = null;
     }).catch(function (error) {
       drive.problem = error.message + '.';

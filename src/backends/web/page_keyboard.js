@@ -20,11 +20,13 @@ var BramblejoyKeyboard = (function () {
     ['left', 'up', 'down', 'right', 'space'],
   ];
   const kLabels = {
-    backspace: '\u232b', return: '\u23ce', space: 'Space',
+    backspace: '\u232b', return: '\u23ce', space: tr('Space'),
     left: '\u25c0', up: '\u25b2', down: '\u25bc', right: '\u25b6',
   };
+  // What a screen reader says for the keys drawn as symbols.
   const kSpoken = {
-    backspace: 'Backspace', return: 'Return', left: 'Left', up: 'Up', down: 'Down', right: 'Right',
+    backspace: tr('Backspace'), return: tr('Return'), left: tr('Left'), up: tr('Up'),
+    down: tr('Down'), right: tr('Right'),
   };
 
   function build(panel) {

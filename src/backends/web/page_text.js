@@ -1,9 +1,85 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Texts that an adult reads on the page (the bar, buttons, error
-// sentences), looked up in the page's language.
-"use strict";
+// Texts that an adult reads on the page (the bar, buttons, key names,
+// error sentences), looked up in the page's language. The translations
+// are those of po/, which build_pages.mjs puts into this file; the page
+// takes the first language of ?lang=xx and the browser's own list
+// (navigator.languages) that it has, else English, and its lang attribute
+// follows. The program's own screen is never translated.
 
-// The text in the page's language, or the text itself.
-function tr(text) {
-  return text;
+var BramblejoyText = (function () {
+  'use strict';
+
+  // Language code (as po/ names it: de, pt_BR) -> English text -> its
+  // translation; filled in by the build.
+  const kCatalogues = {/* catalogues */};
+
+  // The catalogue's code for a browser's tag (de-AT, pt-br): the exact
+  // language and country, else the language alone, else a catalogue of
+  // the same language for another country (pt for pt_BR).
+  function codeFor(tag) {
+    const parts = String(tag).replace('_', '-').split('-');
+    const language = parts[0].toLowerCase();
+    const country = parts.length > 1 ? parts[1].toUpperCase() : '';
+    const codes = Object.keys(kCatalogues);
+    if (country && codes.includes(language + '_' + country)) return language + '_' + country;
+    if (codes.includes(language)) return language;
+    return codes.find((code) => code.startsWith(language + '_')) || null;
+  }
+
+  function chosenCode() {
+    const asked = new URLSearchParams(location.search).get('lang');
+    const wanted = asked ? [asked] : (navigator.languages || [navigator.language || '']);
+    for (const tag of wanted) {
+      if (String(tag).toLowerCase().startsWith('en')) return null;
+      const code = codeFor(tag);
+      if (code) return code;
+    }
+    return null;
+  }
+
+  const code = chosenCode();
+  const catalogue = code ? kCatalogues[code] : {};
+  // The page's language as a tag for lang= and for numbers: pt-BR.
+  const tag = code ? code.replace('_', '-') : 'en';
+
+  // `text` in the page's language, with the values put in for %s and %d
+  // (or %1$s, %2$d... where a translation changes their order).
+  function tr(text, ...values) {
+    const translated = Object.prototype.hasOwnProperty.call(catalogue, text) ? catalogue[text] : text;
+    let next = 0;
+    return translated.replace(/%(?:(\d)\$)?([sd%])/g, function (whole, position, kind) {
+      if (kind === '%') return '%';
+      const value = values[position ? Number(position) - 1 : next++];
+      return kind === 'd' && typeof value === 'number' ? value.toLocaleString(tag) : String(value);
+    });
+  }
+
+  // The bar's texts, in index.html's elements.
+  function labelBar() {
+    document.documentElement.lang = tag;
+    const message = document.getElementById('message');
+    if (message) {
+      message.textContent =
+        tr('Sound starts with your first key or tap: browsers let a page play sound only after one.');
+    }
+    const keyboard = document.getElementById('show-keyboard');
+    if (keyboard) {
+      keyboard.textContent = tr('Keyboard');
+      keyboard.title = tr('Keys on the screen, for touch');
+    }
+    const full = document.getElementById('full');
+    if (full) {
+      full.textContent = tr('Full screen');
+      full.title = tr('Full screen (also Alt+Enter)');
+    }
+  }
+
+  return { code: code, tag: tag, tr: tr, labelBar: labelBar };
+})();
+
+// The page's other scripts look their texts up with tr().
+function tr(text, ...values) {
+  return BramblejoyText.tr(text, ...values);
 }
+
+BramblejoyText.labelBar();

@@ -73,15 +73,20 @@ set(WEB_PAGE_SOURCES)
 foreach(file IN LISTS WEB_PAGE_FILES)
   list(APPEND WEB_PAGE_SOURCES ${WEB_DIR}/${file})
 endforeach()
-set(WEB_BUILDER ${WEB_DIR}/build_pages.mjs)
+set(WEB_BUILDER ${WEB_DIR}/build_pages.mjs ${WEB_DIR}/page_catalogues.mjs)
+# The page's translations come from the same po/ files as the program's.
+set(WEB_PO_DIR ${CMAKE_SOURCE_DIR}/po)
+file(GLOB WEB_PO_FILES CONFIGURE_DEPENDS ${WEB_PO_DIR}/*.po)
+list(APPEND WEB_PO_FILES ${WEB_PO_DIR}/LINGUAS)
 find_program(NODE node REQUIRED)
 
 add_custom_command(
   OUTPUT ${WEB_SITE}/service_worker.js
-  COMMAND ${NODE} ${WEB_BUILDER} site --out ${WEB_SITE} --page-dir ${WEB_DIR}
+  COMMAND ${NODE} ${WEB_DIR}/build_pages.mjs site --out ${WEB_SITE} --page-dir ${WEB_DIR}
+          --po-dir ${WEB_PO_DIR}
           --disk ${BRAMBLEJOY_DISK_IMAGE} --icons ${WEB_ICON_DIR} --icon-sizes ${WEB_ICON_SIZE_LIST}
           --worker ${WEB_DIR}/service_worker.js ${WEB_PAGE_FILES}
-  DEPENDS bramblejoy ${WEB_BUILDER} ${WEB_DIR}/service_worker.js ${WEB_PAGE_SOURCES}
+  DEPENDS bramblejoy ${WEB_BUILDER} ${WEB_DIR}/service_worker.js ${WEB_PAGE_SOURCES} ${WEB_PO_FILES}
           ${BRAMBLEJOY_DISK_IMAGE} ${WEB_ICONS}
   COMMENT "Putting the page, the data disk, the icons and the service worker into site/"
   VERBATIM)
@@ -90,9 +95,11 @@ add_custom_target(web_site ALL DEPENDS ${WEB_SITE}/service_worker.js)
 set(WEB_OFFLINE_PAGE ${CMAKE_BINARY_DIR}/bramblejoy-offline.html)
 add_custom_command(
   OUTPUT ${WEB_OFFLINE_PAGE}
-  COMMAND ${NODE} ${WEB_BUILDER} offline --out ${WEB_OFFLINE_PAGE} --page-dir ${WEB_DIR}
+  COMMAND ${NODE} ${WEB_DIR}/build_pages.mjs offline --out ${WEB_OFFLINE_PAGE} --page-dir ${WEB_DIR}
+          --po-dir ${WEB_PO_DIR}
           --disk ${BRAMBLEJOY_DISK_IMAGE} --program ${CMAKE_BINARY_DIR}/offline/bramblejoy_offline.js
-  DEPENDS bramblejoy_offline ${WEB_BUILDER} ${WEB_PAGE_SOURCES} ${BRAMBLEJOY_DISK_IMAGE}
+  DEPENDS bramblejoy_offline ${WEB_BUILDER} ${WEB_PAGE_SOURCES} ${WEB_PO_FILES}
+          ${BRAMBLEJOY_DISK_IMAGE}
   COMMENT "Writing bramblejoy-offline.html: the page, the program and the disk in one file"
   VERBATIM)
 add_custom_target(web_offline_page ALL DEPENDS ${WEB_OFFLINE_PAGE})

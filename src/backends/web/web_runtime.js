@@ -310,7 +310,7 @@ var BramblejoyWeb = (function () {
   function addSaveRecordingLink() {
     const link = document.createElement('a');
     link.id = 'save-recording';
-    link.textContent = 'Save recording';
+    link.textContent = tr('Save recording');
     link.download = 'bramblejoy-session.keys';
     link.href = '#';
     link.style.color = 'inherit';

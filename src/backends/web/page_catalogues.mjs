@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's translations, read from the same po/ files as the program's
+// messages: for every language of po/LINGUAS, the translated messages that
+// the page's scripts use (those whose references name a .js file), as
+// { "de": { "Keyboard": "Tastatur", ... }, ... }. Fuzzy, untranslated and
+// obsolete messages are left out, so the page shows their English.
+
+import fs from 'node:fs';
+import path from 'node:path';
+
+// The text of a PO string's quoted pieces, unescaped (PO strings use the
+// escapes of C, of which msgfmt lets through those JSON reads too).
+function unquote(pieces) {
+  return pieces.map((piece) => JSON.parse(piece)).join('');
+}
+
+// The entries of one PO file: { id, str, fuzzy, references }.
+function readEntries(file) {
+  const entries = [];
+  for (const block of fs.readFileSync(file, 'utf8').split(/\n\s*\n/)) {
+    const entry = { id: null, str: null, fuzzy: false, references: [], context: null };
+    let field = null;
+    const pieces = { msgctxt: [], msgid: [], msgstr: [] };
+    for (const line of block.split('\n')) {
+      // An obsolete message (#~ on every line) has no msgid here.
+      if (line.startsWith('#:')) entry.references.push(...line.slice(2).trim().split(/\s+/));
+      else if (line.startsWith('#,')) entry.fuzzy ||= /\bfuzzy\b/.test(line);
+      else if (/^(msgctxt|msgid|msgstr) "/.test(line)) {
+        field = line.slice(0, line.indexOf(' '));
+        pieces[field].push(line.slice(field.length + 1));
+      } else if (line.startsWith('"') && field) pieces[field].push(line);
+    }
+    if (!pieces.msgid.length) continue;
+    entry.context = pieces.msgctxt.length ? unquote(pieces.msgctxt) : null;
+    entry.id = unquote(pieces.msgid);
+    entry.str = unquote(pieces.msgstr);
+    entries.push(entry);
+  }
+  return entries;
+}
+
+function usedByPage(entry) {
+  return entry.references.some((ref) => /\.js(:\d+)?$/.test(ref));
+}
+
+export function pageCatalogues(poDir) {
+  const languages = fs.readFileSync(path.join(poDir, 'LINGUAS'), 'utf8').split('\n')
+    .map((line) => line.trim()).filter((line) => line && !line.startsWith('#'));
+  const catalogues = {};
+  for (const language of languages) {
+    const catalogue = {};
+    for (const entry of readEntries(path.join(poDir, `${language}.po`))) {
+      if (entry.id === '' || entry.context !== null || entry.fuzzy || entry.str === '') continue;
+      if (usedByPage(entry)) catalogue[entry.id] = entry.str;
+    }
+    catalogues[language] = catalogue;
+  }
+  return catalogues;
+}
+
+// page_text.js with the catalogues put in where it leaves their place.
+export function withCatalogues(pageText, poDir) {
+  const kPlace = '{/* catalogues */}';
+  if (!pageText.includes(kPlace)) throw new Error(`page_text.js has no ${kPlace}`);
+  return pageText.replace(kPlace, () => JSON.stringify(pageCatalogues(poDir)));
+}

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The folder the running program's executable is in, where it looks for
+// what the build or the install put beside it or under the prefix.
+#pragma once
+
+#include <filesystem>
+
+namespace bj::platform {
+
+// From /proc/self/exe, else from argv0 (may be null); empty when neither
+// tells.
+std::filesystem::path ProgramFolder(const char* argv0);
+
+}  // namespace bj::platform
