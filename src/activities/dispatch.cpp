@@ -5,6 +5,7 @@
 #include "activities/activities_state.h"
 #include "activities/lesson.h"
 #include "display/pages.h"
+#include "services/tap_areas.h"
 
 namespace bj {
 
@@ -14,14 +15,19 @@ const std::array<ActivityRoutine, kActivityCount> ActivityTable = {
 
 namespace {
 
-// Reports the end of an activity however it ends.
+// Reports the start and the end of an activity however it ends; no part
+// of the menu's picture stands for a key while it runs.
 struct ActivityScope {
   Activities& p;
   ActivityId id;
   ActivityScope(Activities& program, ActivityId activity) : p(program), id(activity) {
+    ClearTapAreas(p);
     p.events.Emit(event::Activity{static_cast<int>(id), true});
   }
-  ~ActivityScope() { p.events.Emit(event::Activity{static_cast<int>(id), false}); }
+  ~ActivityScope() {
+    ClearTapAreas(p);
+    p.events.Emit(event::Activity{static_cast<int>(id), false});
+  }
   ActivityScope(const ActivityScope&) = delete;
   ActivityScope& operator=(const ActivityScope&) = delete;
 };

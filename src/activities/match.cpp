@@ -9,6 +9,7 @@
 #include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/scenes.h"
+#include "services/tap_areas.h"
 #include "services/timing.h"
 #include "sound/tunes.h"
 
@@ -32,6 +33,21 @@ constexpr RevealStyle kMatchReveal = {
     .flashPause = 2,
     .copyBack = true,
 };
+
+// Each row, from its digit to its last figure, stands for its digit while
+// the question waits for its answer.
+void DeclareMatchRows(Activities& p) {
+  std::array<CellTapArea, 3> rows;
+  for (int i = 0; i < 3; ++i) {
+    rows[i] = {.column = kLabelColumn,
+               .row = kLabelRows[i],
+               .columns = 10,
+               .rows = 2,
+               .margin = 4,
+               .ch = static_cast<uint8_t>('1' + i)};
+  }
+  DeclareTapAreas(p, rows);
+}
 
 void EnterMatch(Activities& p) {
   MatchState& m = p.match;
@@ -59,11 +75,13 @@ bool AskMatchQuestion(Activities& p) {
   const uint8_t right = static_cast<uint8_t>('1' + m.MatchAnswer);
   ReportQuestion(p, ActivityId::kMatch, std::string(1, static_cast<char>(right)));
   m.QuestionMistakeFlag = 0;
+  DeclareMatchRows(p);
   for (Key key = ReadAnswerKey(p, '1', '3'); key.ch != right; key = ReadAnswerKey(p, '1', '3')) {
     TellAnswer(p, false, std::string(1, static_cast<char>(key.ch)));
     AnswerWrong(p, {&m.RoundMistakeFlag, &m.QuestionMistakeFlag});
   }
   TellAnswer(p, true, std::string(1, static_cast<char>(right)));
+  ClearTapAreas(p);
   return m.QuestionMistakeFlag == 0;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/demo.h"
 
+#include "services/tap_areas.h"
 #include "shell/shell_state.h"
 
 namespace bj {
@@ -12,6 +13,7 @@ void StartDemo(Shell& p) {
   p.lesson.LevelIndex = 0;
   p.events.Emit(event::Demo{true});
   p.events.Emit(event::Level{1});
+  ClearTapAreas(p);
 }
 
 }  // namespace bj

@@ -4,6 +4,7 @@
 #include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/scenes.h"
+#include "services/tap_areas.h"
 #include "shell/shell_state.h"
 #include "sound/tones.h"
 
@@ -25,6 +26,20 @@ void DrawMarker(Shell& p, int item, int object) {
   DrawObject(p, static_cast<uint8_t>(object));
 }
 
+// Each line, from its marker to past the longest text (and the Level's
+// digit), stands for its number.
+void DeclareMenuLines(Shell& p) {
+  std::array<CellTapArea, kMenuItems> lines;
+  for (int item = 0; item < kMenuItems; ++item) {
+    lines[item] = {.column = 4,
+                   .row = ItemRow(item),
+                   .columns = 12,
+                   .rows = 2,
+                   .ch = static_cast<uint8_t>('1' + item)};
+  }
+  DeclareTapAreas(p, lines);
+}
+
 }  // namespace
 
 void DrawMenu(Shell& p) {
@@ -36,6 +51,7 @@ void DrawMenu(Shell& p) {
   DrawMenuItems(p);
   ShowPage(p, 1);
   p.events.Emit(event::Menu{});
+  DeclareMenuLines(p);
 }
 
 void DrawMenuItems(Shell& p) {

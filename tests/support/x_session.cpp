@@ -165,6 +165,11 @@ void WindowedProgram::Type(const std::string& key) const {
   display_.Run("xdotool key --window " + std::to_string(window_) + " " + key);
 }
 
+void WindowedProgram::Click(int x, int y) const {
+  display_.Run("xdotool mousemove --window " + std::to_string(window_) + " " + std::to_string(x) +
+               " " + std::to_string(y) + " click 1");
+}
+
 Picture WindowedProgram::Capture() const {
   const std::string ppm =
       display_.Run("xwd -silent -id " + std::to_string(window_) + " | convert xwd:- ppm:-");

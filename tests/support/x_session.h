@@ -77,6 +77,8 @@ class WindowedProgram {
   unsigned long window() const { return window_; }
 
   void Type(const std::string& xdotool_key) const;
+  // A left click at (x, y) of the window.
+  void Click(int x, int y) const;
   Picture Capture() const;
   // Polls the window until it shows one of `screens` (at most 2% of the
   // pixels off: the bottom lines and Draw's blinking cursor); false at

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # ctest's web_page: builds the page with emscripten (script/web) into
 # WEB_BUILD_DIR, then checks it in headless Chromium (page_test.mjs,
-# app_test.mjs, record_test.mjs and lang_test.mjs).
+# app_test.mjs, record_test.mjs, lang_test.mjs and touch_test.mjs).
 #
 #   run_page_test.sh WEB_BUILD_DIR BRAMBLEJOY DISK_IMAGE MKICON
 #
@@ -28,8 +28,8 @@ if ! "$here/../../script/web" --no-install --build-dir "$web_dir" --disk "$disk"
   exit 1
 fi
 # The page as the program, as an app (app_test.mjs), a recorded session
-# replayed headless (record_test.mjs), and in the browser's language
-# (lang_test.mjs).
+# replayed headless (record_test.mjs), in the browser's language
+# (lang_test.mjs), and on phones and tablets (touch_test.mjs).
 status=0
 node "$here/page_test.mjs" --site "$web_dir/site" --bramblejoy "$bramblejoy" --disk "$disk" ||
   status=$?
@@ -38,5 +38,7 @@ node "$here/app_test.mjs" --site "$web_dir/site" --offline "$web_dir/bramblejoy-
 node "$here/record_test.mjs" --site "$web_dir/site" --bramblejoy "$bramblejoy" --disk "$disk" ||
   status=$((status ? status : $?))
 node "$here/lang_test.mjs" --site "$web_dir/site" --offline "$web_dir/bramblejoy-offline.html" ||
+  status=$((status ? status : $?))
+node "$here/touch_test.mjs" --site "$web_dir/site" --bramblejoy "$bramblejoy" --disk "$disk" ||
   status=$((status ? status : $?))
 exit "$status"

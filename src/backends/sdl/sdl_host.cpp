@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "backends/sdl/window_taps.h"
 #include "host/disk_image_check.h"
 #include "support/translate.h"
 
@@ -130,6 +131,13 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
     }
     case SDL_TEXTINPUT:
       if (const std::optional<Key> key = keys_.Text(event.text.text)) pc.PushKey(*key);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (const std::optional<Key> key =
+              ClickedKey(taps_, video_.PictureInEvents(), event.button.x, event.button.y)) {
+        pc.PushKey(*key);
+      }
       break;
     case SDL_DROPFILE:
       DiskDropped(event.drop.file);

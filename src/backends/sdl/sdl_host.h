@@ -21,6 +21,7 @@
 #include "backends/sdl/title_notice.h"
 #include "host/disk_image_file.h"
 #include "host/realtime_pacer.h"
+#include "host/tap_targets.h"
 #include "platform/pc.h"
 
 namespace bj::platform {
@@ -32,6 +33,9 @@ class SdlHost final : public Host, private PacerBackend {
   // Ties the machine's present time to now and takes the desktop's Num
   // Lock state as the machine's.
   void Start(Pc& pc);
+
+  // Hears where the picture stands for keys, for clicks on it.
+  EventListener& TapListener() { return taps_; }
 
   void OnTime(Pc& pc) override { pacer_.OnTime(pc); }
   void OnSpeaker(const SpeakerEvent& event) override { pacer_.OnSpeaker(event); }
@@ -63,6 +67,7 @@ class SdlHost final : public Host, private PacerBackend {
   KioskQuitChord chord_;
   std::optional<KioskGrab> grab_;  // kiosk mode only
   TitleNotice notice_;
+  TapTargets taps_;
   RealtimePacer pacer_;
 };
 

@@ -113,7 +113,7 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
     Say(problem);
     return 1;
   }
-  std::vector<EventListener*> listeners;
+  std::vector<EventListener*> listeners = {&host.TapListener()};
   if (EventListener* trace = records.Trace()) listeners.push_back(trace);
   try {
     host.Start(pc);

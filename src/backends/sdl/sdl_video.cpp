@@ -107,7 +107,7 @@ bool SdlVideo::Layout() {
   return picture_.scale > 0;
 }
 
-SDL_Rect SdlVideo::PictureArea() const {
+SDL_Rect SdlVideo::PictureInEvents() const {
   return {picture_.x, picture_.y, picture_.width, picture_.height};
 }
 

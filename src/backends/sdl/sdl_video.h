@@ -45,9 +45,10 @@ class SdlVideo {
   // Between a window and desktop full screen.
   void ToggleFullscreen();
   SDL_Window* window() const { return window_; }
-  // Where the picture is, in window pixels, as last drawn. Everything
-  // else in the window is black and left alone by Present.
-  SDL_Rect PictureArea() const;
+  // Where the picture is, in window pixels as last drawn, which are also
+  // the coordinates of the window's mouse events. Everything else in the
+  // window is black and left alone by Present.
+  SDL_Rect PictureInEvents() const;
 
  private:
   std::string Create(Uint32 flags, int width, int height);

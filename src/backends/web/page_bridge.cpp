@@ -27,6 +27,9 @@ EM_JS(int, bj_sound_rate, (), { return BramblejoyWeb.sound.rate(); });
 EM_JS(void, bj_play_samples, (const float* samples, int count), {
   BramblejoyWeb.sound.play(samples, count);
 });
+EM_JS(void, bj_program_event, (const char* json), {
+  BramblejoyWeb.programEvent(JSON.parse(UTF8ToString(json)));
+});
 EM_JS(void, bj_trace_line, (const char* line), { BramblejoyWeb.traceLine(UTF8ToString(line)); });
 EM_JS(void, bj_record_line, (const char* line), {
   BramblejoyWeb.recordLine(UTF8ToString(line));
@@ -109,6 +112,10 @@ int SoundRate() {
 
 void PlaySamples(const float* samples, std::size_t count) {
   bj_play_samples(samples, static_cast<int>(count));
+}
+
+void ProgramEvent(const char* json) {
+  bj_program_event(json);
 }
 
 void TraceLine(const char* line) {

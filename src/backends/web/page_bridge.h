@@ -64,6 +64,10 @@ int SoundRate();
 // Queues mono samples (-1..1) for the page's sound.
 void PlaySamples(const float* samples, std::size_t count);
 
+// Hands the page's scripts one of the program's events (a JSON object,
+// as the trace writes it).
+void ProgramEvent(const char* json);
+
 // Appends one trace line (a JSON object) to window.bramblejoyTrace.
 void TraceLine(const char* line);
 // Appends one line to the recording that "Save recording" downloads.

@@ -46,7 +46,8 @@ foreach(script IN LISTS WEB_PRE_JS)
   list(APPEND WEB_PRE_JS_OPTIONS "SHELL:--pre-js ${script}")  # SHELL: keeps each --pre-js
 endforeach()
 # The page and its own scripts, as they go into site/.
-set(WEB_PAGE_FILES index.html page_text.js page_scale.js page_keyboard.js page_install.js)
+set(WEB_PAGE_FILES index.html page_text.js page_scale.js page_layout.js page_keyboard.js page_touch.js
+    page_mute.js page_install.js)
 
 bramblejoy_layer(bramblejoy_web backends/web EXCLUDE "/web_main\\.cpp$" LINKS bramblejoy_shell bramblejoy_host)
 target_compile_definitions(bramblejoy_web PRIVATE BRAMBLEJOY_VERSION="${PROJECT_VERSION}")

@@ -6,6 +6,7 @@
 
 #include "backends/web/page_bridge.h"
 #include "backends/web/page_disk.h"
+#include "backends/web/page_events.h"
 #include "backends/web/page_host.h"
 #include "backends/web/page_records.h"
 #include "platform/drive_geometry.h"
@@ -20,7 +21,8 @@ int main() {
   PageHost host(page::SpeedAsked());
   Pc pc(host, disk);
   PageRecords records(pc, disk.image());
-  std::vector<bj::EventListener*> listeners;
+  PageEvents page_events;
+  std::vector<bj::EventListener*> listeners = {&page_events};
   if (bj::EventListener* trace = records.Trace()) listeners.push_back(trace);
   host.Start(pc);
   try {

@@ -217,6 +217,8 @@ var BramblejoyWeb = (function () {
     peak: 0,  // the loudest sample so far
     output: 'none',  // then 'audio worklet' or 'script processor'
     resting: false,  // suspended for a silence, not by the browser
+    muted: false,  // the page's mute: silence goes out instead of the samples
+    onStarted: null,  // called once the output runs
     start: function () {
       if (sound.context) {
         if (sound.context.state === 'suspended') sound.context.resume();
@@ -226,6 +228,9 @@ var BramblejoyWeb = (function () {
       if (!AudioContextClass) return;
       const audio = new AudioContextClass();
       sound.context = audio;
+      audio.addEventListener('statechange', function () {
+        if (audio.state === 'running' && sound.onStarted) sound.onStarted();
+      });
       // Pages served from a plain http address have no audio worklets, and
       // a page opened from a file cannot load one.
       if (audio.audioWorklet && window.AudioWorkletNode && location.protocol !== 'file:') {
@@ -251,6 +256,7 @@ var BramblejoyWeb = (function () {
     play: function (samples, count) {
       restWhenSilent();
       const levels = HEAPF32.slice(samples >> 2, (samples >> 2) + count);
+      if (sound.muted) levels.fill(0);
       for (let i = 0; i < count; ++i) sound.peak = Math.max(sound.peak, Math.abs(levels[i]));
       sound.sent += count;
       sound.kept.push(levels);
@@ -298,6 +304,15 @@ var BramblejoyWeb = (function () {
       sound.context.suspend();
     }
   }
+
+  // --- The program's events ----------------------------------------------
+  // The page's scripts follow what the program does (page_events.h says
+  // which kinds): web.listen(fn) calls fn with each event object.
+  const eventListeners = [];
+  web.listen = function (listener) { eventListeners.push(listener); };
+  web.programEvent = function (event) {
+    for (const listener of eventListeners) listener(event);
+  };
 
   // --- Trace hook ---------------------------------------------------------
   if (web.traceAsked) window.bramblejoyTrace = [];

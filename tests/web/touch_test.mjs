@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page on phones and tablets, in headless Chromium with touch
+// emulation: at each viewport of a table the picture keeps its share of
+// the screen, every key shown is at least 44 x 44 CSS pixels inside the
+// viewport and nothing scrolls; each activity shows only its own keys; a
+// tap on the canvas's "3 Match" line gives the headless runner's Match
+// screen pixel for pixel; the insert-disk prompt shows Space alone;
+// ?keyboard=azerty and a French browser give AZERTY rows; the mute
+// button shows its state and the sound line leaves once sound starts.
+//
+// node touch_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE
+// Exits 0 when all holds, 1 when something does not, 77 when there is no
+// Chromium to run it in.
+
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+import {
+  Browser, HeadlessRun, RequiredOptions, SkipWithoutChromium, WaitForScreen, check, failures,
+  serveFolder, sleep, waitFor,
+} from './browser.mjs';
+
+const options = RequiredOptions('touch_test.mjs', ['site', 'bramblejoy', 'disk']);
+SkipWithoutChromium();
+
+const kSpeed = 4;  // the title passes in a few seconds
+const kMinKey = 44;
+
+// Picture: what share of the viewport the canvas must have, and whether it
+// must be a whole multiple of the picture's 320 device pixels.
+const kViewports = [
+  { name: 'phone upright', width: 390, height: 844, scale: 2, touch: true, widthShare: 0.8, whole: true },
+  { name: 'phone on its side', width: 844, height: 390, scale: 2, touch: true, heightShare: 0.75 },
+  { name: 'small phone upright', width: 360, height: 640, scale: 2, touch: true, widthShare: 0.8, whole: true },
+  { name: 'tablet upright', width: 820, height: 1180, scale: 2, touch: true, widthShare: 0.8, whole: true },
+  { name: 'tablet on its side', width: 1180, height: 820, scale: 2, touch: true, heightShare: 0.75 },
+  { name: 'desktop window', width: 1280, height: 800, scale: 1, touch: false, heightShare: 0.85, whole: true },
+];
+
+const kDigits = '1234567890'.split('');
+const kLetters = 'abcdefghijklmnopqrstuvwxyz'.split('');
+const kArrows = ['left', 'up', 'down', 'right'];
+const kAllKeys = [...kDigits, ...kLetters, ...kArrows, 'space', 'return', 'backspace'];
+const kMenuKeys = [...kDigits.slice(0, 9), 's', 'space', 'return', ...kArrows];
+// Each activity's digit on the menu and the keys it shows.
+const kActivityKeys = [
+  { digit: '1', name: 'Draw', keys: [...kArrows, 'space', 'c', 'f', 'e', 'z', ...kDigits, 'return'] },
+  { digit: '2', name: 'Names', keys: [...kLetters, 'backspace', 'space', 'return'] },
+  { digit: '3', name: 'Match', keys: ['1', '2', '3', 'return'] },
+  { digit: '4', name: 'Letters', keys: [...kLetters, 'return'] },
+  { digit: '5', name: 'Alphabet', keys: [...kLetters, 'return'] },
+  { digit: '6', name: 'Count', keys: [...kDigits, 'return'] },
+  { digit: '7', name: 'Sequence', keys: [...kDigits, 'return'] },
+  { digit: '8', name: 'Add', keys: [...kDigits, 'return'] },
+];
+
+const sameSet = (a, b) => a.length === b.length && [...a].sort().join() === [...b].sort().join();
+
+async function openPage(server, view, query = '', language = '') {
+  const browser = await Browser.launch({ width: view.width, height: view.height });
+  if (language) {
+    await browser.page('Page.addScriptToEvaluateOnNewDocument', { source:
+      `Object.defineProperty(navigator, 'languages', { get: () => ['${language}'] });` });
+  }
+  await browser.page('Emulation.setDeviceMetricsOverride', {
+    width: view.width, height: view.height, deviceScaleFactor: view.scale, mobile: view.touch,
+  });
+  if (view.touch) await browser.page('Emulation.setTouchEmulationEnabled', { enabled: true });
+  await browser.navigate(`${server.url}?speed=${kSpeed}&trace${query}`);
+  return browser;
+}
+
+// Waits for the program's menu (from the page's trace hook).
+async function waitForMenu(browser) {
+  return waitFor(() => browser.evaluate('window.bramblejoyTrace.some((e) => e.ev === "menu")'), 20000);
+}
+
+// The page's geometry: the canvas, the keys shown, how far it scrolls.
+function measure(browser) {
+  return browser.evaluate(`(() => {
+    const box = (e) => { const r = e.getBoundingClientRect();
+      return { x: r.x, y: r.y, width: r.width, height: r.height, right: r.right, bottom: r.bottom }; };
+    const panel = document.getElementById('keyboard');
+    const keys = panel.hidden ? [] : [...panel.querySelectorAll('button[data-key]')]
+      .map((b) => ({ name: b.dataset.key, ...box(b) }));
+    const page = document.scrollingElement;
+    return {
+      canvas: box(document.getElementById('canvas')), keys, shown: panel.dataset.keys,
+      bar: box(document.getElementById('bar')),
+      scrolls: page.scrollHeight > innerHeight || page.scrollWidth > innerWidth ||
+               document.body.scrollHeight > innerHeight || document.body.scrollWidth > innerWidth,
+      viewport: { width: innerWidth, height: innerHeight },
+    };
+  })()`);
+}
+
+function checkGeometry(view, m, what) {
+  const keysOk = m.keys.every((k) => k.width >= kMinKey - 0.01 && k.height >= kMinKey - 0.01);
+  if (!check(keysOk, `${view.name}, ${what}: every key shown is at least ${kMinKey} x ${kMinKey}`)) {
+    console.log(`     ${JSON.stringify(m.keys.filter((k) => k.width < kMinKey || k.height < kMinKey))}`);
+  }
+  const inside = (r) => r.x >= -0.01 && r.y >= -0.01 && r.right <= m.viewport.width + 0.01 &&
+    r.bottom <= m.viewport.height + 0.01;
+  check([...m.keys, m.bar, m.canvas].every(inside) && !m.scrolls,
+    `${view.name}, ${what}: the keys, the bar and the picture are inside the viewport; nothing scrolls`);
+  const overlap = m.keys.some((k) => k.x < m.canvas.right - 0.01 && k.right > m.canvas.x + 0.01 &&
+    k.y < m.canvas.bottom - 0.01 && k.bottom > m.canvas.y + 0.01);
+  check(!overlap, `${view.name}, ${what}: no key covers the picture`);
+}
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bramblejoy-touch-test-'));
+const server = await serveFolder(path.resolve(options.site));
+try {
+  // --- The viewports ------------------------------------------------------------
+  for (const view of kViewports) {
+    const browser = await openPage(server, view);
+    try {
+      check(await waitForMenu(browser), `${view.name}: the menu comes`);
+      await sleep(300);
+      const m = await measure(browser);
+      const { width, height } = m.canvas;
+      const share = view.widthShare ? width / view.width : height / view.height;
+      const wanted = view.widthShare || view.heightShare;
+      check(share >= wanted, `${view.name}: the picture takes ${(100 * share).toFixed(0)} % of the ` +
+        `viewport's ${view.widthShare ? 'width' : 'height'} (at least ${100 * wanted} %)`);
+      if (view.whole) {
+        const times = (width * view.scale) / 320;
+        check(Math.abs(times - Math.round(times)) < 1e-6 && times >= 1,
+          `${view.name}: the picture is a whole multiple (${width} x ${height} CSS px)`);
+      }
+      check(view.touch === (m.keys.length > 0), `${view.name}: the keys show ${view.touch ? 'by themselves' : 'only when asked'}`);
+      checkGeometry(view, m, 'the menu');
+      if (!view.touch) await browser.evaluate(`document.getElementById('show-keyboard').click()`);
+      await browser.evaluate(`document.getElementById('all-keys').click()`);
+      await sleep(300);
+      const all = await measure(browser);
+      check(all.shown === 'all' && sameSet(all.keys.map((k) => k.name), kAllKeys),
+        `${view.name}: "All keys" shows every key (${all.keys.length})`);
+      checkGeometry(view, all, 'all keys');
+    } finally {
+      await browser.close();
+    }
+  }
+
+  // --- Each activity's keys -----------------------------------------------------
+  const phone = kViewports[0];
+  {
+    const browser = await openPage(server, phone);
+    try {
+      await waitForMenu(browser);
+      const shownKeys = async () => (await measure(browser)).keys.map((k) => k.name);
+      const menuKeys = await shownKeys();
+      check(sameSet(menuKeys, kMenuKeys), `the menu shows its digits, S, Space, Return and the arrows (${menuKeys})`);
+      for (const activity of kActivityKeys) {
+        await browser.press({ code: `Digit${activity.digit}`, key: activity.digit,
+          keyCode: 48 + Number(activity.digit), text: activity.digit });
+        const keys = await waitFor(async () => {
+          const k = await shownKeys();
+          return sameSet(k, activity.keys) ? k : null;
+        }, 5000);
+        check(keys !== null, `${activity.name} shows only its keys`);
+        if (!keys) console.log(`     shown: ${await shownKeys()}`);
+        // Names takes a name first; Return then ends its show.
+        if (activity.name === 'Names') await browser.press({ code: 'KeyA', key: 'a', keyCode: 65, text: 'a' });
+        for (let tries = 0; tries < 5; ++tries) {
+          await browser.press({ code: 'Enter', key: 'Enter', keyCode: 13, text: '\r' });
+          if (await waitFor(async () => sameSet(await shownKeys(), kMenuKeys), 2000)) break;
+        }
+        check(sameSet(await shownKeys(), kMenuKeys), `after ${activity.name}, Return gives the menu's keys back`);
+      }
+      // The sound line leaves once the first key has started the sound.
+      const soundLine = await waitFor(() => browser.evaluate(
+        `document.getElementById('message').textContent === ''`), 5000);
+      check(soundLine, 'the sound line has left once sound started');
+      const mute = () => browser.evaluate(`(() => { const b = document.getElementById('mute');
+        return { text: b.textContent, pressed: b.getAttribute('aria-pressed'), muted: BramblejoyWeb.sound.muted }; })()`);
+      const before = await mute();
+      await browser.evaluate(`document.getElementById('mute').click()`);
+      const after = await mute();
+      check(!before.muted && before.pressed === 'false' && after.muted && after.pressed === 'true' &&
+            before.text !== after.text, `the mute button silences the page and shows it ("${before.text}", then "${after.text}")`);
+    } finally {
+      await browser.close();
+    }
+  }
+
+  // --- The insert-disk prompt -------------------------------------------------------
+  // With no disk on the server the program asks for it: Space alone; once
+  // the disk is there, a tap on that Space loads it and the menu's keys come.
+  {
+    server.answers['/bramblejoy.img'] = (request, response) => response.writeHead(404).end();
+    const browser = await openPage(server, phone);
+    try {
+      const shown = () => browser.evaluate(`document.getElementById('keyboard').dataset.keys`);
+      check(await waitFor(async () => await shown() === 'prompt', 10000),
+        'the insert-disk prompt shows the Space key alone');
+      const names = (await measure(browser)).keys.map((k) => k.name);
+      check(sameSet(names, ['space']), `only Space (${names})`);
+      delete server.answers['/bramblejoy.img'];
+      const space = (await measure(browser)).keys[0];
+      await browser.tap(space.x + space.width / 2, space.y + space.height / 2);
+      check(await waitFor(async () => await shown() === 'menu', 20000),
+        'a tap on Space loads the disk and the menu\'s keys come back');
+    } finally {
+      delete server.answers['/bramblejoy.img'];
+      await browser.close();
+    }
+  }
+
+  // --- A tap on "3 Match" -------------------------------------------------------
+  {
+    const reference = HeadlessRun(options.bramblejoy, options.disk,
+      { until: 14, keys: '10 3\n', shots: { match: '12.5' } }, scratch).screens.match;
+    const browser = await openPage(server, phone);
+    try {
+      await waitForMenu(browser);
+      const { canvas } = await measure(browser);
+      // The middle of the "3 Match" line: the picture's pixel (120, 68).
+      await browser.tap(canvas.x + (120.5 / 320) * canvas.width, canvas.y + (68.5 / 200) * canvas.height);
+      check(await WaitForScreen(browser, [reference], 5000) !== null,
+        'a tap on the canvas\'s "3 Match" line gives the headless runner\'s Match screen');
+      const keys = await browser.evaluate(
+        `window.bramblejoyTrace.filter((e) => e.ev === 'key').map((e) => e.ch + '/' + e.scan)`);
+      check(keys.length === 1 && keys[0] === '51/4', `the trace holds the key "3" (${keys})`);
+    } finally {
+      await browser.close();
+    }
+  }
+
+  // --- AZERTY ---------------------------------------------------------------------
+  const kLayouts = [
+    { query: '&keyboard=azerty', first: 'azerty' },
+    { query: '&keyboard=qwertz', first: 'qwertz' },
+    { query: '&keyboard=qwertz', language: 'fr-FR', first: 'qwertz' },  // the address wins
+    { query: '', language: 'fr-FR', first: 'azerty' },
+    { query: '', language: 'de-AT', first: 'qwertz' },
+    { query: '', language: 'fr-CA', first: 'qwerty' },
+    { query: '', first: 'qwerty' },
+  ];
+  for (const { query, language, first } of kLayouts) {
+    const browser = await openPage(server, phone, query, language);
+    try {
+      await waitForMenu(browser);
+      await browser.press({ code: 'Digit4', key: '4', keyCode: 52, text: '4' });
+      const letters = await waitFor(async () => {
+        const m = await measure(browser);
+        return m.shown === 'letters' ? m.keys.map((k) => k.name).filter((n) => n.length === 1) : null;
+      }, 5000);
+      check(letters && letters.slice(0, 6).join('') === first,
+        `${query || ''} ${language || 'an English browser'} gives the letters ${first.toUpperCase()} first (${letters && letters.slice(0, 6)})`);
+    } finally {
+      await browser.close();
+    }
+  }
+} finally {
+  await server.close();
+}
+
+if (failures.length > 0) {
+  console.log(`the references are in ${scratch}`);
+  process.exit(1);
+}
+fs.rmSync(scratch, { recursive: true, force: true });
