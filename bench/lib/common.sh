@@ -121,7 +121,8 @@ peak_rss_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 
 # percent CPU0 CPU1 WALL0 WALL1: processor time over wall time, in % of
 # one core.
-percent() { awk -v c="$(($2 - $1))" -v w="$(($4 - $3))" 'BEGIN { printf "%.2f\n", 100 * c / w }'; }
+percent() { awk -v c="$(($2 - $1))" -v w="$(($4 - $3))" -v d="${PERCENT_DIGITS:-2}" \
+  'BEGIN { printf "%.*f\n", d, 100 * c / w }'; }
 
 # Reads numbers, one a line; prints "median worst count" ("- - 0" for none).
 stats() {

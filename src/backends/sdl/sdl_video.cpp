@@ -12,10 +12,14 @@ namespace bj::platform {
 namespace {
 
 constexpr int kLargestFittedScale = 3;
-// Changed rows closer than this are sent as one band: each band is one
-// request to the display.
+// Changed rows closer than this are sent as one band, and within a band
+// the changed columns in blocks of kBlockBytes of display memory (32
+// pixels): each part sent is one request to the display.
 constexpr int kBandGap = 8;
 constexpr int kMostBands = 16;
+constexpr int kBlockBytes = 8;
+constexpr int kBlocks = static_cast<int>(kLineBytes) / kBlockBytes;
+constexpr int kMostParts = kMostBands * (kBlocks + 1) / 2;
 
 int FittedScale() {
   SDL_Rect usable;
@@ -26,19 +30,17 @@ int FittedScale() {
   return std::clamp(std::min(across, down), 1, kLargestFittedScale);
 }
 
-// The bytes of line y that differ between two copies of display memory,
-// widened to take them in: false when none does.
-bool Changed(const uint8_t* video, const uint8_t* shown, int y, int& left, int& right) {
+// The blocks of line y that differ between two copies of display memory,
+// one bit each (bit i for bytes i * kBlockBytes on).
+unsigned ChangedBlocks(const uint8_t* video, const uint8_t* shown, int y) {
   const uint8_t* a = video + LineOffset(y);
   const uint8_t* b = shown + LineOffset(y);
-  if (std::memcmp(a, b, kLineBytes) == 0) return false;
-  int first = 0;
-  while (a[first] == b[first]) ++first;
-  int last = kLineBytes - 1;
-  while (a[last] == b[last]) --last;
-  left = std::min(left, first);
-  right = std::max(right, last);
-  return true;
+  if (std::memcmp(a, b, kLineBytes) == 0) return 0;
+  unsigned blocks = 0;
+  for (int i = 0; i < kBlocks; ++i) {
+    if (std::memcmp(a + i * kBlockBytes, b + i * kBlockBytes, kBlockBytes) != 0) blocks |= 1u << i;
+  }
+  return blocks;
 }
 
 }  // namespace
@@ -147,32 +149,45 @@ void SdlVideo::Present(const uint8_t* video) {
     Redraw();
     return;
   }
-  std::array<SDL_Rect, kMostBands> bands{};
+  std::array<SDL_Rect, kMostParts> parts{};
   int count = 0;
+  int bands = 0;
   if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
   for (int y = 0; y < kScreenHeight;) {
-    int left = kLineBytes;
-    int right = -1;
-    if (!Changed(video, shown_.data(), y, left, right)) {
+    unsigned blocks = ChangedBlocks(video, shown_.data(), y);
+    if (blocks == 0) {
       ++y;
       continue;
     }
-    // A band: changed rows with gaps shorter than kBandGap, as wide as
-    // their changes (the last band takes in all the rest once there are
-    // as many as may be sent).
+    // A band: changed rows with gaps shorter than kBandGap (the last band
+    // takes in all the rest once there are as many as may be sent), drawn
+    // and sent in runs of the blocks changed in any of its rows.
     int last = y;
     for (int next = y + 1;
-         next < kScreenHeight && (next - last <= kBandGap || count == kMostBands - 1); ++next) {
-      if (Changed(video, shown_.data(), next, left, right)) last = next;
+         next < kScreenHeight && (next - last <= kBandGap || bands == kMostBands - 1); ++next) {
+      if (const unsigned more = ChangedBlocks(video, shown_.data(), next)) {
+        blocks |= more;
+        last = next;
+      }
     }
-    bands[count++] = DrawRows(video, y, last, left, right);
+    ++bands;
+    for (int from = 0; from < kBlocks;) {
+      if (!(blocks & (1u << from))) {
+        ++from;
+        continue;
+      }
+      int to = from;
+      while (to + 1 < kBlocks && (blocks & (1u << (to + 1)))) ++to;
+      parts[count++] = DrawRows(video, y, last, from * kBlockBytes, (to + 1) * kBlockBytes - 1);
+      from = to + 1;
+    }
     y = last + 1;
   }
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
   // The same picture again (a page shown over its own copy) needs nothing.
   if (count == 0) return;
   std::memcpy(shown_.data(), video, shown_.size());
-  if (SDL_UpdateWindowSurfaceRects(window_, bands.data(), count) != 0) Redraw();
+  if (SDL_UpdateWindowSurfaceRects(window_, parts.data(), count) != 0) Redraw();
 }
 
 void SdlVideo::Redraw() {
