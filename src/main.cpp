@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// bramblejoy: the program in a window, or headless with --headless.
+// bramblejoy: the program in a window, headless with --headless, or the
+// parents' report on a diary with --report.
 #include <cstdio>
 #include <cstring>
 #include <exception>
 
 #include "backends/headless/headless_main.h"
+#include "backends/report/report_main.h"
 #include "support/translate.h"
 #if BRAMBLEJOY_WINDOW
 #include "backends/sdl/sdl_main.h"
@@ -16,6 +18,9 @@ int Run(int argc, char** argv) {
   // Options end at "--"; what follows is never taken for one.
   for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
     if (std::strcmp(argv[i], "--headless") == 0) return bj::platform::RunHeadless(argc, argv);
+    if (std::strcmp(argv[i], "--report") == 0 || std::strncmp(argv[i], "--report=", 9) == 0) {
+      return bj::report::RunReport(argc, argv);
+    }
   }
 #if BRAMBLEJOY_WINDOW
   return bj::platform::RunWindowed(argc, argv);

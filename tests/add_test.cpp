@@ -46,32 +46,32 @@ TEST(Add, EachIndexDrawsItsSecondAddendAFirstAddendThatNeverRepeatsAndItsSumLine
       for (int i = 0; i < 300; ++i) {
         p.input.RandomCursor += static_cast<uint8_t>(polls());  // as an answer's key polls do
         std::fill_n(m.pc.Video(), platform::kVideoBytes, 0);
-        const uint8_t before = p.add.firstAddend;
+        const uint8_t before = p.add.first_addend;
         AskAddQuestion(p);
         const AddState& a = p.add;
         const std::string label = std::to_string(c.index) + " question " + std::to_string(i);
-        EXPECT_NE(a.firstAddend, before) << label;
-        EXPECT_GE(a.firstAddend, 1) << label;
-        EXPECT_LE(a.firstAddend, 9) << label;
-        EXPECT_GE(a.secondAddend, c.lower) << label;
-        EXPECT_LT(a.secondAddend, c.upper) << label;
-        firsts.insert(a.firstAddend);
-        seconds.insert(a.secondAddend);
+        EXPECT_NE(a.first_addend, before) << label;
+        EXPECT_GE(a.first_addend, 1) << label;
+        EXPECT_LE(a.first_addend, 9) << label;
+        EXPECT_GE(a.second_addend, c.lower) << label;
+        EXPECT_LT(a.second_addend, c.upper) << label;
+        firsts.insert(a.first_addend);
+        seconds.insert(a.second_addend);
         // "Y" and "Z" stand for the signs; two "?" for a sum of 10 or more.
-        const std::string line = std::string(1, '0' + a.firstAddend) + "  Y  " +
-                                 std::string(1, '0' + a.secondAddend) + " Z ?" +
+        const std::string line = std::string(1, '0' + a.first_addend) + "  Y  " +
+                                 std::string(1, '0' + a.second_addend) + " Z ?" +
                                  (a.sum >= 10 ? "?" : " ");
         EXPECT_TRUE(ShowsText(p, m.pc.Video(), 5, 6, line)) << label << " " << line;
         // The groups stand below index 17 only.
         const bool objects = c.index < 17;
-        const uint8_t object = kKindObjects[a.objectKind];
+        const uint8_t object = kKindObjects[a.object_kind];
         EXPECT_EQ(testing::ShowsObject(p, m.pc.Video(), 4, 17, object), objects) << label;
         EXPECT_EQ(testing::ShowsObject(p, m.pc.Video(), 10, 17, object),
-                  objects && a.secondAddend > 0)
+                  objects && a.second_addend > 0)
             << label;
-        if (objects && a.firstAddend > 5) {
+        if (objects && a.first_addend > 5) {
           EXPECT_TRUE(
-              testing::ShowsObject(p, m.pc.Video(), 6, 17 - 2 * (a.firstAddend - 6), object))
+              testing::ShowsObject(p, m.pc.Video(), 6, 17 - 2 * (a.first_addend - 6), object))
               << label;
         }
       }
@@ -95,13 +95,13 @@ TEST(Add, EntryShowsTheLevelAndNeitherTheLastThemeOfAVisitNorTheLastAddendComesF
       Program& p = m.p();
       p.lesson.LevelIndex = static_cast<uint16_t>(c.level);
       p.input.RandomCursor = static_cast<uint8_t>(cursor);
-      p.add.previousTheme = 3;  // from an earlier visit
-      p.add.firstAddend = 5;
+      p.add.previous_theme = 3;  // from an earlier visit
+      p.add.first_addend = 5;
       m.Visit(kAdd, 60);
       ASSERT_EQ(p.add.DifficultyIndex, c.index);
-      EXPECT_NE(p.add.previousTheme, 0) << cursor;
-      EXPECT_NE(p.add.firstAddend, 5) << cursor;
-      firstThemes.insert(p.add.previousTheme);
+      EXPECT_NE(p.add.previous_theme, 0) << cursor;
+      EXPECT_NE(p.add.first_addend, 5) << cursor;
+      firstThemes.insert(p.add.previous_theme);
       if (cursor == 0) {
         const uint8_t* page0 = p.display.ScreenPage[0].data();
         EXPECT_TRUE(ShowsText(p, page0, 6, 2, "Addition"));
@@ -143,7 +143,7 @@ TEST(Add, RoundsCountOnlyFaultlessAnswersWalkTheirPictureAndRaiseUpTo39) {
       for (int r = 0; r < c.rounds; ++r) {
         const std::size_t from = m.trace.events.size();
         PlayAddRound(p);
-        themes.push_back(p.add.previousTheme);
+        themes.push_back(p.add.previous_theme);
         if (r == 0) {
           for (const int tune : Tunes(m)) {
             if (tune < kMelodyCount) break;
@@ -159,7 +159,7 @@ TEST(Add, RoundsCountOnlyFaultlessAnswersWalkTheirPictureAndRaiseUpTo39) {
           if (melody && e.ev == "show") walk.push_back(e);
         }
         shows.push_back(walk);
-        EXPECT_EQ(p.display.PictureColumnCode, p.add.walkEnd) << c.name;
+        EXPECT_EQ(p.display.PictureColumnCode, p.add.walk_end) << c.name;
       }
     });
     ASSERT_TRUE(returned) << c.name;
@@ -215,7 +215,7 @@ TEST(Add, TheSignGlyphsAreGivenBackOnEveryWayOut) {
       bool signsDuringTheQuestion = false;
       auto watch = m.Watching([&](platform::Pc& pc) {
         if (signsDuringTheQuestion || m.trace.Named("question").empty()) return;
-        signsDuringTheQuestion = m.program->add.signsExchanged && plus(m.program->display.banks);
+        signsDuringTheQuestion = m.program->add.signs_exchanged && plus(m.program->display.banks);
         if (c.way == WayOut::kReturn) pc.PushKey(*platform::KeyFromName("return"));
         if (c.way == WayOut::kRealKeyInTheDemonstration) pc.PushKey(*platform::KeyFromName("5"));
         if (c.way == WayOut::kWindowClosed) throw platform::QuitRequested{};
@@ -244,7 +244,7 @@ TEST(Add, TheSignGlyphsAreGivenBackOnEveryWayOut) {
       if (c.way != WayOut::kEndOfTheScript) {
         EXPECT_TRUE(signsDuringTheQuestion) << label;
       }
-      EXPECT_FALSE(p.add.signsExchanged) << label;
+      EXPECT_FALSE(p.add.signs_exchanged) << label;
       EXPECT_TRUE(p.display.banks == normal) << label;
     }
   }

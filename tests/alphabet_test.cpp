@@ -56,13 +56,13 @@ TEST(AlphabetRow, LettersColumnsAndGapsAtEveryDifficulty) {
     for (int start = 0; start < 256; start += 5) {
       p.input.RandomCursor = static_cast<uint8_t>(start);
       for (int n = 0; n < 3; ++n) {
-        const uint8_t previous = p.alphabet.previousFirstLetter;
+        const uint8_t previous = p.alphabet.previous_first_letter;
         SetTarget(p, 0);
         MakeAlphabetRow(p);
         const int gap = p.alphabet.gap;
         gaps.insert(gap);
         ASSERT_LT(gap, c.letters);
-        const int first = p.alphabet.expectedKey - 'A' - gap;
+        const int first = p.alphabet.expected_key - 'A' - gap;
         EXPECT_NE(first, previous);
         EXPECT_LE(first + c.letters - 1, 'Y' - 'A');
         EXPECT_EQ(p.alphabet.column, c.first_column + 2 * gap);
@@ -79,7 +79,7 @@ TEST(AlphabetRow, LettersColumnsAndGapsAtEveryDifficulty) {
 
 // First letter of the row asked by question `index`, seen at the time.
 int FirstLetter(const Program& p) {
-  return p.alphabet.expectedKey - 'A' - p.alphabet.gap;
+  return p.alphabet.expected_key - 'A' - p.alphabet.gap;
 }
 
 TEST(AlphabetRow, TheFirstLetterNeverRepeatsAcrossQuestionsAndRounds) {
@@ -104,8 +104,8 @@ TEST(AlphabetEntry, TheFirstSetIsNeverZeroAndTheFirstRowNeverStartsWithA) {
     first_letters.insert(FirstLetter(q));
   };
   for (int start = 0; start < 256; ++start) {
-    p.alphabet.previousSet = 7;
-    p.alphabet.previousFirstLetter = 9;
+    p.alphabet.previous_set = 7;
+    p.alphabet.previous_first_letter = 9;
     p.input.RandomCursor = static_cast<uint8_t>(start);
     ASSERT_TRUE(m.Visit(kAlphabet));
   }

@@ -83,7 +83,7 @@ TEST(Count, ObjectsFillColumnsOfFiveFromTheBaseColumnWithANoteByRow) {
     m.RunUntil(600, [&](Program& p) {
       SetTarget(p, kTargetScreen);
       p.count.DifficultyIndex = 19;
-      p.count.objectKind = 0;
+      p.count.object_kind = 0;
       p.input.RandomCursor = CursorFor(c.count);
       AskCountQuestion(p);
     });

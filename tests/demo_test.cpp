@@ -16,6 +16,7 @@ namespace bj {
 namespace {
 
 using testing::Event;
+using testing::IdOf;
 using testing::Machine;
 
 TEST(DemoScript, Has534BytesWith192PausesAndEndsWithTheStar) {
@@ -86,7 +87,7 @@ std::map<int, int> KeysThatDidNotFit(const DemoRun& run) {
       }
     } else if (e.ev == "question" && activity >= 0) {
       answers.push_back(e.text);
-    } else if (e.ev == "key" && activity >= 2 && e.a >= '0' && e.a <= 'Z') {
+    } else if (e.ev == "key" && activity >= IdOf(ActivityId::kMatch) && e.a >= '0' && e.a <= 'Z') {
       typed += static_cast<char>(e.a);
     }
   }
@@ -131,7 +132,7 @@ TEST_F(FirstDemo, MatchAsksForThreeTwoOneOneOne) {
   const DemoRun run = FirstDemonstration(*machine_);
   std::vector<std::string> match;
   for (const Event& e : run.events) {
-    if (e.ev == "question" && e.a == 2) match.push_back(e.text);
+    if (e.ev == "question" && e.a == IdOf(ActivityId::kMatch)) match.push_back(e.text);
   }
   ASSERT_GE(match.size(), 5u);
   match.resize(5);
@@ -182,8 +183,8 @@ TEST(Demo, ARealKeyStopsItAndActsOnTheRebuiltMenu) {
   }
   ASSERT_GE(demos.size(), 2u);
   ASSERT_GE(acts.size(), 2u);
-  EXPECT_EQ(acts[0].a, 0);  // the demonstration's Draw
-  EXPECT_EQ(acts[1].a, 2);  // Match, started by the "3" on the rebuilt menu
+  EXPECT_EQ(acts[0].a, IdOf(ActivityId::kDraw));   // the demonstration's own
+  EXPECT_EQ(acts[1].a, IdOf(ActivityId::kMatch));  // the "3" on the rebuilt menu
   EXPECT_GT(acts[1].t, demos[1].t);
   EXPECT_EQ(run.program->shell.SelectedItem, 2);
   EXPECT_FALSE(run.program->input.DemoActive);
@@ -250,7 +251,7 @@ TEST(Demo, AKeyDuringAddLeavesYAndZDrawnAsLetters) {
   // Find when the demonstration entered Add, then press a key there.
   double add_at = -1;
   for (const Event& e : m.trace.events) {
-    if (e.ev == "activity" && e.a == 7 && e.b) {
+    if (e.ev == "activity" && e.a == IdOf(ActivityId::kAdd) && e.b) {
       add_at = e.t;
       break;
     }

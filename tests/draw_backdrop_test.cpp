@@ -31,8 +31,8 @@ std::vector<uint8_t> FatPixels(const Program& p) {
 // Pours palette entry `entry` at (x, y) and gives the spots it changed.
 std::set<Spot> Pour(Program& p, uint16_t entry, int x, int y) {
   p.draw.SelectedEntry = entry;
-  p.draw.ColourA = kDrawPalette[entry].colourA;
-  p.draw.ColourB = kDrawPalette[entry].colourB;
+  p.draw.ColourA = kDrawPalette[entry].colour_a;
+  p.draw.ColourB = kDrawPalette[entry].colour_b;
   const std::vector<uint8_t> before = FatPixels(p);
   PaintFill(p, uint8_t(x), uint8_t(y));
   const std::vector<uint8_t> after = FatPixels(p);
@@ -51,15 +51,15 @@ TEST(DrawBackdrop, TheMarkerGoesOnBlackAndEachBoxAndTheCanvasHoldTheirFill) {
     ShowPage(q, 0);
     for (const PaletteEntry& e : kDrawPalette) {
       for (const MarkerPoint& point : kPaletteMarker) {
-        EXPECT_EQ(ReadFatPixel(q, uint8_t(e.seedX + point.dx), point.line), 0)
-            << "marker place over seed " << int{e.seedX} << " at dx " << int{point.dx} << ", line "
+        EXPECT_EQ(ReadFatPixel(q, uint8_t(e.seed_x + point.dx), point.line), 0)
+            << "marker place over seed " << int{e.seed_x} << " at dx " << int{point.dx} << ", line "
             << int{point.line};
       }
     }
     q.draw.FillAbortDisabled = 1;
     for (uint16_t entry = 0; entry < kDrawPalette.size(); ++entry) {
       // Halfway to the neighbouring seeds, and above the canvas.
-      const int seed = kDrawPalette[entry].seedX;
+      const int seed = kDrawPalette[entry].seed_x;
       const std::set<Spot> box = Pour(q, entry, seed, kPaletteSeedLine);
       EXPECT_FALSE(box.empty()) << "box " << entry;
       for (const auto& [x, y] : box) {

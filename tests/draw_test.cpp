@@ -158,7 +158,7 @@ TEST(DrawKeys, FillWhitensTheSpotFillsItsRegionAndLiftsThePen) {
 // The nine FatPixels of the marker above the box of `entry`, and nothing
 // else, are white on lines 0 to 2.
 void ExpectMarkerOver(const Program& p, uint16_t entry, const std::string& name) {
-  const int seed = kDrawPalette[entry].seedX;
+  const int seed = kDrawPalette[entry].seed_x;
   for (int line = 0; line <= 2; ++line) {
     for (int x = 0; x < kFatColumns; ++x) {
       const int half = 2 - line;  // 2, 1, 0 FatPixels each side of the seed
@@ -265,7 +265,7 @@ TEST(BlinkCursor, ShowsTheInverseThenRestoresMixedFatPixelsAsColourZero) {
 void DrawPaletteBoxesOnPage0(Machine& m) {
   Program& p = *m.program;
   FillScreen(p, kBlack);
-  for (const PaletteEntry& e : kDrawPalette) FillRect(p, e.seedX - 4, 8, e.seedX + 4, 20, kWhite);
+  for (const PaletteEntry& e : kDrawPalette) FillRect(p, e.seed_x - 4, 8, e.seed_x + 4, 20, kWhite);
   FillRect(p, 8, 24, 151, 183, kWhite);  // the canvas
   CopyScreenToPage(p, 0);
   FillScreen(p, 2);  // what was on the screen before goes
@@ -284,10 +284,10 @@ TEST(StartDrawing, FillsEveryBoxEvenWithAKeyWaitingAndMarksTheFirst) {
   for (uint16_t entry = 0; entry < kDrawPalette.size(); ++entry) {
     const PaletteEntry& e = kDrawPalette[entry];
     p.draw.SelectedEntry = entry;
-    p.draw.ColourA = e.colourA;
-    p.draw.ColourB = e.colourB;
+    p.draw.ColourA = e.colour_a;
+    p.draw.ColourB = e.colour_b;
     for (int y = 8; y <= 20; ++y) {
-      for (int x = e.seedX - 4; x <= e.seedX + 4; ++x) {
+      for (int x = e.seed_x - 4; x <= e.seed_x + 4; ++x) {
         ASSERT_EQ(ReadFatPixel(p, uint8_t(x), uint8_t(y)), PatternColour(p, uint8_t(x), uint8_t(y)))
             << "box " << entry << " at " << x << "," << y;
       }

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,11 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ScratchFolder;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Outcome {
   int status = -1;
@@ -43,7 +37,7 @@ Outcome RunHeadless(const ScratchFolder& scratch, const std::string& options,
                               BRAMBLEJOY_TEST_IMAGE + "' " + options + " 2> err.txt";
   const int status = std::system(("sh -c \"" + command + "\"").c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
-          ReadAll(scratch / "err.txt")};
+          testing::FileText(scratch / "err.txt")};
 }
 
 void ExpectOneLine(const Outcome& o) {
@@ -52,6 +46,7 @@ void ExpectOneLine(const Outcome& o) {
   EXPECT_LT(o.err.size(), 300u) << "not a readable line";
   for (const char c : o.err.substr(0, o.err.size() - 1)) {
     EXPECT_GE(static_cast<unsigned char>(c), 0x20) << "a control byte reached the terminal";
+    EXPECT_LT(static_cast<unsigned char>(c), 0x80) << "a byte of no ASCII reached the terminal";
   }
 }
 
@@ -64,6 +59,9 @@ TEST(HeadlessRuns, RefusesWhatCannotWorkWithOneLine) {
     std::ofstream(scratch / name, std::ios::binary) << text;
     return " --keys " + name;
   };
+  const std::string kOtherDisk =
+      "# recorded by bramblejoy 0.1.0, disk image sha256 " + std::string(64, '0');
+  const std::string kNoDisk = "# recorded by bramblejoy 0.1.0, disk image sha256 none";
   struct Case {
     std::string options;
     int status;
@@ -86,6 +84,8 @@ TEST(HeadlessRuns, RefusesWhatCannotWorkWithOneLine) {
       {"--until 2 --shot 1e300=x.png", 2, "bad --shot value", "x.png"},
       {"--until 50000 --wav long.wav", 2, "a WAV file ends at 4 GiB", "long.wav"},
       {"--until 1 --disk pipe", 1, "pipe is a pipe", ""},
+      {"--until 1 --trace pipe", 1, "cannot write pipe: it is a pipe that nothing is reading", ""},
+      {"--until 1 --wav pipe", 1, "cannot write pipe: it is a pipe that nothing is reading", ""},
       {"--until 1 --disk zeros.img", 1, "nothing but bytes of 0", ""},
       {"--until 1 --disk /dev/zero", 1, "is a device", ""},
       {"--until 1 --disk folder", 1, "is a folder", ""},
@@ -98,6 +98,19 @@ TEST(HeadlessRuns, RefusesWhatCannotWorkWithOneLine) {
        "unknown key 'xxx", ""},
       {"--until 1" + keys("binary.txt", std::string("1 \x1b[2J\0\x07z", 9)), 1,
        "unknown key '\\x1B[2J\\x00\\x07z'", ""},
+      {"--until 1" + keys("other.txt", kOtherDisk + "\n1 a\n"), 1,
+       "other.txt was recorded on the disk image with SHA-256 0000000000000000..., but", ""},
+      {"--until 1" + keys("late.txt", kNoDisk + "\n1 disk sha256 " + std::string(64, '0')), 1,
+       "late.txt was recorded on the disk image with SHA-256 0000000000000000...", ""},
+      {"--until 1 --any-disk" + keys("other.txt", kOtherDisk + "\n1 a\n"), 0,
+       "--any-disk: replaying on another disk image than the recording's", ""},
+      {"--until 1 --keys ''", 2, "--keys needs a file name", ""},
+      {"--until 1 --trace ''", 2, "--trace needs a file name", ""},
+      {"--until 1 --wav ''", 2, "--wav needs a file name", ""},
+      {"--until 1 --disk ''", 2, "--disk needs a file name", ""},
+      {"--until 1 --trace " + std::string("'x\xC2\x9B"
+                                          "2J\xFF/t'"),
+       1, "cannot write x\\xC2\\x9B2J\\xFF/t", ""},
       {"--until 1 --frobnicate", 2, "unrecognized option '--frobnicate'", ""},
       {"--until 1 stray", 2, "unexpected argument 'stray'", ""},
   };
@@ -145,10 +158,10 @@ TEST(HeadlessRuns, WritesEveryOutputWholeWhenItCan) {
       RunHeadless(scratch, "--until 3 --trace t.json --shot 2.5=s.png --wav w.wav -- ");
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.err, "");
-  EXPECT_NE(ReadAll(scratch / "t.json").find("\"ev\":\"tune\""), std::string::npos);
+  EXPECT_NE(testing::FileText(scratch / "t.json").find("\"ev\":\"tune\""), std::string::npos);
   EXPECT_TRUE(platform::ReadPalettePng((scratch / "s.png").string()).image);
   // The header's sizes were filled in once the sound was all written.
-  const std::string wav = ReadAll(scratch / "w.wav");
+  const std::string wav = testing::FileText(scratch / "w.wav");
   ASSERT_GT(wav.size(), 44u);
   const auto field = [&](std::size_t at) {
     uint32_t v = 0;

@@ -3,10 +3,12 @@
 // error line for a line that means nothing.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backends/headless/key_script.h"
+#include "platform/keymap.h"
 
 namespace bj::platform {
 namespace {
@@ -26,6 +28,48 @@ TEST(KeyScript, ReadsTimesKeysAndNumLockInTimeOrder) {
   EXPECT_TRUE(r.inputs[3].keypad);
 }
 
+// The forms a person or another editor gives a script, and what --record
+// adds: each script against the events it means.
+TEST(KeyScript, ReadsCommentsAByteOrderMarkAndARecordingsDiskLines) {
+  const std::string hash(64, 'a');
+  struct Case {
+    std::string script;
+    std::vector<std::string> keys;  // the keys' names, in order
+    std::optional<std::string> recorded_disk;
+    std::vector<std::string> disk_changes;  // hashes, "" for none
+  };
+  const std::vector<Case> cases = {
+      {"\xEF\xBB\xBF"
+       "1 a\r\n2 b\r\n",
+       {"a", "b"},
+       std::nullopt,
+       {}},
+      {"1 a # the first answer\n2 b\t#note\n", {"a", "b"}, std::nullopt, {}},
+      {"1 #\n2 # # the hash key\n", {"#", "#"}, std::nullopt, {}},
+      {"1 ch=13 scan=28 # return by its codes\n", {"return"}, std::nullopt, {}},
+      {"# recorded by bramblejoy 1.0, disk image sha256 " + hash + "\n1 a\n", {"a"}, hash, {}},
+      {"# recorded by bramblejoy 1.0, disk image sha256 " + hash + ", settings x\n", {}, hash, {}},
+      {"# recorded by bramblejoy 1.0, disk image sha256 none\n3 disk sha256 " + hash +
+           "\n4 space\n9 disk none\n",
+       {"space"},
+       "",
+       {hash, ""}},
+      {"1 a\n# recorded by bramblejoy 1.0, disk image sha256 none\n", {"a"}, std::nullopt, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script.substr(0, 70));
+    const KeyScriptResult r = ParseKeyScript(c.script);
+    ASSERT_EQ(r.error, "");
+    std::vector<std::string> keys;
+    for (const ScriptedInput& in : r.inputs) keys.push_back(KeyName(in.key));
+    EXPECT_EQ(keys, c.keys);
+    EXPECT_EQ(r.recorded_disk, c.recorded_disk);
+    std::vector<std::string> changes;
+    for (const DiskChange& change : r.disk_changes) changes.push_back(change.sha256);
+    EXPECT_EQ(changes, c.disk_changes);
+  }
+}
+
 TEST(KeyScript, RefusesALineWithOneShortReadableError) {
   struct Case {
     std::string script;
@@ -41,6 +85,11 @@ TEST(KeyScript, RefusesALineWithOneShortReadableError) {
       {"1..2 a", "line 1: bad time '1..2'"},
       {"space", "line 1: expected '<seconds> <key>', not 'space'"},
       {"1 numlock maybe", "line 1: numlock takes 'on' or 'off'"},
+      {"1 numlockon", "line 1: unknown key 'numlockon'"},
+      {"1 a b", "line 1: unknown key 'a b'"},
+      {"1 # note", "line 1: unknown key '# note'"},
+      {"1 disk sha256 abc", "line 1: disk takes 'none' or 'sha256' and 64 hex digits"},
+      {"1 disk", "line 1: unknown key 'disk'"},
       {"1 shift", "line 1: unknown key 'shift'"},
       {std::string("1 a\x1b[31m\x00z", 10), "line 1: unknown key 'a\\x1B[31m\\x00z'"},
       {"1 " + std::string(10'000'000, 'k'),

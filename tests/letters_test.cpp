@@ -72,7 +72,7 @@ TEST(LettersKeys, CapitalsAndSmallLettersAnswerAndOtherKeysAreSilent) {
     ASSERT_TRUE(m.Visit(kLetters));
     ASSERT_EQ(child.answers().size(), 2u);  // the first letter was answered
     EXPECT_EQ(testing::Numbers(testing::EventsBetween(m, 0, 1, "tune")), c.tunes);
-    EXPECT_EQ(m.p().letters.rightAnswers, 1);
+    EXPECT_EQ(m.p().letters.right_answers, 1);
   }
 }
 
@@ -154,7 +154,7 @@ TEST(LettersWrongKeys, PictureOneThenZeroThenTheBlinkThenTheSteadyHint) {
     EXPECT_EQ(lower_right, expected);
     EXPECT_EQ(appearances, c.capital_appearances);
     EXPECT_EQ(shown, c.capital_at_the_end);
-    EXPECT_EQ(p.letters.wrongTries, c.wrong_tries);
+    EXPECT_EQ(p.letters.wrong_tries, c.wrong_tries);
     EXPECT_EQ(p.display.HalfColumnMode, 0);
   }
 }

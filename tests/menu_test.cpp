@@ -10,6 +10,7 @@ namespace bj {
 namespace {
 
 using testing::Event;
+using testing::IdOf;
 using testing::Machine;
 
 // Events of one kind that come after the first menu.
@@ -80,7 +81,7 @@ TEST(Menu, ADigitSelectsAndStartsItsActivityAndTheMenuComesBackWithTheMarkerTher
   m.RunProgramUntil(60);
   const std::vector<Event> acts = AfterMenu(m, "activity");
   ASSERT_GE(acts.size(), 2u);
-  EXPECT_EQ(acts[0].a, 2);
+  EXPECT_EQ(acts[0].a, IdOf(ActivityId::kMatch));
   EXPECT_EQ(acts[0].b, 1);
   EXPECT_EQ(acts[1].b, 0);
   EXPECT_EQ(m.program->shell.SelectedItem, 2);

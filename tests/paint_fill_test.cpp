@@ -111,17 +111,17 @@ TEST(PushFill, IntoAFullQueueIsDroppedAndTheNextPushReusesTheSlot) {
   Machine m;
   Program& p = *m.program;
   FillQueue& q = p.draw.queue;
-  q.readIndex = 5;
-  q.writeIndex = 1020;
+  q.read_index = 5;
+  q.write_index = 1020;
   for (int i = 0; i < 8; ++i) PushFill(p, uint8_t(i), 7);  // wraps past 1023 to slot 4
-  EXPECT_EQ(q.writeIndex, 4);
+  EXPECT_EQ(q.write_index, 4);
   EXPECT_EQ(q.x[1023], 3);
   EXPECT_EQ(q.x[0], 4);
   // Full now: 1023 entries wait. Two more pushes both land in slot 4 and
   // neither is counted.
   PushFill(p, 40, 41);
   PushFill(p, 50, 51);
-  EXPECT_EQ(q.writeIndex, 4);
+  EXPECT_EQ(q.write_index, 4);
   EXPECT_EQ(q.x[4], 50);
   EXPECT_EQ(q.y[4], 51);
 }
@@ -131,12 +131,12 @@ TEST(PaintFill, SeedAlreadyInColourAPaintsNothing) {
   Program& p = *m.program;
   FillRect(p, 20, 30, 40, 50, 1);
   UseEntry(p, 4, 1, 3);  // checkerboard 1/3 on a cyan area
-  p.draw.queue.writeIndex = 77;
-  p.draw.queue.readIndex = 77;
+  p.draw.queue.write_index = 77;
+  p.draw.queue.read_index = 77;
   const std::vector<uint8_t> before = Canvas(p);
   PaintFill(p, 30, 40);
   EXPECT_EQ(Canvas(p), before);
-  EXPECT_EQ(p.draw.queue.writeIndex, 77);
+  EXPECT_EQ(p.draw.queue.write_index, 77);
 }
 
 // A white area walled in black: a 12 x 10 block with a one-wide arm going
@@ -153,17 +153,17 @@ bool InClosedArea(int x, int y) {
 }
 
 TEST(PaintFill, SolidFillReachesEverySideJoinedPlaceAndNoCornerOnlyOne) {
-  for (const auto& [seedX, seedY] : {std::pair{30, 40}, {50, 44}, {35, 45}}) {
+  for (const auto& [seed_x, seedY] : {std::pair{30, 40}, {50, 44}, {35, 45}}) {
     Machine m;
     Program& p = *m.program;
     DrawClosedArea(p);
     UseEntry(p, 1, 2, 2);
-    PaintFill(p, uint8_t(seedX), uint8_t(seedY));
+    PaintFill(p, uint8_t(seed_x), uint8_t(seedY));
     const std::vector<uint8_t> canvas = Canvas(p);
     for (int y = 0; y < kFatLines; ++y) {
       for (int x = 0; x < kFatColumns; ++x) {
         const uint8_t expected = InClosedArea(x, y) ? 2 : (x == 42 && y == 50) ? kWhite : kBlack;
-        ASSERT_EQ(At(canvas, x, y), expected) << x << "," << y << " seed " << seedX;
+        ASSERT_EQ(At(canvas, x, y), expected) << x << "," << y << " seed " << seed_x;
       }
     }
   }
@@ -215,7 +215,7 @@ TEST(PaintFill, GoesOnPastDroppedPushesAndFillsTheWholeCanvas) {
   int mostWaiting = 0;
   const FillQueue& q = p.draw.queue;
   const auto watch = m.Watching([&](platform::Pc&) {
-    mostWaiting = std::max(mostWaiting, (q.writeIndex - q.readIndex + kFillQueueSlots) % 1024);
+    mostWaiting = std::max(mostWaiting, (q.write_index - q.read_index + kFillQueueSlots) % 1024);
   });
   PaintFill(p, 79, 100);
   EXPECT_EQ(mostWaiting, 1023);
@@ -254,7 +254,7 @@ TEST(PaintFill, OpenRegionsAndEndlessStripesEndWithoutLeavingTheScreen) {
     const char* name;
     uint16_t entry;
     uint8_t a, b;
-    uint8_t seedX, seedY;
+    uint8_t seed_x, seedY;
     bool reachesAll;  // every place of the screen gets its pattern colour
   };
   const std::vector<Case> cases = {
@@ -271,7 +271,7 @@ TEST(PaintFill, OpenRegionsAndEndlessStripesEndWithoutLeavingTheScreen) {
     std::memset(screen, 0x5A, platform::kVideoBytes);  // the hidden bytes keep this
     FillRect(p, 0, 0, kFatColumns - 1, kFatLines - 1, kWhite);
     UseEntry(p, c.entry, c.a, c.b);
-    ASSERT_TRUE(m.RunUntil(60, [&](Program& q) { PaintFill(q, c.seedX, c.seedY); })) << c.name;
+    ASSERT_TRUE(m.RunUntil(60, [&](Program& q) { PaintFill(q, c.seed_x, c.seedY); })) << c.name;
     for (std::size_t i = 8000; i < 8192; ++i) ASSERT_EQ(screen[i], 0x5A) << c.name << " " << i;
     for (std::size_t i = 16192; i < 16384; ++i) ASSERT_EQ(screen[i], 0x5A) << c.name << " " << i;
     // Nothing was painted in a colour its place does not have in the

@@ -33,8 +33,8 @@ std::pair<uint8_t, uint8_t> Widened(uint8_t b) {
 
 TEST(DrawPicture, DrawsTheFrameAtItsCodesClippedToColumnsTwoTo37) {
   struct Case {
-    int columnCode;
-    int rowCode;
+    int column_code;
+    int row_code;
     int firstScreenColumn;  // the leftmost byte-pair column drawn
     int firstFrameColumn;   // the frame's column that lands there
     int columns;            // how many are drawn
@@ -55,7 +55,7 @@ TEST(DrawPicture, DrawsTheFrameAtItsCodesClippedToColumnsTwoTo37) {
     std::copy(coded.begin(), coded.end(), p.display.PictureBuffer.begin());
     p.display.PictureOffsets[0] = 0;
     p.display.PictureSetIndex = 0;
-    SetPicturePlace(p, static_cast<uint16_t>(c.columnCode), static_cast<uint16_t>(c.rowCode));
+    SetPicturePlace(p, static_cast<uint16_t>(c.column_code), static_cast<uint16_t>(c.row_code));
     SetTarget(p, 0);
     DrawPicture(p);
     const uint8_t* page = p.display.ScreenPage[0].data();
@@ -67,20 +67,20 @@ TEST(DrawPicture, DrawsTheFrameAtItsCodesClippedToColumnsTwoTo37) {
                             frameLine >= 0 && frameLine < 80;
         const auto expected =
             inside ? Widened(FrameByte(frameColumn, frameLine)) : std::pair<uint8_t, uint8_t>{0, 0};
-        ASSERT_EQ(PairAt(page, x, y), expected) << "column code " << c.columnCode << ", row code "
-                                                << c.rowCode << ": column " << x << ", line " << y;
+        ASSERT_EQ(PairAt(page, x, y), expected) << "column code " << c.column_code << ", row code "
+                                                << c.row_code << ": column " << x << ", line " << y;
       }
     }
-    EXPECT_EQ(p.display.PictureColumnCode, c.columnCode);
-    EXPECT_EQ(p.display.PictureRowCode, c.rowCode);
+    EXPECT_EQ(p.display.PictureColumnCode, c.column_code);
+    EXPECT_EQ(p.display.PictureRowCode, c.row_code);
   }
 }
 
 TEST(ClearPictureFrame, WhitensTheFrameAndTheTopFiveLinesOfTheNextColumn) {
   struct Case {
-    int columnCode;
-    int rowCode;
-    int firstColumn;
+    int column_code;
+    int row_code;
+    int first_column;
     int lastColumn;   // of the whole frame lines
     int spillColumn;  // five top lines only
     int topLine;
@@ -96,18 +96,18 @@ TEST(ClearPictureFrame, WhitensTheFrameAndTheTopFiveLinesOfTheNextColumn) {
       p.display.PictureBuffer[i] = static_cast<uint8_t>(i * 13);
     }
     const auto buffer = p.display.PictureBuffer;
-    SetPicturePlace(p, static_cast<uint16_t>(c.columnCode), static_cast<uint16_t>(c.rowCode));
+    SetPicturePlace(p, static_cast<uint16_t>(c.column_code), static_cast<uint16_t>(c.row_code));
     SetTarget(p, 0);
     ClearPictureFrame(p);
     const uint8_t* page = p.display.ScreenPage[0].data();
     for (int y = 0; y < 200; ++y) {
       for (int x = 0; x < 40; ++x) {
         const int line = y - c.topLine;
-        const bool white = (x >= c.firstColumn && x <= c.lastColumn && line >= 0 && line < 80) ||
+        const bool white = (x >= c.first_column && x <= c.lastColumn && line >= 0 && line < 80) ||
                            (x == c.spillColumn && line >= 0 && line < 5);
         const uint8_t expected = white ? 0xFF : 0x00;
         ASSERT_EQ(PairAt(page, x, y), std::make_pair(expected, expected))
-            << "column code " << c.columnCode << ": column " << x << ", line " << y;
+            << "column code " << c.column_code << ": column " << x << ", line " << y;
       }
     }
     EXPECT_EQ(p.display.PictureBuffer, buffer);

@@ -78,7 +78,7 @@ TEST(ReadSectors, TwentyFailuresBringThePromptNineteenDoNot) {
     ASSERT_TRUE(run.Run()) << c.failures;
     EXPECT_EQ(run.m.trace.Named("prompt").size(), c.prompts) << c.failures;
     EXPECT_EQ(run.m.disk.reads, c.failures + 1) << c.failures;
-    EXPECT_EQ(run.m.program->request.retriesLeft, 20 - c.failures % 20) << c.failures;
+    EXPECT_EQ(run.m.program->request.retries_left, 20 - c.failures % 20) << c.failures;
   }
 }
 

@@ -121,9 +121,10 @@ class WindowFaults : public ::testing::Test {
   }
 
   void Start(const std::string& binary, const std::vector<std::string>& args,
-             const std::string& audio = "dummy") {
+             const std::string& audio = "dummy", const std::vector<std::string>& env = {}) {
     testing::SpawnOptions options;
     options.env = {"HOME=" + Path("home").string(), "SDL_AUDIODRIVER=" + audio};
+    options.env.insert(options.env.end(), env.begin(), env.end());
     options.cwd = Path("work");
     options.output = Output();
     std::vector<std::string> all = {"--scale", "2"};
@@ -241,8 +242,14 @@ TEST_P(DiskGone, PromptsAtTheNextReadAndCarriesOnAfterSpace) {
 
 INSTANTIATE_TEST_SUITE_P(Image, DiskGone, ::testing::Values("removed", "truncated"));
 
-TEST_F(WindowFaults, NoSoundDeviceMeansSilenceAndOneWarning) {
-  Start(BRAMBLEJOY_BINARY, {"--disk", OwnImage()}, "bramblejoy_no_such_driver");
+// No sound device, as SDL finds none, or as ALSA finds none (a
+// configuration it cannot read: ALSA's own complaints are many lines).
+class NoSound : public WindowFaults,
+                public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(NoSound, MeansSilenceAndOneWarning) {
+  Start(BRAMBLEJOY_BINARY, {"--disk", OwnImage()}, GetParam().first,
+        {std::string("ALSA_CONFIG_PATH=") + GetParam().second});
   SkipTitle();
   ExpectMenu();
   program_->Type("s");  // a note, with sound switched off and back on
@@ -256,6 +263,10 @@ TEST_F(WindowFaults, NoSoundDeviceMeansSilenceAndOneWarning) {
   ASSERT_EQ(lines.size(), 1u) << "want one warning, got:\n" << ReadAll(Output());
   EXPECT_NE(lines[0].find("sound"), std::string::npos) << lines[0];
 }
+
+INSTANTIATE_TEST_SUITE_P(Device, NoSound,
+                         ::testing::Values(std::pair("bramblejoy_no_such_driver", ""),
+                                           std::pair("alsa", "/nonexistent/alsa.conf")));
 
 // The window closed, or SIGINT or SIGTERM, at moments when the program is
 // deep in a loop of its own.

@@ -111,5 +111,54 @@ TEST_F(KioskGrabs, KeyboardTakenOnceAnotherClientLetsItGo) {
   EXPECT_TRUE(HoldsBothWithin(0s)) << "the grabs were let go later";
 }
 
+// Another program hides the window: minimises it, unmaps it, or shows the
+// desktop as a panel does. The window comes back viewable and holds both
+// grabs within a second, so that the desktop's own keys stay with it.
+class KioskHidden : public KioskGrabs, public ::testing::WithParamInterface<const char*> {
+ protected:
+  bool Viewable() const {
+    return display_->Run("xwininfo -id " + std::to_string(program_->window()) + " 2>/dev/null")
+               .find("IsViewable") != std::string::npos;
+  }
+  std::string Desktop() const { return display_->Run("xdotool get_desktop 2>/dev/null"); }
+};
+
+TEST_P(KioskHidden, ComesBackAndHoldsBothGrabsWithinASecond) {
+  if (!testing::HaveCommand("xwininfo")) GTEST_SKIP() << "xwininfo is not installed";
+  StartKiosk();
+  ASSERT_TRUE(HoldsBothWithin(5s)) << "the kiosk never held the keyboard and the mouse";
+  const std::string window = std::to_string(program_->window());
+  const std::string how = GetParam();
+  if (how == "show desktop") {
+    ASSERT_TRUE(testing::ShowDesktop(display_->name()));
+  } else {
+    display_->Run("xdotool " + how + " " + window);
+  }
+  const WallClock::time_point hidden = WallClock::now();
+  std::this_thread::sleep_for(1s);
+  EXPECT_TRUE(Viewable()) << "the window was not viewable a second after " << how;
+  EXPECT_EQ(KeyboardIsFree(display_->name()), std::optional<bool>(false))
+      << "the keyboard was free a second after " << how;
+  EXPECT_EQ(PointerIsFree(display_->name()), std::optional<bool>(false))
+      << "the mouse was free a second after " << how;
+  EXPECT_LT(WallClock::now() - hidden, 2s);
+  // The desktop-switching chord reaches the program, not the window manager.
+  const std::string desktop = Desktop();
+  display_->Run("xdotool key ctrl+alt+Right");
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(Desktop(), desktop) << "Ctrl+Alt+Right switched desktops";
+  EXPECT_EQ(program_->Exit(0s), std::nullopt) << "the kiosk ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByAnotherProgram, KioskHidden,
+                         ::testing::Values("windowminimize", "windowunmap", "show desktop"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name;
+                           for (const char* c = info.param; *c; ++c) {
+                             if (*c != ' ') name += *c;
+                           }
+                           return name;
+                         });
+
 }  // namespace
 }  // namespace bj

@@ -41,14 +41,14 @@ TEST(Sequence, EachIndexDrawsItsStartsAndStepsAndNeverTheSameStartTwice) {
       p.sequence.DifficultyIndex = c.index;
       for (int i = 0; i < 1500; ++i) {
         p.input.RandomCursor += static_cast<uint8_t>(polls());  // as an answer's key polls do
-        const uint8_t before = p.sequence.previousStart;
+        const uint8_t before = p.sequence.previous_start;
         AskSequenceQuestion(p);
         const SequenceState& s = p.sequence;
-        EXPECT_NE(s.previousStart, before) << int{c.index};
-        EXPECT_LT(s.previousStart, c.startBound) << int{c.index};
-        EXPECT_EQ(s.value, s.previousStart + 3 * s.step) << int{c.index};
+        EXPECT_NE(s.previous_start, before) << int{c.index};
+        EXPECT_LT(s.previous_start, c.startBound) << int{c.index};
+        EXPECT_EQ(s.value, s.previous_start + 3 * s.step) << int{c.index};
         EXPECT_LE(s.value, 99) << int{c.index};
-        starts.insert(s.previousStart);
+        starts.insert(s.previous_start);
         steps.insert(s.step);
       }
     });
@@ -78,9 +78,9 @@ TEST(Sequence, TermsTakeOneOrTwoColumnsWithAGapAndTheLineEndsWithinColumn16) {
       p.sequence.DifficultyIndex = c.index;
       for (int cursor = 0; cursor < 256 && !found; ++cursor) {
         p.input.RandomCursor = static_cast<uint8_t>(cursor);
-        p.sequence.previousStart = 0xFF;
+        p.sequence.previous_start = 0xFF;
         AskSequenceQuestion(p);
-        found = p.sequence.previousStart == c.start && p.sequence.step == c.step;
+        found = p.sequence.previous_start == c.start && p.sequence.step == c.step;
       }
     });
     ASSERT_TRUE(found) << c.line;
@@ -104,8 +104,8 @@ TEST(Sequence, EntryStartsFromTheLevelAndNeverWithSetOrStartZero) {
       p.input.RandomCursor = static_cast<uint8_t>(cursor);
       m.Visit(kSequence, 60);
       ASSERT_EQ(p.sequence.DifficultyIndex, c.index);
-      EXPECT_NE(p.sequence.previousSet, 0) << cursor;
-      EXPECT_NE(p.sequence.previousStart, 0) << cursor;
+      EXPECT_NE(p.sequence.previous_set, 0) << cursor;
+      EXPECT_NE(p.sequence.previous_start, 0) << cursor;
       if (cursor == 0) {
         EXPECT_TRUE(ShowsText(p, p.display.ScreenPage[0].data(), 4, 3, "Next Number?"));
         EXPECT_TRUE(ShowsText(p, p.display.ScreenPage[0].data(), 6, 20, "Level"));

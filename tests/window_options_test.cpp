@@ -62,6 +62,8 @@ TEST(WindowOptions, ReadsEveryOption) {
          o.trace = "w.jsonl";
          o.shot = "last.png";
        })},
+      {{"--diary", "Diary"}, With([](WindowOptions& o) { o.diary = "Diary"; })},
+      {{"--dia=a b"}, With([](WindowOptions& o) { o.diary = "a b"; })},
       {{"--mute", "--fullscreen", "--volume", "35", "--disk", "x.img", "--scale", "3", "--kiosk"},
        With([](WindowOptions& o) {
          o.kiosk = true;
@@ -89,6 +91,7 @@ TEST(WindowOptions, ReadsEveryOption) {
     EXPECT_EQ(r.options.record, c.expected.record);
     EXPECT_EQ(r.options.trace, c.expected.trace);
     EXPECT_EQ(r.options.shot, c.expected.shot);
+    EXPECT_EQ(r.options.diary, c.expected.diary);
   }
 }
 
@@ -114,6 +117,8 @@ TEST(WindowOptions, RefusesBadValuesAndUnknownOptions) {
       {{"--disk="}, "--disk needs a file name"},
       {{"--record"}, "option '--record' requires an argument"},
       {{"--trace="}, "--trace needs a file name"},
+      {{"--diary="}, "--diary needs a folder"},
+      {{"--diary"}, "option '--diary' requires an argument"},
       {{"--mute=yes"}, "option '--mute' doesn't allow an argument"},
       {{"--kiosk=on"}, "option '--kiosk' doesn't allow an argument"},
       {{"--kiosk", "yes"}, "unexpected argument 'yes'"},

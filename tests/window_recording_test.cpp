@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdio>
@@ -14,8 +15,10 @@
 #include <sstream>
 #include <thread>
 
+#include "activities/activity_id.h"
 #include "backends/headless/key_script.h"
 #include "support/window_fixture.h"
+#include "support/x_grabs.h"
 #include "support/x_session.h"
 
 namespace bj {
@@ -146,6 +149,7 @@ class RecordedSession {
   }
 
   // Replays the recording headless to the moment the window closed.
+  std::string trace() const { return scratch_ / "window.jsonl"; }
   Replayed Replay() const {
     Replayed r;
     r.keys = Slurp(record());
@@ -175,7 +179,6 @@ class RecordedSession {
 
  private:
   std::string record() const { return scratch_ / "session.keys"; }
-  std::string trace() const { return scratch_ / "window.jsonl"; }
   std::string shot() const { return scratch_ / "window.png"; }
   ScratchFolder scratch_;
 };
@@ -206,10 +209,13 @@ TEST_F(WindowRecordingTest, ASessionReplaysHeadlessEventForEventAndScreenForScre
   // The session went where it was meant to, for over a minute.
   std::string all;
   for (const std::string& line : r.window) all += line + "\n";
-  for (const char* wanted :
-       {"\"activity\",\"id\":0,\"enter\":true", "\"activity\",\"id\":1,\"enter\":true",
-        "\"activity\",\"id\":2,\"enter\":true", "\"activity\",\"id\":5,\"enter\":true",
-        "\"tune\",\"n\":26", "\"tune\",\"n\":27"}) {
+  std::vector<std::string> wanted_events = {"\"tune\",\"n\":26", "\"tune\",\"n\":27"};
+  for (const ActivityId id :
+       {ActivityId::kDraw, ActivityId::kNames, ActivityId::kMatch, ActivityId::kCount}) {
+    wanted_events.push_back("\"activity\",\"id\":" + std::to_string(static_cast<int>(id)) +
+                            ",\"enter\":true");
+  }
+  for (const std::string& wanted : wanted_events) {
     EXPECT_NE(all.find(wanted), std::string::npos) << "the session never gave " << wanted;
   }
   ASSERT_FALSE(r.window.empty());
@@ -246,8 +252,9 @@ TEST_F(WindowRecordingTest, AStalledWindowCatchingUpWithAFullBufferReplaysExactl
 TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey) {
   const ScratchFolder scratch("window_killed");
   const std::string record = scratch / "killed.keys";
+  const std::string window_trace = scratch / "killed.jsonl";
   WindowedProgram program(*display_);
-  StartAtTheMenu(program, {"--record", record});
+  StartAtTheMenu(program, {"--record", record, "--trace", window_trace});
   const Stroke strokes[] = {{"1", 1.5}, {"Right Right Down space Left Left", 0.5}, {"space", 1}};
   Play(program, strokes);
   const testing::Picture before_kill = program.Capture();
@@ -259,6 +266,14 @@ TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey
   const platform::KeyScriptResult script = platform::ParseKeyScript(keys);
   ASSERT_EQ(script.error, "");
   ASSERT_EQ(script.inputs.size(), 8u) << keys;
+  // The trace too went out event by event, to the last key.
+  const std::string traced = Slurp(window_trace);
+  EXPECT_TRUE(traced.ends_with("\n")) << "the trace's last line was cut";
+  std::size_t keys_traced = 0;
+  for (const std::string& line : Lines(traced)) {
+    keys_traced += line.find("\"ev\":\"key\"") != std::string::npos;
+  }
+  EXPECT_EQ(keys_traced, script.inputs.size()) << "the trace lost keys";
 
   // The replay, a moment past the last key, shows what the window showed.
   const double until = platform::SecondsFromCycles(script.inputs.back().at) + 0.5;
@@ -279,21 +294,127 @@ TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey
   EXPECT_LT(testing::Mismatch(before_kill, *replayed.image), 0.02);
 }
 
+// A window started with no disk: the insert-disk prompt, an image dropped
+// on it, Space, then a session. The recording notes when the disk came, and
+// the replay, given that image from the start, keeps it out until then.
+TEST_F(WindowRecordingTest, ASessionBegunWithNoDiskReplaysWithTheDiskComingWhenItCame) {
+  const RecordedSession session("window_late_disk");
+  const ScratchFolder lonely("window_late_disk_bin");
+  const std::filesystem::path binary = lonely / "bramblejoy";
+  std::filesystem::copy_file(BRAMBLEJOY_BINARY, binary);
+  const std::filesystem::path image = lonely / "dropped.img";
+  std::filesystem::copy_file(BRAMBLEJOY_TEST_IMAGE, image);
+  WindowedProgram program(*display_);
+  std::vector<std::string> args = {"--scale", "2"};
+  for (const std::string& arg : session.WindowArgs()) args.push_back(arg);
+  ASSERT_TRUE(program.Start(binary.string(), args, kQuietSound));
+  const auto traced = [&](const std::string& what) {
+    for (int i = 0; i < 50; ++i) {
+      if (Slurp(session.trace()).find(what) != std::string::npos) return true;
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  };
+  ASSERT_TRUE(traced("\"ev\":\"prompt\"")) << "no insert-disk prompt";
+  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(testing::DropFile(display_->name(), program.window(), image.string()));
+  std::this_thread::sleep_for(300ms);
+  program.Type("space");
+  ASSERT_TRUE(traced("\"ok\":true")) << "the dropped disk was not read";
+  Play(program, std::array<Stroke, 6>{{{"space", 0.3},
+                                       {"space", 3},
+                                       {"1", 1.5},
+                                       {"Right Down space", 1},
+                                       {"Return", 2},
+                                       {"3", 4}}});
+  ASSERT_TRUE(program.AskToClose());
+  ASSERT_EQ(program.Exit(5s), std::optional<int>(0)) << "closing the window did not end it";
+
+  const Replayed r = session.Replay();
+  ExpectTheSame(r);
+  EXPECT_NE(r.keys.find("disk image sha256 none\n"), std::string::npos) << r.keys;
+  EXPECT_NE(r.keys.find(" disk sha256 "), std::string::npos) << r.keys;
+}
+
+// A file system that fills while the child plays, made without
+// privileges by a limit on the size of any file the process writes: the
+// recording keeps its whole lines, the failure is said at once in the
+// title and on the terminal, the session goes on, and the exit says it.
+TEST_F(WindowRecordingTest, ARecordingCutShortByAFullDiskKeepsItsWholeLinesAndReplays) {
+  const ScratchFolder scratch("window_full_disk");
+  const std::string record = scratch / "full.keys";
+  const std::filesystem::path said = scratch / "said.txt";
+  testing::SpawnOptions options = kQuietSound;
+  options.output = said;
+  WindowedProgram program(*display_);
+  ASSERT_TRUE(
+      program.Start("sh",
+                    {"-c", "trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\"", BRAMBLEJOY_BINARY,
+                     "--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", "2", "--record", record},
+                    options));
+  ASSERT_TRUE(program.Shows({&screens_->menu[0], &screens_->menu[1]}, 30s));
+  // Two blocks of 512 bytes: about 60 keys fill them; a hundred more are
+  // typed.
+  for (int i = 0; i < 10; ++i) {
+    program.Type("Down Up Down Up Down Up Down Up Down Up Down Up Down Up Down Up");
+    std::this_thread::sleep_for(200ms);
+  }
+  std::string title;
+  for (int i = 0; i < 20 && title.find("cannot write") == std::string::npos; ++i) {
+    title = display_->Run("xdotool getwindowname " + std::to_string(program.window()));
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_NE(title.find("cannot write " + record), std::string::npos) << title;
+  EXPECT_NE(Slurp(said).find("cannot write " + record), std::string::npos)
+      << "not said before the close: " << Slurp(said);
+  ASSERT_TRUE(program.AskToClose());
+  EXPECT_EQ(program.Exit(5s), std::optional<int>(1));
+  EXPECT_EQ(Lines(Slurp(said)).size(), 1u) << Slurp(said);
+
+  const std::string keys = Slurp(record);
+  ASSERT_TRUE(keys.ends_with("\n")) << "the last line was cut: " << keys;
+  EXPECT_LE(keys.size(), 1024u);
+  const platform::KeyScriptResult script = platform::ParseKeyScript(keys);
+  ASSERT_EQ(script.error, "");
+  ASSERT_GT(script.inputs.size(), 40u) << keys;
+  const double until = platform::SecondsFromCycles(script.inputs.back().at) + 0.5;
+  const std::string trace = scratch / "replay.jsonl";
+  ASSERT_TRUE(testing::RunHeadless(
+      BRAMBLEJOY_BINARY, "--disk '" + std::string(BRAMBLEJOY_TEST_IMAGE) + "' --keys '" + record +
+                             "' --trace '" + trace + "' --until " + std::to_string(until)));
+  std::size_t keys_read = 0;
+  for (const std::string& line : Lines(Slurp(trace))) {
+    keys_read += line.find("\"ev\":\"key\"") != std::string::npos;
+  }
+  EXPECT_EQ(keys_read, script.inputs.size()) << "the replay did not reach the last key";
+}
+
 TEST_F(WindowRecordingTest, ARecordingOrTraceThatCannotBeWrittenStopsTheStartInOneLine) {
   const ScratchFolder scratch("window_unwritable");
+  const std::string missing = scratch / "no such folder" / "session.txt";
+  // A pipe that nothing reads would hold the open for ever.
+  const std::string pipe = scratch / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    std::string reason;
+  } outputs[] = {{missing, "No such file"}, {pipe, "it is a pipe that nothing is reading"}};
   for (const char* option : {"--record", "--trace"}) {
-    SCOPED_TRACE(option);
-    const std::string missing = scratch / "no such folder" / "session.txt";
-    const std::filesystem::path said = scratch / "said.txt";
-    testing::SpawnOptions options = kQuietSound;
-    options.env.push_back("DISPLAY=" + display_->name());
-    options.output = said;
-    const pid_t pid = testing::Spawn(
-        {BRAMBLEJOY_BINARY, "--disk", BRAMBLEJOY_TEST_IMAGE, option, missing}, options);
-    ASSERT_EQ(testing::WaitForExit(pid, 10s), std::optional<int>(1));
-    const std::vector<std::string> lines = Lines(Slurp(said));
-    ASSERT_EQ(lines.size(), 1u) << Slurp(said);
-    EXPECT_NE(lines[0].find("cannot write " + missing), std::string::npos) << lines[0];
+    for (const auto& output : outputs) {
+      SCOPED_TRACE(std::string(option) + " " + output.path);
+      const std::filesystem::path said = scratch / "said.txt";
+      testing::SpawnOptions options = kQuietSound;
+      options.env.push_back("DISPLAY=" + display_->name());
+      options.output = said;
+      const pid_t pid = testing::Spawn(
+          {BRAMBLEJOY_BINARY, "--disk", BRAMBLEJOY_TEST_IMAGE, option, output.path}, options);
+      ASSERT_EQ(testing::WaitForExit(pid, 10s), std::optional<int>(1));
+      const std::vector<std::string> lines = Lines(Slurp(said));
+      ASSERT_EQ(lines.size(), 1u) << Slurp(said);
+      EXPECT_NE(lines[0].find("cannot write " + output.path + ": " + output.reason),
+                std::string::npos)
+          << lines[0];
+    }
   }
 }
 

@@ -32,8 +32,16 @@ install_packages() {
   ((${#missing[@]})) || return 0
   local sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
-  echo "installing ${missing[*]}" >&2
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq \
-    "${missing[@]}" >/dev/null
+  . script/lib/progress.sh
+  local log
+  log=$(mktemp "${TMPDIR:-/tmp}/bramblejoy-install.XXXXXX")
+  step "installing ${#missing[@]} Debian packages (${missing[*]}); this takes a few minutes"
+  if ! $sudo apt-get update -qq >>"$log" 2>&1 ||
+     ! counted apt "$log" $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+       -o APT::Status-Fd=3 "${missing[@]}"; then
+    tail -n 20 "$log" >&2
+    step "the packages could not be installed (the whole log is $log)"
+    return 1
+  fi
+  rm -f "$log"
 }

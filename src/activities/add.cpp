@@ -93,11 +93,11 @@ void DrawGroup(Activities& p, uint16_t groupColumn, uint8_t count, uint8_t objec
 // Both groups vanish from their last object: the first at once, the second
 // one by one.
 void EraseObjects(Activities& p) {
-  for (int i = p.add.firstAddend - 1; i >= 0; --i) {
+  for (int i = p.add.first_addend - 1; i >= 0; --i) {
     SetGroupPlace(p, kFirstGroupColumn, static_cast<uint8_t>(i));
     DrawObject(p, kEraserObject);
   }
-  for (int i = p.add.secondAddend - 1; i >= 0; --i) {
+  for (int i = p.add.second_addend - 1; i >= 0; --i) {
     SetGroupPlace(p, kSecondGroupColumn, static_cast<uint8_t>(i));
     DrawObject(p, kEraserObject);
     BusyDelay(p, 50);
@@ -107,10 +107,10 @@ void EraseObjects(Activities& p) {
 void BeginRound(Activities& p) {
   AddState& a = p.add;
   DisplayState& d = p.display;
-  const Theme& theme = kThemes[ChooseNew(p, RandomOp::kNext, 15, 16, a.previousTheme)];
-  a.walkStep = theme.step;
-  a.walkEnd = theme.endCode;
-  a.walkPrevious = theme.startCode;
+  const Theme& theme = kThemes[ChooseNew(p, RandomOp::kNext, 15, 16, a.previous_theme)];
+  a.walk_step = theme.step;
+  a.walk_end = theme.endCode;
+  a.walk_previous = theme.startCode;
   SetPicturePlace(p, theme.startCode, kPictureRowCode);
   d.PictureNumber = static_cast<uint16_t>(6 * theme.set + 1);
   d.PictureCount = 6;
@@ -159,21 +159,21 @@ void AskAddQuestion(Activities& p) {
   DrawText(p, "             ");  // columns 4..16
   a.QuestionMistakeFlag = 0;
   const uint8_t first = ChooseRandom(p, RandomOp::kNext, 15,
-                                     [&](uint8_t v) { return v < 9 && v + 1 != a.firstAddend; });
-  a.firstAddend = static_cast<uint8_t>(first + 1);
+                                     [&](uint8_t v) { return v < 9 && v + 1 != a.first_addend; });
+  a.first_addend = static_cast<uint8_t>(first + 1);
   const AddendRange range = kSecondAddend[a.DifficultyIndex % kSecondAddend.size()];
-  a.secondAddend = ChooseRandom(p, RandomOp::kNext, 15,
-                                [&](uint8_t v) { return v >= range.lower && v < range.upper; });
-  a.sum = static_cast<uint8_t>(a.firstAddend + a.secondAddend);
+  a.second_addend = ChooseRandom(p, RandomOp::kNext, 15,
+                                 [&](uint8_t v) { return v >= range.lower && v < range.upper; });
+  a.sum = static_cast<uint8_t>(a.first_addend + a.second_addend);
   if (a.DifficultyIndex < kObjectLimit) {
-    a.objectKind = ChooseRandom(p, RandomOp::kNext, 7, [](uint8_t v) { return v < 6; });
-    const uint8_t object = kKindObjects[a.objectKind];
-    DrawGroup(p, kFirstGroupColumn, a.firstAddend, object);
-    DrawGroup(p, kSecondGroupColumn, a.secondAddend, object);
+    a.object_kind = ChooseRandom(p, RandomOp::kNext, 7, [](uint8_t v) { return v < 6; });
+    const uint8_t object = kKindObjects[a.object_kind];
+    DrawGroup(p, kFirstGroupColumn, a.first_addend, object);
+    DrawGroup(p, kSecondGroupColumn, a.second_addend, object);
   }
-  ToTwoDigits(p, a.firstAddend);
+  ToTwoDigits(p, a.first_addend);
   DrawDigitAt(p, p.lesson.digits.units, 5);
-  ToTwoDigits(p, a.secondAddend);
+  ToTwoDigits(p, a.second_addend);
   DrawDigitAt(p, p.lesson.digits.units, 11);
   DrawDigitAt(p, 'Y', 8);   // the plus sign
   DrawDigitAt(p, 'Z', 13);  // the equals sign
@@ -193,7 +193,7 @@ void WalkPicture(Activities& p) {
   DrawPicture(p);
   ShowPage(p, 0);
   PlayRandomTune(p);
-  for (uint16_t current = d.PictureColumnCode; current != a.walkEnd;) {
+  for (uint16_t current = d.PictureColumnCode; current != a.walk_end;) {
     SetTarget(p, 0);
     SetPicturePlace(p, current, kPictureRowCode);
     d.PictureSetIndex = 4;
@@ -201,7 +201,7 @@ void WalkPicture(Activities& p) {
     ShowPage(p, 0);
 
     SetTarget(p, 1);
-    SetPicturePlace(p, a.walkPrevious, kPictureRowCode);
+    SetPicturePlace(p, a.walk_previous, kPictureRowCode);
     ClearPictureFrame(p);
     SetPicturePlace(p, current, kPictureRowCode);
     d.PictureSetIndex = 5;
@@ -209,11 +209,11 @@ void WalkPicture(Activities& p) {
     ShowPage(p, 1);
 
     SetTarget(p, 0);
-    SetPicturePlace(p, a.walkPrevious, kPictureRowCode);
+    SetPicturePlace(p, a.walk_previous, kPictureRowCode);
     ClearPictureFrame(p);
 
-    a.walkPrevious = current;
-    current = static_cast<uint16_t>(current + a.walkStep);
+    a.walk_previous = current;
+    current = static_cast<uint16_t>(current + a.walk_step);
     SetPicturePlace(p, current, kPictureRowCode);
   }
   ShowPage(p, 0);
@@ -223,14 +223,15 @@ void PlayAddRound(Activities& p) {
   BeginRound(p);
   AskRound(p);
   WalkPicture(p);
-  if (p.add.RoundMistakeFlag == 0) RaiseDifficulty(p.add.DifficultyIndex, kCap);
+  if (p.add.RoundMistakeFlag == 0)
+    RaiseDifficulty(p, ActivityId::kAdd, p.add.DifficultyIndex, kCap);
 }
 
 void RunAdd(Activities& p) {
   AddState& a = p.add;
   SetTarget(p, 0);
-  a.previousTheme = 0;
-  a.DifficultyIndex = StartDifficulty(p, kStartIndex);
+  a.previous_theme = 0;
+  a.DifficultyIndex = StartDifficulty(p, ActivityId::kAdd, kStartIndex);
   const SignGlyphsInForce signs(p);
   ShowSceneNumber(p, kAddScene);
   DrawTexts(p);

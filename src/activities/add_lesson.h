@@ -8,7 +8,7 @@ struct Activities;
 
 // Swaps cells 112..115 of glyph set A, byte for byte, with the BigFont
 // glyphs of "Y" and "Z" (top and bottom halves). Run twice, it undoes
-// itself; p.add.signsExchanged tells which way the banks are.
+// itself; p.add.signs_exchanged tells which way the banks are.
 void ExchangeSignGlyphs(Activities& p);
 
 // Holds the sign glyphs exchanged for as long as it lives, however the

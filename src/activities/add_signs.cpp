@@ -32,15 +32,15 @@ void ExchangeSignGlyphs(Activities& p) {
     const auto glyph = banks.begin() + kBigFontOffset + kEntryBytes * swap.bigFontGlyph;
     std::swap_ranges(cell, cell + kEntryBytes, glyph);
   }
-  p.add.signsExchanged = !p.add.signsExchanged;
+  p.add.signs_exchanged = !p.add.signs_exchanged;
 }
 
 SignGlyphsInForce::SignGlyphsInForce(Activities& p) : p_(p) {
-  if (!p_.add.signsExchanged) ExchangeSignGlyphs(p_);
+  if (!p_.add.signs_exchanged) ExchangeSignGlyphs(p_);
 }
 
 SignGlyphsInForce::~SignGlyphsInForce() {
-  if (p_.add.signsExchanged) ExchangeSignGlyphs(p_);
+  if (p_.add.signs_exchanged) ExchangeSignGlyphs(p_);
 }
 
 }  // namespace bj

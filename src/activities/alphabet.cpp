@@ -21,15 +21,15 @@ constexpr uint8_t kDifficultyCap = 14;
 constexpr std::string_view kRowEraser = "       ";
 
 constexpr RevealStyle kAlphabetReveal = {
-    .columnCode = 12,
-    .rowCode = 19,
-    .setLimit = 26,
-    .updatePageZero = true,
-    .flashPage = 0,
-    .flashPauseBefore = 2,
+    .column_code = 12,
+    .row_code = 19,
+    .set_limit = 26,
+    .update_page_zero = true,
+    .flash_page = 0,
+    .flash_pause_before = 2,
     .flashes = 3,
-    .flashPause = 2,
-    .copyBack = false,
+    .flash_pause = 2,
+    .copy_back = false,
 };
 
 void EraseRow(Activities& p) {
@@ -41,9 +41,9 @@ void EnterAlphabet(Activities& p) {
   AlphabetState& a = p.alphabet;
   SetTarget(p, 0);
   ShowSceneNumber(p, kAlphabetScene);
-  a.DifficultyIndex = StartDifficulty(p, kStartDifficulty);
-  a.previousSet = 0;
-  a.previousFirstLetter = 0;
+  a.DifficultyIndex = StartDifficulty(p, ActivityId::kAlphabet, kStartDifficulty);
+  a.previous_set = 0;
+  a.previous_first_letter = 0;
   SetCell(p, 4, 3);
   DrawText(p, "Next Letter?");
   ShowPage(p, 0);
@@ -58,15 +58,15 @@ bool AskAlphabetQuestion(Activities& p) {
   MakeAlphabetRow(p);
   ShowPage(p, 0);
   SetTarget(p, kTargetScreen);
-  ReportQuestion(p, ActivityId::kAlphabet, std::string(1, static_cast<char>(a.expectedKey)));
-  for (Key key = ReadAnswerKey(p, 'A', 'Z'); key.ch != a.expectedKey;
+  ReportQuestion(p, ActivityId::kAlphabet, std::string(1, static_cast<char>(a.expected_key)));
+  for (Key key = ReadAnswerKey(p, 'A', 'Z'); key.ch != a.expected_key;
        key = ReadAnswerKey(p, 'A', 'Z')) {
     TellAnswer(p, false, std::string(1, static_cast<char>(key.ch)));
     AnswerWrong(p, {&a.RoundMistakeFlag, &a.QuestionMistakeFlag});
   }
-  TellAnswer(p, true, std::string(1, static_cast<char>(a.expectedKey)));
+  TellAnswer(p, true, std::string(1, static_cast<char>(a.expected_key)));
   SetCell(p, a.column, kAlphabetRow);
-  DrawBigChar(p, a.expectedKey);
+  DrawBigChar(p, a.expected_key);
   PlayRightJingle(p);
   return a.QuestionMistakeFlag == 0;
 }
@@ -75,7 +75,7 @@ void PlayAlphabetRound(Activities& p) {
   AlphabetState& a = p.alphabet;
   EraseRow(p);
   a.RoundMistakeFlag = 0;
-  BeginPictureRound(p, kAlphabetReveal, a.previousSet);
+  BeginPictureRound(p, kAlphabetReveal, a.previous_set);
   for (;;) {
     if (!AskAlphabetQuestion(p)) {
       Pause(p, 2);
@@ -98,7 +98,8 @@ void RunAlphabet(Activities& p) {
   EnterAlphabet(p);
   for (;;) {
     PlayAlphabetRound(p);
-    if (a.RoundMistakeFlag == 0) RaiseDifficulty(a.DifficultyIndex, kDifficultyCap);
+    if (a.RoundMistakeFlag == 0)
+      RaiseDifficulty(p, ActivityId::kAlphabet, a.DifficultyIndex, kDifficultyCap);
     Pause(p, 1);
   }
 }

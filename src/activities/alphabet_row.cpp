@@ -39,10 +39,10 @@ uint8_t ChooseGap(Activities& p, uint8_t code) {
 void MakeAlphabetRow(Activities& p) {
   AlphabetState& a = p.alphabet;
   const AlphabetRowShape& shape = AlphabetRowShapes[a.DifficultyIndex % AlphabetRowShapes.size()];
-  a.column = shape.firstColumn;
-  a.gap = ChooseGap(p, shape.gapCode);
+  a.column = shape.first_column;
+  a.gap = ChooseGap(p, shape.gap_code);
   const uint8_t first =
-      ChooseNew(p, RandomOp::kNext, 31, shape.firstLetterBound, a.previousFirstLetter);
+      ChooseNew(p, RandomOp::kNext, 31, shape.first_letter_bound, a.previous_first_letter);
   a.QuestionMistakeFlag = 0;
   uint16_t gapColumn = a.column;
   for (a.position = 0; a.position < shape.letters; ++a.position) {
@@ -50,7 +50,7 @@ void MakeAlphabetRow(Activities& p) {
     const uint8_t capital = static_cast<uint8_t>('A' + a.letter);
     SetCell(p, a.column, kAlphabetRow);
     if (a.position == a.gap) {
-      a.expectedKey = capital;
+      a.expected_key = capital;
       gapColumn = a.column;
       DrawBigChar(p, '?');
     } else {

@@ -12,12 +12,12 @@ struct Activities;
 
 // The shape of the row at one DifficultyIndex.
 struct AlphabetRowShape {
-  uint8_t letters = 0;           // letters in the row
-  uint16_t firstColumn = 0;      // column of the first letter
-  uint8_t firstLetterBound = 0;  // the first letter is below this (0 = A)
+  uint8_t letters = 0;             // letters in the row
+  uint16_t first_column = 0;       // column of the first letter
+  uint8_t first_letter_bound = 0;  // the first letter is below this (0 = A)
   // The place of the gap (0 = first letter), or with bit 7 set a random
   // place below (code AND 0x7F).
-  uint8_t gapCode = 0;
+  uint8_t gap_code = 0;
 };
 extern const std::array<AlphabetRowShape, 15> AlphabetRowShapes;
 

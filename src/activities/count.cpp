@@ -51,7 +51,7 @@ uint8_t BaseColumn(uint8_t count) {
 }
 
 void SetObjectPlace(Activities& p, uint8_t i) {
-  SetCell(p, static_cast<uint16_t>(p.count.baseColumn + kColumnOffsets[(i / 5) % 6]),
+  SetCell(p, static_cast<uint16_t>(p.count.base_column + kColumnOffsets[(i / 5) % 6]),
           static_cast<uint16_t>(19 - 2 * (i % 5)));
 }
 
@@ -70,7 +70,7 @@ uint8_t ChooseCount(Activities& p) {
   CountState& c = p.count;
   const uint8_t index = c.DifficultyIndex;
   return ChooseRandom(p, RandomOp::kNext, 31, [&](uint8_t v) {
-    return v >= kLower[index] && v < kUpper[index] && v != c.previousCount;
+    return v >= kLower[index] && v < kUpper[index] && v != c.previous_count;
   });
 }
 
@@ -86,7 +86,7 @@ void Flash(Activities& p) {
   CopyScreenToPage(p, 0);
   CopyPage(p, 0);
   SetTarget(p, 0);
-  DrawAllObjects(p, kObjectKinds[p.count.objectKind].flash);
+  DrawAllObjects(p, kObjectKinds[p.count.object_kind].flash);
   for (int i = 0; i < 2; ++i) {
     ShowPage(p, 0);
     BusyDelay(p, 200);
@@ -112,15 +112,15 @@ void AskCountQuestion(Activities& p) {
   CountState& c = p.count;
   ClearAnswerPlaces(p);
   c.count = ChooseCount(p);
-  c.previousCount = c.count;
+  c.previous_count = c.count;
   SetCell(p, kAnswerOne.column, kAnswerOne.row);
   DrawBigChar(p, '?');
   if (c.count >= 10) {
     SetCell(p, kAnswerTwo.column, kAnswerTwo.row);
     DrawBigChar(p, '?');
   }
-  c.baseColumn = BaseColumn(c.count);
-  const uint8_t object = kObjectKinds[c.objectKind].counted;
+  c.base_column = BaseColumn(c.count);
+  const uint8_t object = kObjectKinds[c.object_kind].counted;
   for (uint8_t i = 0; i < c.count; ++i) {
     SetObjectPlace(p, i);
     DrawObject(p, object);
@@ -134,7 +134,7 @@ void PlayCountRound(Activities& p) {
   ClearAnswerPlaces(p);
   c.RoundMistakeFlag = 0;
   p.display.PictureSetIndex = 0;
-  c.objectKind = ChooseRandom(p, RandomOp::kNext, 7, [](uint8_t v) { return v < 6; });
+  c.object_kind = ChooseRandom(p, RandomOp::kNext, 7, [](uint8_t v) { return v < 6; });
   for (;;) {
     AskCountQuestion(p);
     AwaitNumberAnswer(p, c.count, kAnswerOne, kAnswerTwo, {&c.RoundMistakeFlag, nullptr});
@@ -144,10 +144,10 @@ void PlayCountRound(Activities& p) {
       EraseObjects(p);
       continue;
     }
-    DrawAllObjects(p, kObjectKinds[c.objectKind].end);
+    DrawAllObjects(p, kObjectKinds[c.object_kind].end);
     PlayRandomTune(p);
     EraseObjects(p);
-    if (c.RoundMistakeFlag == 0) RaiseDifficulty(c.DifficultyIndex, kCap);
+    if (c.RoundMistakeFlag == 0) RaiseDifficulty(p, ActivityId::kCount, c.DifficultyIndex, kCap);
     return;
   }
 }
@@ -156,8 +156,8 @@ void RunCount(Activities& p) {
   CountState& c = p.count;
   SetTarget(p, 0);
   ShowSceneNumber(p, kCountScene);
-  c.previousCount = 0;
-  c.DifficultyIndex = StartDifficulty(p, kStartIndex);
+  c.previous_count = 0;
+  c.DifficultyIndex = StartDifficulty(p, ActivityId::kCount, kStartIndex);
   SetCell(p, 5, 3);
   DrawText(p, "How Many?");
   ShowPage(p, 0);

@@ -30,8 +30,8 @@ constexpr uint8_t kWhite = 3;
 
 void SelectEntryColours(Activities& p, uint16_t entry) {
   p.draw.SelectedEntry = entry;
-  p.draw.ColourA = kDrawPalette[entry].colourA;
-  p.draw.ColourB = kDrawPalette[entry].colourB;
+  p.draw.ColourA = kDrawPalette[entry].colour_a;
+  p.draw.ColourB = kDrawPalette[entry].colour_b;
 }
 
 // One arrow key: StepSize single steps, wrapping between opposite edges,
@@ -98,7 +98,7 @@ void BlinkCursor(Activities& p) {
 }
 
 void DrawPaletteMarker(Activities& p, uint8_t colour) {
-  const uint8_t seedX = kDrawPalette[p.draw.SelectedEntry].seedX;
+  const uint8_t seedX = kDrawPalette[p.draw.SelectedEntry].seed_x;
   for (const MarkerPoint& point : kPaletteMarker) {
     PlotFatPixel(p, static_cast<uint8_t>(seedX + point.dx), point.line, colour);
   }
@@ -110,7 +110,7 @@ void StartDrawing(Activities& p) {
   d.FillAbortDisabled = 1;
   for (uint16_t entry = 0; entry < kDrawPalette.size(); ++entry) {
     SelectEntryColours(p, entry);
-    PaintFill(p, kDrawPalette[entry].seedX, kPaletteSeedLine);
+    PaintFill(p, kDrawPalette[entry].seed_x, kPaletteSeedLine);
   }
   d.FillAbortDisabled = 0;
   d.X = kStartX;

@@ -10,9 +10,9 @@ namespace bj {
 // Pattern colours A and B, and the FatX of the box's fill seed. The kind of
 // pattern follows from the entry's number (see PatternColour).
 struct PaletteEntry {
-  uint8_t colourA;
-  uint8_t colourB;
-  uint8_t seedX;
+  uint8_t colour_a;
+  uint8_t colour_b;
+  uint8_t seed_x;
 };
 
 inline constexpr uint8_t kPaletteSeedLine = 14;

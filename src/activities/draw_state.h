@@ -15,9 +15,9 @@ inline constexpr int kFillQueueSlots = 1024;
 struct FillQueue {
   std::array<uint8_t, kFillQueueSlots> x{};
   std::array<uint8_t, kFillQueueSlots> y{};
-  uint16_t writeIndex = 0;
-  uint16_t readIndex = 0;
-  uint16_t savedWriteIndex = 0;
+  uint16_t write_index = 0;
+  uint16_t read_index = 0;
+  uint16_t saved_write_index = 0;
 };
 
 struct DrawState {

@@ -39,13 +39,17 @@ void ToTwoDigits(Activities& p, uint8_t value) {
   }
 }
 
-uint8_t StartDifficulty(const Activities& p, const std::array<uint8_t, 3>& starts) {
-  return starts[p.lesson.LevelIndex % 3];
+uint8_t StartDifficulty(const Activities& p, ActivityId activity,
+                        const std::array<uint8_t, 3>& starts) {
+  const uint8_t difficulty = starts[p.lesson.LevelIndex % 3];
+  p.events.Emit(event::Difficulty{static_cast<int>(activity), difficulty + 1});
+  return difficulty;
 }
 
-void RaiseDifficulty(uint8_t& difficulty, uint8_t cap) {
+void RaiseDifficulty(const Activities& p, ActivityId activity, uint8_t& difficulty, uint8_t cap) {
   ++difficulty;
   if (difficulty > cap) difficulty = cap;
+  p.events.Emit(event::Difficulty{static_cast<int>(activity), difficulty + 1});
 }
 
 void AnswerWrong(Activities& p, MistakeFlags flags) {
@@ -86,12 +90,12 @@ void AwaitNumberAnswer(Activities& p, uint8_t value, CellPlace first, CellPlace 
 }
 
 void ReportQuestion(Activities& p, ActivityId activity, const std::string& answer) {
-  p.lesson.askedBy = static_cast<int>(activity);
+  p.lesson.asked_by = static_cast<int>(activity);
   p.events.Emit(event::Question{static_cast<int>(activity), answer});
 }
 
 void TellAnswer(Activities& p, bool right, std::string typed) {
-  p.events.Emit(event::Answer{p.lesson.askedBy, right, std::move(typed)});
+  p.events.Emit(event::Answer{p.lesson.asked_by, right, std::move(typed)});
 }
 
 std::string NumberAnswer(uint8_t value) {
@@ -99,24 +103,24 @@ std::string NumberAnswer(uint8_t value) {
 }
 
 void BeginPictureRound(Activities& p, const RevealStyle& style, uint8_t& previousSet) {
-  const uint8_t k = ChooseNew(p, RandomOp::kNext, 31, style.setLimit, previousSet);
+  const uint8_t k = ChooseNew(p, RandomOp::kNext, 31, style.set_limit, previousSet);
   DisplayState& d = p.display;
   d.PictureNumber = static_cast<uint16_t>(6 * k + 1);
   d.PictureCount = 6;
   LoadPictureSet(p);
   d.PictureSetIndex = 0;
-  SetPicturePlace(p, style.columnCode, style.rowCode);
+  SetPicturePlace(p, style.column_code, style.row_code);
   SetTarget(p, 0);
   ClearPictureFrame(p);
   ShowPage(p, 0);
 }
 
 void RevealStage(Activities& p, const RevealStyle& style) {
-  SetPicturePlace(p, style.columnCode, style.rowCode);
+  SetPicturePlace(p, style.column_code, style.row_code);
   SetTarget(p, kTargetScreen);
   DrawPicture(p);
   PlayRightJingle(p);
-  if (style.updatePageZero) {
+  if (style.update_page_zero) {
     SetTarget(p, 0);
     CopyScreenToPage(p, 0);
   }
@@ -126,24 +130,24 @@ void RevealStage(Activities& p, const RevealStyle& style) {
 
 void FinishPictureRound(Activities& p, const RevealStyle& style) {
   DisplayState& d = p.display;
-  SetPicturePlace(p, style.columnCode, style.rowCode);
+  SetPicturePlace(p, style.column_code, style.row_code);
   SetTarget(p, kTargetScreen);
   DrawPicture(p);
   PlayRightJingle(p);
   CopyScreenToPage(p, 0);
   CopyPage(p, 0);
   d.PictureSetIndex = 5;
-  SetTarget(p, static_cast<uint16_t>(style.flashPage));
+  SetTarget(p, static_cast<uint16_t>(style.flash_page));
   DrawPicture(p);
   SetTarget(p, 0);
-  if (style.flashPauseBefore) Pause(p, style.flashPauseBefore);
+  if (style.flash_pause_before) Pause(p, style.flash_pause_before);
   for (int i = 0; i < style.flashes; ++i) {
     ShowPage(p, 0);
-    Pause(p, style.flashPause);
+    Pause(p, style.flash_pause);
     ShowPage(p, 1);
-    Pause(p, style.flashPause);
+    Pause(p, style.flash_pause);
   }
-  if (style.copyBack) {
+  if (style.copy_back) {
     CopyPage(p, 1);
     ShowPage(p, 0);
   }

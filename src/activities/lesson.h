@@ -43,9 +43,11 @@ uint8_t ChooseNew(Activities& p, RandomOp op, uint8_t mask, uint8_t limit, uint8
 void ToTwoDigits(Activities& p, uint8_t value);
 
 // The DifficultyIndex a lesson starts from at the current LevelIndex.
-uint8_t StartDifficulty(const Activities& p, const std::array<uint8_t, 3>& starts);
+// Both tell the difficulty in force; that costs no machine time.
+uint8_t StartDifficulty(const Activities& p, ActivityId activity,
+                        const std::array<uint8_t, 3>& starts);
 // One step up after a faultless round, not beyond the cap.
-void RaiseDifficulty(uint8_t& difficulty, uint8_t cap);
+void RaiseDifficulty(const Activities& p, ActivityId activity, uint8_t& difficulty, uint8_t cap);
 
 // --- Answers -------------------------------------------------------
 // The lesson's flags that a wrong key sets (question may be null: Count).
@@ -84,15 +86,15 @@ std::string NumberAnswer(uint8_t value);
 
 // --- The picture reveal --------------------------------------------
 struct RevealStyle {
-  uint16_t columnCode = 0;  // the frame
-  uint16_t rowCode = 0;
-  uint8_t setLimit = 29;       // picture sets 0 .. setLimit - 1
-  bool updatePageZero = true;  // page 0 brought in line after each stage
-  int flashPage = 0;           // the page that gets picture 5
-  uint16_t flashPauseBefore = 0;
+  uint16_t column_code = 0;  // the frame
+  uint16_t row_code = 0;
+  uint8_t set_limit = 29;        // picture sets 0 .. setLimit - 1
+  bool update_page_zero = true;  // page 0 brought in line after each stage
+  int flash_page = 0;            // the page that gets picture 5
+  uint16_t flash_pause_before = 0;
   int flashes = 3;
-  uint16_t flashPause = 2;
-  bool copyBack = true;  // page 1 copied to page 0 and shown after the flash
+  uint16_t flash_pause = 2;
+  bool copy_back = true;  // page 1 copied to page 0 and shown after the flash
 };
 
 // Chooses and loads the round's picture set (never the previous one),

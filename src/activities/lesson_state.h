@@ -15,7 +15,7 @@ struct DigitPair {
 struct LessonShared {
   uint16_t LevelIndex = 0;  // where the lessons start, 0..2, shown as 1..3 by "9 Level"
   DigitPair digits;
-  int askedBy = 0;  // the ActivityId of the question last asked, named in answer events
+  int asked_by = 0;  // the ActivityId of the question last asked, named in answer events
 };
 
 }  // namespace bj

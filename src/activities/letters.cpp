@@ -21,8 +21,8 @@ constexpr uint8_t kAnswersPerReward = 5;
 constexpr int kHintBlinks = 4;
 
 void ClearUsedRecord(LettersState& s) {
-  s.usedFlags.fill(0);
-  s.usedCount = 0;
+  s.used_flags.fill(0);
+  s.used_count = 0;
 }
 
 void EnterLetters(Activities& p) {
@@ -33,7 +33,7 @@ void EnterLetters(Activities& p) {
   p.display.PictureCount = kLettersPictureCount;
   LoadPictureSet(p);
   ClearUsedRecord(p.letters);
-  p.letters.rightAnswers = 0;
+  p.letters.right_answers = 0;
   DrawLettersPicture(p, 3, LettersPlace::kUpperLeft);
   DrawLettersPicture(p, 2, LettersPlace::kLowerLeft);
   DrawLettersPicture(p, 0, LettersPlace::kLowerRight);
@@ -45,12 +45,12 @@ void EnterLetters(Activities& p) {
 void ChooseLetter(Activities& p) {
   LettersState& s = p.letters;
   const uint8_t letter = ChooseRandom(p, RandomOp::kAdvance, 31, [&](uint8_t v) {
-    return v < kAlphabetLetters && s.usedFlags[v] == 0;
+    return v < kAlphabetLetters && s.used_flags[v] == 0;
   });
-  s.usedFlags[letter] = 1;
-  s.currentLetter = letter;
-  ++s.usedCount;
-  if (s.usedCount >= kAlphabetLetters) ClearUsedRecord(s);
+  s.used_flags[letter] = 1;
+  s.current_letter = letter;
+  ++s.used_count;
+  if (s.used_count >= kAlphabetLetters) ClearUsedRecord(s);
 }
 
 void ShowNewLetter(Activities& p) {
@@ -58,9 +58,9 @@ void ShowNewLetter(Activities& p) {
   DrawLettersLetter(p, LettersLetter::kLeft1);
   DrawLettersLetter(p, LettersLetter::kLeft2);
   ShowPage(p, 0);
-  p.letters.wrongTries = 0;
+  p.letters.wrong_tries = 0;
   ReportQuestion(p, ActivityId::kLetters,
-                 std::string(1, static_cast<char>('A' + p.letters.currentLetter)));
+                 std::string(1, static_cast<char>('A' + p.letters.current_letter)));
 }
 
 // The capital flashes four times straight on the screen; showing page 0
@@ -85,16 +85,16 @@ void AnswerLetterWrong(Activities& p) {
   DrawLettersPicture(p, 1, LettersPlace::kLowerRight);
   ShowPage(p, 0);
   PlayWrongJingle(p);
-  ++s.wrongTries;
-  if (s.wrongTries == 1) {
+  ++s.wrong_tries;
+  if (s.wrong_tries == 1) {
     Pause(p, 3);
     DrawLettersPicture(p, 0, LettersPlace::kLowerRight);
     ShowPage(p, 0);
-  } else if (s.wrongTries == 2) {
+  } else if (s.wrong_tries == 2) {
     BlinkCapital(p);
   } else {
     // From the third wrong key on the capital stays in view.
-    s.wrongTries = 2;
+    s.wrong_tries = 2;
     p.events.Emit(event::Hint{static_cast<int>(ActivityId::kLetters)});
     Pause(p, 3);
     DrawLettersPicture(p, 0, LettersPlace::kLowerRight);
@@ -111,8 +111,8 @@ void AnswerLetterRight(Activities& p) {
   DrawLettersLetter(p, LettersLetter::kRight2);
   ShowPage(p, 0);
   PlayRightJingle(p);
-  ++s.rightAnswers;
-  if (s.rightAnswers < kAnswersPerReward) {
+  ++s.right_answers;
+  if (s.right_answers < kAnswersPerReward) {
     Pause(p, 3);
     ClearLettersPlace(p, LettersPlace::kUpperRight);
     DrawLettersPicture(p, 0, LettersPlace::kLowerRight);
@@ -121,7 +121,7 @@ void AnswerLetterRight(Activities& p) {
   }
   Pause(p, 2);
   PlayLettersReward(p);
-  s.rightAnswers = 0;
+  s.right_answers = 0;
 }
 
 }  // namespace
@@ -132,11 +132,11 @@ void RunLetters(Activities& p) {
     ShowNewLetter(p);
     for (;;) {
       const Key key = ReadAnswerKey(p, 'A', 'Z');
-      if (key.ch - 'A' == p.letters.currentLetter) break;
+      if (key.ch - 'A' == p.letters.current_letter) break;
       TellAnswer(p, false, std::string(1, static_cast<char>(key.ch)));
       AnswerLetterWrong(p);
     }
-    TellAnswer(p, true, std::string(1, static_cast<char>('A' + p.letters.currentLetter)));
+    TellAnswer(p, true, std::string(1, static_cast<char>('A' + p.letters.current_letter)));
     AnswerLetterRight(p);
   }
 }

@@ -89,7 +89,7 @@ void ClearLettersPlace(Activities& p, LettersPlace place) {
 
 void DrawLettersLetter(Activities& p, LettersLetter which) {
   const LetterCell cell = kLetterCells[static_cast<int>(which)];
-  const uint8_t letter = static_cast<uint8_t>(p.letters.currentLetter % 26);
+  const uint8_t letter = static_cast<uint8_t>(p.letters.current_letter % 26);
   const uint8_t ch = static_cast<uint8_t>((cell.capital ? 'A' : 'a') + letter);
   DrawHalfColumnChar(p, cell.column, cell.row, ch);
 }

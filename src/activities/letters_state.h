@@ -8,12 +8,12 @@
 namespace bj {
 
 struct LettersState {
-  uint8_t rightAnswers = 0;
-  uint8_t currentLetter = 0;
-  uint8_t wrongTries = 0;
+  uint8_t right_answers = 0;
+  uint8_t current_letter = 0;
+  uint8_t wrong_tries = 0;
   // The used record: 26 flags and the used count, cleared as a whole.
-  std::array<uint8_t, 26> usedFlags{};
-  uint8_t usedCount = 0;
+  std::array<uint8_t, 26> used_flags{};
+  uint8_t used_count = 0;
 };
 
 }  // namespace bj

@@ -23,15 +23,15 @@ constexpr uint16_t kLabelColumn = 8;
 constexpr std::array<uint16_t, 3> kLabelRows = {13, 16, 19};
 
 constexpr RevealStyle kMatchReveal = {
-    .columnCode = 6,
-    .rowCode = 20,
-    .setLimit = 29,
-    .updatePageZero = true,
-    .flashPage = 0,
-    .flashPauseBefore = 0,
+    .column_code = 6,
+    .row_code = 20,
+    .set_limit = 29,
+    .update_page_zero = true,
+    .flash_page = 0,
+    .flash_pause_before = 0,
     .flashes = 3,
-    .flashPause = 2,
-    .copyBack = true,
+    .flash_pause = 2,
+    .copy_back = true,
 };
 
 // Each row, from its digit to its last figure, stands for its digit while
@@ -56,7 +56,7 @@ void EnterMatch(Activities& p) {
   SetCell(p, 3, 2);
   DrawText(p, "Match");
   m.PreviousMatchSet = 0;
-  m.DifficultyIndex = StartDifficulty(p, kStartDifficulty);
+  m.DifficultyIndex = StartDifficulty(p, ActivityId::kMatch, kStartDifficulty);
   ShowMatchNumber(p);
   for (int i = 2; i >= 0; --i) {
     SetCell(p, kLabelColumn, kLabelRows[i]);
@@ -115,7 +115,7 @@ void RunMatch(Activities& p) {
     PlayMatchRound(p);
     if (m.RoundMistakeFlag == 0) {
       Pause(p, 1);
-      RaiseDifficulty(m.DifficultyIndex, kDifficultyCap);
+      RaiseDifficulty(p, ActivityId::kMatch, m.DifficultyIndex, kDifficultyCap);
       ShowMatchNumber(p);
     }
   }

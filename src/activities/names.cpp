@@ -157,6 +157,9 @@ void RunNames(Activities& p) {
   SetTarget(p, kTargetScreen);
 
   EnterName(p);
+  const NamesState& n = p.names;
+  p.events.Emit(
+      event::NameTyped{std::string(n.NameBuffer.begin(), n.NameBuffer.begin() + n.NameLength)});
   ShowNameBackdrop(p);
   Pause(p, 2);
 

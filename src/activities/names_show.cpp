@@ -45,15 +45,16 @@ uint8_t NameChar(const Activities& p, int index) {
   return p.names.NameBuffer[index];
 }
 
-// One step of a walk at (column, row): the character with its first shape,
-// its second shape, then both wiped.
+// One step of a walk (or of the rise) at (column, row): the character with
+// its first shape, its second shape, each with the note `step` of
+// `length`, then both wiped.
 void WalkStep(Activities& p, uint8_t ch, uint16_t column, uint16_t row, uint8_t shape,
-              uint8_t altShape, uint8_t step) {
+              uint8_t altShape, uint8_t step, uint16_t length) {
   ShapeAt(p, shape, column, row);
   CharAt(p, ch, column, row);
-  PlayNote(p, step, 3);
+  PlayNote(p, step, length);
   ShapeAt(p, altShape, column, row);
-  PlayNote(p, step, 3);
+  PlayNote(p, step, length);
   ShapeAt(p, kWipe, column, row);
   CharAt(p, ' ', column, row);
 }
@@ -136,7 +137,7 @@ uint16_t NameParade(Activities& p) {
     const uint8_t ch = NameChar(p, q);
     for (int x = 2; x < last; ++x) {
       WalkStep(p, ch, static_cast<uint16_t>(x), kParadeRow, kParadeWalk, kParadeDance,
-               static_cast<uint8_t>(x - 1));
+               static_cast<uint8_t>(x - 1), 3);
     }
     ShapeAt(p, kParadeWalk, static_cast<uint16_t>(last), kParadeRow);
     CharAt(p, ch, static_cast<uint16_t>(last), kParadeRow);
@@ -157,7 +158,7 @@ void NameLaunch(Activities& p, uint16_t firstColumn) {
     CharAt(p, ' ', static_cast<uint16_t>(source), kParadeRow);
     for (int x = 17; x > last; --x) {
       WalkStep(p, ch, static_cast<uint16_t>(x), kLaunchRow, kLaunchWalk, kLaunchDance,
-               static_cast<uint8_t>(x - 1));
+               static_cast<uint8_t>(x - 1), 3);
     }
     ShapeAt(p, kLaunchWalk, static_cast<uint16_t>(last), kLaunchRow);
     CharAt(p, ch, static_cast<uint16_t>(last), kLaunchRow);
@@ -169,14 +170,7 @@ void NameLaunch(Activities& p, uint16_t firstColumn) {
     const uint8_t ch = NameChar(p, q);
     const auto x = static_cast<uint16_t>(start + q);
     for (uint16_t r = kLaunchRow; r > kBurstRow; --r) {
-      const auto step = static_cast<uint8_t>(19 - r);
-      ShapeAt(p, kRise, x, r);
-      CharAt(p, ch, x, r);
-      PlayNote(p, step, 1);
-      ShapeAt(p, kRiseAlt, x, r);
-      PlayNote(p, step, 1);
-      ShapeAt(p, kWipe, x, r);
-      CharAt(p, ' ', x, r);
+      WalkStep(p, ch, x, r, kRise, kRiseAlt, static_cast<uint8_t>(19 - r), 1);
     }
     CharAt(p, ch, x, kBurstRow);
     ShapeAt(p, kRing, x, kBurstRow);

@@ -75,12 +75,12 @@ void PlotPattern(Activities& p, uint8_t x, uint8_t y) {
 
 void PushFill(Activities& p, uint8_t x, uint8_t y) {
   FillQueue& q = p.draw.queue;
-  q.x[q.writeIndex] = x;
-  q.y[q.writeIndex] = y;
-  q.savedWriteIndex = q.writeIndex;
-  q.writeIndex = static_cast<uint16_t>((q.writeIndex + 1) % kFillQueueSlots);
+  q.x[q.write_index] = x;
+  q.y[q.write_index] = y;
+  q.saved_write_index = q.write_index;
+  q.write_index = static_cast<uint16_t>((q.write_index + 1) % kFillQueueSlots);
   // Full: the slot just stored is not counted and the next push reuses it.
-  if (q.writeIndex == q.readIndex) q.writeIndex = q.savedWriteIndex;
+  if (q.write_index == q.read_index) q.write_index = q.saved_write_index;
 }
 
 void PaintFill(Activities& p, uint8_t seedX, uint8_t seedY) {
@@ -90,15 +90,15 @@ void PaintFill(Activities& p, uint8_t seedX, uint8_t seedY) {
   q.y[0] = seedY;
   d.ReplacedColour = ReadFatPixel(p, seedX, seedY);
   if (d.ReplacedColour == d.ColourA) return;
-  q.writeIndex = 1;
-  q.readIndex = 0;
+  q.write_index = 1;
+  q.read_index = 0;
   uint32_t stalled = 0;
   for (;;) {
     if (d.FillAbortDisabled != 1 && p.pc.KeyWaiting()) return;
     p.pc.Spend(kFillStepCost);
-    const uint8_t x = q.x[q.readIndex];
-    const uint8_t y = q.y[q.readIndex];
-    q.readIndex = static_cast<uint16_t>((q.readIndex + 1) % kFillQueueSlots);
+    const uint8_t x = q.x[q.read_index];
+    const uint8_t y = q.y[q.read_index];
+    q.read_index = static_cast<uint16_t>((q.read_index + 1) % kFillQueueSlots);
     // The colour is tested now, when the entry comes out, not when it went
     // in: a FatPixel queued twice is painted only while it still matches.
     if (OnSurface(x, y) && ReadFatPixel(p, x, y) == d.ReplacedColour) {
@@ -110,7 +110,7 @@ void PaintFill(Activities& p, uint8_t seedX, uint8_t seedY) {
       PushFill(p, x, static_cast<uint8_t>(y - 1));
       stalled = colour == d.ReplacedColour ? stalled + 1 : 0;
     } else {
-      if (q.readIndex == q.writeIndex) return;
+      if (q.read_index == q.write_index) return;
       ++stalled;
     }
     if (stalled >= kFillStallSteps) return;

@@ -25,15 +25,15 @@ constexpr CellPlace kLevelPlace = {12, 20};
 constexpr const char* kLineEraser = "            ";  // columns 5..16
 
 constexpr RevealStyle kReveal = {
-    .columnCode = 12,
-    .rowCode = 18,
-    .setLimit = 29,
-    .updatePageZero = false,
-    .flashPage = 1,
-    .flashPauseBefore = 0,
+    .column_code = 12,
+    .row_code = 18,
+    .set_limit = 29,
+    .update_page_zero = false,
+    .flash_page = 1,
+    .flash_pause_before = 0,
     .flashes = 4,
-    .flashPause = 1,
-    .copyBack = true,
+    .flash_pause = 1,
+    .copy_back = true,
 };
 
 // The start is drawn with the mask and accepted below the bound; the step
@@ -86,7 +86,7 @@ void BeginRound(Activities& p) {
   EraseLine(p);
   DrawLevel(p);
   s.RoundMistakeFlag = 0;
-  BeginPictureRound(p, kReveal, s.previousSet);
+  BeginPictureRound(p, kReveal, s.previous_set);
   SetTarget(p, kTargetScreen);
 }
 
@@ -96,7 +96,7 @@ void EndRound(Activities& p) {
   SequenceState& s = p.sequence;
   FinishPictureRound(p, kReveal);
   if (s.RoundMistakeFlag == 0) {
-    RaiseDifficulty(s.DifficultyIndex, kCap);
+    RaiseDifficulty(p, ActivityId::kSequence, s.DifficultyIndex, kCap);
     DrawLevel(p);
   }
   Pause(p, 3);
@@ -109,10 +109,10 @@ void AskSequenceQuestion(Activities& p) {
   const SeriesRange& range = kSeriesRanges[s.DifficultyIndex % kSeriesRanges.size()];
   EraseLine(p);
   s.column = kLineColumn;
-  s.previousStart = ChooseRandom(p, RandomOp::kNext, range.mask, [&](uint8_t v) {
-    return v < range.startBound && v != s.previousStart;
+  s.previous_start = ChooseRandom(p, RandomOp::kNext, range.mask, [&](uint8_t v) {
+    return v < range.startBound && v != s.previous_start;
   });
-  s.value = s.previousStart;
+  s.value = s.previous_start;
   DrawTerm(p);
   s.step = ChooseRandom(p, RandomOp::kNext, 15,
                         [&](uint8_t v) { return v >= range.stepLow && v < range.stepHigh; });
@@ -154,9 +154,9 @@ void RunSequence(Activities& p) {
   SequenceState& s = p.sequence;
   SetTarget(p, 0);
   ShowSceneNumber(p, kSequenceScene);
-  s.previousSet = 0;
-  s.previousStart = 0;
-  s.DifficultyIndex = StartDifficulty(p, kStartIndex);
+  s.previous_set = 0;
+  s.previous_start = 0;
+  s.DifficultyIndex = StartDifficulty(p, ActivityId::kSequence, kStartIndex);
   SetCell(p, 4, 3);
   DrawText(p, "Next Number?");
   SetCell(p, 6, 20);

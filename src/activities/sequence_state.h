@@ -8,9 +8,9 @@
 namespace bj {
 
 struct SequenceState {
-  uint8_t previousSet = 0;    // picture set of the last round
-  uint8_t previousStart = 0;  // start of the last series
-  uint16_t column = 5;        // column of the next character of the line
+  uint8_t previous_set = 0;    // picture set of the last round
+  uint8_t previous_start = 0;  // start of the last series
+  uint16_t column = 5;         // column of the next character of the line
   uint8_t step = 1;
   uint8_t value = 0;  // the term being drawn; after the third, the answer
   uint8_t DifficultyIndex = 0;

@@ -66,10 +66,10 @@ LoadedPictureSet LoadPictureSetFromImage(std::span<const uint8_t> image, Picture
   // The sector walk: sectors follow one another in the image, the next
   // track's sector 1 right after sector 8.
   const int wanted = static_cast<int16_t>(o) < 0 ? 1 : o / kSectorBytes + 1;
-  loaded.sectorsRead = std::min(wanted, 8);
+  loaded.sectors_read = std::min(wanted, 8);
   if (first.sector < 1 || first.sector > kSectorsPerTrack) return loaded;
   const std::size_t from = ImageOffset(first.track + kPictureBaseTrack, first.sector);
-  for (int i = 0; i < loaded.sectorsRead; ++i) {
+  for (int i = 0; i < loaded.sectors_read; ++i) {
     const std::size_t at = from + static_cast<std::size_t>(i) * kSectorBytes;
     if (at + kSectorBytes > image.size()) break;
     std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(at), kSectorBytes,

@@ -89,7 +89,7 @@ PictureLayout PackPictureSets(const std::vector<std::vector<std::vector<uint8_t>
 struct LoadedPictureSet {
   std::array<uint8_t, 4096> buffer{};
   std::array<uint16_t, 8> offsets{};
-  int sectorsRead = 0;
+  int sectors_read = 0;
 };
 LoadedPictureSet LoadPictureSetFromImage(std::span<const uint8_t> image, PictureSetShape shape);
 

@@ -18,7 +18,7 @@ struct SectorRequest {
   uint8_t track = 0;
   uint8_t sector = 1;
   uint8_t count = 1;
-  uint8_t retriesLeft = kReadRetries;
+  uint8_t retries_left = kReadRetries;
 };
 
 // The insert-disk prompt blanks the screen: `keep` puts the screen aside
@@ -35,8 +35,8 @@ struct Disk : virtual Services {
 
   SectorRequest request;
   uint8_t BootDrive = 0;
-  uint32_t diskPrompts = 0;  // insert-disk prompts shown so far
-  PromptScreen promptScreen;
+  uint32_t disk_prompts = 0;  // insert-disk prompts shown so far
+  PromptScreen prompt_screen;
 };
 
 }  // namespace bj

@@ -25,28 +25,28 @@ bool TryRead(Disk& p) {
 }
 
 void ShowInsertDiskPrompt(Disk& p) {
-  if (p.promptScreen.keep) p.promptScreen.keep();
+  if (p.prompt_screen.keep) p.prompt_screen.keep();
   p.pc.SetGraphicsMode4();
   p.pc.SetCursor(8, 0);
   p.pc.PrintDollarString(InsertDiskPrompt.data());
   p.events.Emit(event::Prompt{});
-  ++p.diskPrompts;
+  ++p.disk_prompts;
   for (;;) {
     while (!PollKeyboard(p)) {
     }
     if (ReadKey(p).ch == kSpace) break;
   }
-  if (p.promptScreen.restore) p.promptScreen.restore();
+  if (p.prompt_screen.restore) p.prompt_screen.restore();
 }
 
 }  // namespace
 
 void ReadSectors(Disk& p) {
   for (;;) {
-    p.request.retriesLeft = kReadRetries;
+    p.request.retries_left = kReadRetries;
     for (;;) {
       if (TryRead(p)) return;
-      if (--p.request.retriesLeft == 0) break;
+      if (--p.request.retries_left == 0) break;
     }
     ShowInsertDiskPrompt(p);
   }

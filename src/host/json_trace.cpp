@@ -4,37 +4,21 @@
 #include <cstdio>
 
 #include "platform/machine_clock.h"
+#include "support/json_string.h"
 
 namespace bj::platform {
 namespace {
 
-std::string Quoted(std::string_view s) {
-  std::string out = "\"";
-  for (const char c : s) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
 struct ValueText {
   std::string operator()(long long n) const { return std::to_string(n); }
   std::string operator()(bool b) const { return b ? "true" : "false"; }
-  std::string operator()(std::string_view s) const { return Quoted(s); }
+  std::string operator()(std::string_view s) const { return JsonString(s); }
 };
 
 }  // namespace
 
 std::string TraceFields(const ProgramEvent& event) {
-  std::string fields = "\"ev\":" + Quoted(EventName(event));
+  std::string fields = "\"ev\":" + JsonString(EventName(event));
   for (const EventField& field : EventFields(event)) {
     fields += ",\"";
     fields += field.name;

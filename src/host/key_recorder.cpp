@@ -14,6 +14,10 @@ std::string KeyScriptTime(Cycles at) {
   return text;
 }
 
+std::string RecordingEndLine(Cycles at) {
+  return std::string(kRecordingEndPrefix) + KeyScriptTime(at);
+}
+
 KeyRecorder::KeyRecorder(LineOut out, std::string_view version, std::string_view disk_sha256)
     : out_(std::move(out)) {
   out_("# recorded by bramblejoy " + std::string(version) + ", disk image sha256 " +
@@ -22,6 +26,11 @@ KeyRecorder::KeyRecorder(LineOut out, std::string_view version, std::string_view
 
 void KeyRecorder::KeyEntered(Cycles at, Key key) {
   out_(KeyScriptTime(at) + " " + KeyName(key));
+}
+
+void KeyRecorder::DiskChanged(const DiskChange& change) {
+  out_(KeyScriptTime(change.at) +
+       (change.sha256.empty() ? std::string(" disk none") : " disk sha256 " + change.sha256));
 }
 
 void KeyRecorder::NumLockChanged(Cycles at, bool on) {

@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "host/disk_changes.h"
 #include "platform/pc.h"
 #include "support/line_file.h"
 
 namespace bj::platform {
 
-class KeyRecorder final : public KeyObserver {
+class KeyRecorder final : public KeyObserver, public DiskChangeObserver {
  public:
   // Writes the first line at once: the program's version and the SHA-256
   // of the disk image (empty when there is none), which a replay needs.
@@ -20,10 +21,18 @@ class KeyRecorder final : public KeyObserver {
 
   void KeyEntered(Cycles at, Key key) override;
   void NumLockChanged(Cycles at, bool on) override;
+  // "<seconds> disk sha256 <hex>" or "<seconds> disk none".
+  void DiskChanged(const DiskChange& change) override;
 
  private:
   LineOut out_;
 };
+
+// The line a diary's recording ends with: the machine time the session
+// ended at, as a comment, so that replays and key script readers skip it
+// and a report knows how long the last activity lasted.
+inline constexpr std::string_view kRecordingEndPrefix = "# ended at ";
+std::string RecordingEndLine(Cycles at);
 
 // A machine time as a key script writes it: seconds with enough digits
 // that reading them back gives the same cycle.

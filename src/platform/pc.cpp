@@ -65,8 +65,7 @@ void Pc::SetNumLock(bool on) {
 
 void ProgramPc::Advance(Cycles cycles) {
   clock_.Advance(cycles);
-  // Every ProgramPc is the program face of a Pc.
-  host_->OnTime(static_cast<Pc&>(*this));
+  host_->OnTime(*whole_);
 }
 
 void ProgramPc::Spend(Cycles cycles) {

@@ -133,7 +133,10 @@ class ProgramPc {
                    uint8_t* buffer);
 
  protected:
-  ProgramPc(Host& host, SectorSource& disk) : host_(&host), disk_(&disk) {}
+  // `whole` is the Pc that this is the program's face of: what the host is
+  // handed when machine time moves on.
+  ProgramPc(Host& host, SectorSource& disk, Pc& whole)
+      : host_(&host), disk_(&disk), whole_(&whole) {}
   ~ProgramPc() = default;
 
   Host* host_;
@@ -153,6 +156,7 @@ class ProgramPc {
   uint8_t cursor_column_ = 0;
 
  private:
+  Pc* whole_;
   void SpeakerChanged();
   void Advance(Cycles cycles);
 };
@@ -162,7 +166,7 @@ class ProgramPc {
 // the clock and the timer, observing).
 class Pc final : public ProgramPc {
  public:
-  Pc(Host& host, SectorSource& disk) : ProgramPc(host, disk) {}
+  Pc(Host& host, SectorSource& disk) : ProgramPc(host, disk, *this) {}
 
   // --- Video ---------------------------------------------------------
   // Counts changes of the display memory (every writer of it calls

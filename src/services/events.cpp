@@ -64,13 +64,22 @@ Fields FieldsOf(const event::TapArea& e) {
 Fields FieldsOf(const event::TapAreasCleared&) {
   return {};
 }
+Fields FieldsOf(const event::Difficulty& e) {
+  return {{"id", Number(e.id)}, {"level", Number(e.level)}};
+}
+Fields FieldsOf(const event::NameTyped& e) {
+  return {{"name", std::string_view(e.name)}};
+}
 
 }  // namespace
 
 std::string_view EventName(const ProgramEvent& event) {
   static constexpr std::string_view kNames[] = {
-      "key",  "show",     "tone",  "tune",  "read",   "prompt", "activity", "menu",
-      "demo", "question", "sound", "level", "answer", "hint",   "tap_area", "tap_areas_cleared"};
+      "key",        "show",      "tone",     "tune",
+      "read",       "prompt",    "activity", "menu",
+      "demo",       "question",  "sound",    "level",
+      "answer",     "hint",      "tap_area", "tap_areas_cleared",
+      "difficulty", "name_typed"};
   static_assert(std::size(kNames) == std::variant_size_v<ProgramEvent>);
   return kNames[event.index()];
 }

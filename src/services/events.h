@@ -86,13 +86,24 @@ struct TapArea {
   uint8_t scan = 0;
 };
 struct TapAreasCleared {};
+// The difficulty a lesson works at, as its own level number shows it
+// (DifficultyIndex + 1): told when it starts and after each faultless round.
+struct Difficulty {
+  int id = 0;  // ActivityId
+  int level = 1;
+};
+// The name typed in Names, as its show is about to show it.
+struct NameTyped {
+  std::string name;
+};
 
 }  // namespace event
 
 using ProgramEvent =
     std::variant<event::Key, event::Show, event::Tone, event::Tune, event::Read, event::Prompt,
                  event::Activity, event::Menu, event::Demo, event::Question, event::Sound,
-                 event::Level, event::Answer, event::Hint, event::TapArea, event::TapAreasCleared>;
+                 event::Level, event::Answer, event::Hint, event::TapArea, event::TapAreasCleared,
+                 event::Difficulty, event::NameTyped>;
 
 // An event's name, as the trace file writes it ("key", "question", ...).
 std::string_view EventName(const ProgramEvent& event);

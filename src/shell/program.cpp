@@ -10,10 +10,10 @@ namespace bj {
 Program::Program(platform::Pc& machine)
     : Services(machine),
       ActivityStore(),
-      Shell(machine, ActivityStates{drawState, namesState, matchState, lettersState, alphabetState,
-                                    countState, sequenceState, addState}) {
-  promptScreen.keep = [this] { KeepScreenForPrompt(*this); };
-  promptScreen.restore = [this] { RestoreScreenAfterPrompt(*this); };
+      Shell(machine, ActivityStates{draw_state, names_state, match_state, letters_state,
+                                    alphabet_state, count_state, sequence_state, add_state}) {
+  prompt_screen.keep = [this] { KeepScreenForPrompt(*this); };
+  prompt_screen.restore = [this] { RestoreScreenAfterPrompt(*this); };
 }
 
 void RunProgram(platform::Pc& pc, std::span<EventListener* const> listeners) {

@@ -20,14 +20,14 @@ namespace bj {
 // Storage of the activities' own states, a base so that it is built before
 // the layers that refer to it.
 struct ActivityStore {
-  DrawState drawState;
-  NamesState namesState;
-  MatchState matchState;
-  LettersState lettersState;
-  AlphabetState alphabetState;
-  CountState countState;
-  SequenceState sequenceState;
-  AddState addState;
+  DrawState draw_state;
+  NamesState names_state;
+  MatchState match_state;
+  LettersState letters_state;
+  AlphabetState alphabet_state;
+  CountState count_state;
+  SequenceState sequence_state;
+  AddState add_state;
 };
 
 struct Program : private ActivityStore, Shell {

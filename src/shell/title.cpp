@@ -51,9 +51,9 @@ void ShowTitle(Shell& p) {
   // is gone, so both tracks are read again.
   for (;;) {
     ReadTitleTrack(p, disk::kTitleTrackEven, 0);
-    const uint32_t prompts = p.diskPrompts;
+    const uint32_t prompts = p.disk_prompts;
     ReadTitleTrack(p, disk::kTitleTrackOdd, 4096);
-    if (p.diskPrompts == prompts) break;
+    if (p.disk_prompts == prompts) break;
   }
   WidenHalf(p, 0, 0);
   WidenHalf(p, 3200, platform::kOddBankOffset);

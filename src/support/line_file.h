@@ -17,11 +17,18 @@ using LineOut = std::function<void(const std::string& line)>;
 // in the file, for its owner to see at its next look (a throw here could
 // come from a destructor). With flush_each, every line is handed to the
 // system as it is written, so that a crash or a kill loses at most the line
-// being written.
-inline LineOut LinesTo(OutputFile& file, bool flush_each = false) {
-  return [&file, flush_each](const std::string& line) {
+// being written. `failed`, when given, is told once, at the line whose
+// write failed, so that the failure can be said while the session runs.
+inline LineOut LinesTo(OutputFile& file, bool flush_each = false,
+                       std::function<void()> failed = {}) {
+  return [&file, flush_each, failed = std::move(failed),
+          told = false](const std::string& line) mutable {
     const std::string whole = line + "\n";
     if (file.Write(whole.data(), whole.size()) && flush_each) file.Flush();
+    if (!file.ok() && failed && !told) {
+      told = true;
+      failed();
+    }
   };
 }
 

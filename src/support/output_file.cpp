@@ -1,22 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/output_file.h"
-#include "support/translate.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "support/translate.h"
+
 namespace bj::platform {
 
 OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
-  file_ = std::fopen(path_.c_str(), "wb");
-  if (!file_) {
+  // Not blocking on a pipe with no reader (which would wait for one for
+  // ever); once open, writes wait for the reader as usual.
+  const int fd =
+      ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) {
+    unread_pipe_ = errno == ENXIO;
     NoteError();
     return;
   }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  file_ = ::fdopen(fd, "wb");
+  if (!file_) {
+    NoteError();
+    ::close(fd);
+    return;
+  }
   struct stat opened {};
-  regular_ = ::fstat(fileno(file_), &opened) == 0 && S_ISREG(opened.st_mode);
+  regular_ = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
 }
 
 OutputFile::~OutputFile() {
@@ -31,6 +46,7 @@ bool OutputFile::Write(const void* bytes, std::size_t count) {
   if (!ok() || count == 0) return ok();
   errno = 0;
   if (std::fwrite(bytes, 1, count, file_) != count) NoteError();
+  if (ok()) written_ += count;
   return ok();
 }
 
@@ -38,6 +54,7 @@ bool OutputFile::Flush() {
   if (!ok()) return false;
   errno = 0;
   if (std::fflush(file_) != 0) NoteError();
+  if (ok()) flushed_ = written_;
   return ok();
 }
 
@@ -59,32 +76,46 @@ bool OutputFile::Patch(long offset, const void* bytes, std::size_t count) {
   return ok();
 }
 
+void OutputFile::CloseAfter() {
+  FILE* file = file_;
+  file_ = nullptr;
+  // Kept open past the stream's close, to cut the file back after what
+  // the close itself may still have written.
+  const int fd = keep_flushed_ && regular_ ? ::dup(fileno(file)) : -1;
+  if (std::fclose(file) != 0) NoteError();
+  if (error_ != 0 && regular_) {
+    if (!keep_flushed_ || fd < 0) {
+      std::remove(path_.c_str());
+    } else if (::ftruncate(fd, static_cast<off_t>(flushed_)) != 0) {
+      std::remove(path_.c_str());
+    }
+  }
+  if (fd >= 0) ::close(fd);
+}
+
 bool OutputFile::Finish() {
   if (!file_) return false;
   errno = 0;
   if (std::ferror(file_)) NoteError();
-  if (std::fflush(file_) != 0) NoteError();
-  FILE* file = file_;
-  file_ = nullptr;
-  if (std::fclose(file) != 0) NoteError();
-  if (error_ != 0 && regular_) std::remove(path_.c_str());
+  if (error_ == 0 && std::fflush(file_) != 0) NoteError();
+  if (error_ == 0) flushed_ = written_;
+  CloseAfter();
   return error_ == 0;
 }
 
 void OutputFile::Abandon() {
   // A stream written by someone else (libpng) keeps its own error mark.
   if (file_ && std::ferror(file_)) NoteError();
-  if (file_) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
   if (error_ == 0) error_ = ECANCELED;
-  if (regular_) std::remove(path_.c_str());
+  if (file_) CloseAfter();
+  if (!keep_flushed_ && regular_) std::remove(path_.c_str());
 }
 
 std::string OutputFile::Problem() const {
   // TRANSLATORS: %1$s is the file, %2$s the system's reason.
-  return Formatted(_("cannot write %1$s: %2$s"), path_, std::strerror(error_ != 0 ? error_ : EIO));
+  return Formatted(_("cannot write %1$s: %2$s"), path_,
+                   unread_pipe_ ? _("it is a pipe that nothing is reading")
+                                : std::strerror(error_ != 0 ? error_ : EIO));
 }
 
 }  // namespace bj::platform

@@ -3,10 +3,13 @@
 // Every write and the close are checked; a file that could not be written
 // whole is removed rather than left half written, so that nothing is ever
 // reported as written that is not. Only a regular file is removed: a
-// device such as /dev/null or /dev/full stays.
+// device such as /dev/null or /dev/full stays. A record written line by
+// line (a recording of keys) may instead keep what it wrote whole.
+// The open never blocks: a pipe that nothing reads is refused at once.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -43,16 +46,26 @@ class OutputFile {
   bool Finish();
   // Gives up on the file: closes and removes it.
   void Abandon();
+  // On a failure, the file is cut back to what the last good Flush
+  // handed over (whole lines, when the writer flushes after each) and
+  // kept, rather than removed; a finished file is still reported failed.
+  void KeepFlushedOnFailure() { keep_flushed_ = true; }
 
   // "cannot write PATH: REASON", for the last failure.
   std::string Problem() const;
 
  private:
   void NoteError();
+  // Closes the stream; a failed regular file is removed or cut back.
+  void CloseAfter();
   std::string path_;
   FILE* file_ = nullptr;
   bool regular_ = false;  // removed on failure only then
   int error_ = 0;         // the first errno of a failure
+  bool unread_pipe_ = false;
+  bool keep_flushed_ = false;
+  uint64_t written_ = 0;  // bytes handed to the stream
+  uint64_t flushed_ = 0;  // of them, bytes the system took at the last Flush
 };
 
 }  // namespace bj::platform

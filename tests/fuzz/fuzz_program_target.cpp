@@ -107,7 +107,7 @@ void RunProgramTarget(Input input) {
   if (!driver.problems().empty()) Fail(driver.problems().front());
   // Without a prompt the visit has come round to the menu well within the
   // run.
-  if (b.program().diskPrompts == 0 && !driver.done()) {
+  if (b.program().disk_prompts == 0 && !driver.done()) {
     Fail("the visit to activity " + std::to_string(activity) + " did not end within the run");
   }
 }

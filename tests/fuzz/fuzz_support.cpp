@@ -27,7 +27,7 @@ Bytes ImageWith(std::size_t at, Input bytes, std::size_t length) {
 BoundedMachine::BoundedMachine(Bytes image) : m(std::move(image)) {
   m.HearInstead(nullptr);
   prompt_watch_ = m.Watching([this](platform::Pc&) {
-    if (m.program->diskPrompts > 0) throw platform::QuitRequested{};
+    if (m.program->disk_prompts > 0) throw platform::QuitRequested{};
   });
 }
 

@@ -1,17 +1,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# That the layers see only the layers they link: for every layer library
-# and every other layer, a one-line probe that includes a header of that
-# other layer is compiled with the library's include path. It must fail
-# for want of the file whenever the other layer is not below (linked
-# directly or through another layer), and compile when it is the layer's
-# own header. The probes are built by the test, not by the default build.
+# The layers, checked two ways from the graph that the layer libraries'
+# links draw (cmake/layers.cmake):
+#   Layers.IncludeOnlyLayersBelow reads every #include of src/ and names
+#   each that reaches a folder not below its file's own, or spells a path
+#   with ".." or from the root;
+#   Layers.SeeNoHeaderOfALayerAbove compiles probes in the layers' views:
+#   for every layer and every other layer, one that includes a header of
+#   the other, which must fail for want of the file unless the other is
+#   below; and beside the keyboard of the services (a program file), the
+#   host's and the helpers' headers under every spelling that could reach
+#   them, which must all fail, while beside the window's main file the
+#   same headers build. The probes are built by the test, in one build.
 
 get_property(BRAMBLEJOY_LAYER_TARGETS GLOBAL PROPERTY BRAMBLEJOY_LAYERS)
 
-# The layers below `layer`, through its links.
-function(bramblejoy_layers_below layer out)
+# The layers below `target`, through its links.
+function(bramblejoy_layers_below target out)
   set(below)
-  get_target_property(links ${layer} LINK_LIBRARIES)
+  get_target_property(links ${target} LINK_LIBRARIES)
   foreach(link IN LISTS links)
     if(link IN_LIST BRAMBLEJOY_LAYER_TARGETS)
       bramblejoy_layers_below(${link} deeper)
@@ -22,8 +28,49 @@ function(bramblejoy_layers_below layer out)
   set(${out} ${below} PARENT_SCOPE)
 endfunction()
 
+# The graph as folders: for each layer's folder, the folders its files may
+# include from; the files directly in src/ are the program's entry, which
+# sees what the executable links.
+set(graph "set(LAYER_FOLDERS")
+set(sees)
+foreach(layer IN LISTS BRAMBLEJOY_LAYER_TARGETS ITEMS bramblejoy)
+  bramblejoy_layers_below(${layer} below)
+  if(layer STREQUAL "bramblejoy")
+    set(folder .)
+    set(seen)
+  else()
+    get_property(folder GLOBAL PROPERTY BRAMBLEJOY_LAYER_FOLDER_${layer})
+    set(seen ${folder})
+  endif()
+  foreach(other IN LISTS below)
+    get_property(other_folder GLOBAL PROPERTY BRAMBLEJOY_LAYER_FOLDER_${other})
+    list(APPEND seen ${other_folder})
+  endforeach()
+  string(APPEND graph " ${folder}")
+  string(APPEND sees "set(\"LAYER_SEES_${folder}\" ${seen})\n")
+endforeach()
+set(LAYER_GRAPH ${CMAKE_BINARY_DIR}/layer_graph.cmake)
+file(CONFIGURE OUTPUT ${LAYER_GRAPH} CONTENT "${graph})\n${sees}")
+add_test(NAME Layers.IncludeOnlyLayersBelow
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src -DGRAPH=${LAYER_GRAPH}
+                 -P ${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake)
+
+# bramblejoy_layer_probe(<name> <layer> <builds|fails> <text>): a probe
+# beside the layer's sources in its view, compiled as one of them.
 set(LAYER_PROBES)
-set(LAYER_PROBE_DIR ${CMAKE_BINARY_DIR}/layer_probes)
+set(LAYER_PROBE_OBJECTS)
+function(bramblejoy_layer_probe name layer expected text)
+  get_property(folder GLOBAL PROPERTY BRAMBLEJOY_LAYER_FOLDER_${layer})
+  set(probe layer_probe_${name})
+  set(file ${CMAKE_BINARY_DIR}/layers/${layer}/${folder}/${probe}.cpp)
+  file(CONFIGURE OUTPUT ${file} CONTENT "${text}")
+  add_library(${probe} OBJECT EXCLUDE_FROM_ALL ${file})
+  target_link_libraries(${probe} PRIVATE ${layer})
+  set(LAYER_PROBES ${LAYER_PROBES} "${probe}=${expected}" PARENT_SCOPE)
+  set(LAYER_PROBE_OBJECTS "${LAYER_PROBE_OBJECTS}set(OBJECT_${probe} \"$<TARGET_OBJECTS:${probe}>\")\n"
+      PARENT_SCOPE)
+endfunction()
+
 foreach(layer IN LISTS BRAMBLEJOY_LAYER_TARGETS)
   bramblejoy_layers_below(${layer} below)
   foreach(other IN LISTS BRAMBLEJOY_LAYER_TARGETS)
@@ -34,19 +81,46 @@ foreach(layer IN LISTS BRAMBLEJOY_LAYER_TARGETS)
     file(GLOB headers ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
     list(GET headers 0 header)
     get_filename_component(name ${header} NAME)
-    set(probe probe_${layer}_includes_${other})
-    file(CONFIGURE OUTPUT ${LAYER_PROBE_DIR}/${probe}.cpp
-         CONTENT "#include \"${folder}/${name}\"\n")
-    add_library(${probe} OBJECT EXCLUDE_FROM_ALL ${LAYER_PROBE_DIR}/${probe}.cpp)
-    target_link_libraries(${probe} PRIVATE ${layer})
     if(other STREQUAL layer)
-      list(APPEND LAYER_PROBES "${probe}=builds")
+      set(expected builds)
     else()
-      list(APPEND LAYER_PROBES "${probe}=fails")
+      set(expected fails)
     endif()
+    bramblejoy_layer_probe(${layer}_includes_${other} ${layer} ${expected}
+                           "#include \"${folder}/${name}\"\n")
   endforeach()
 endforeach()
 
+# What only the backends may use, tried from the file that reads the keys.
+set(BACKEND_ONLY_HEADERS host/realtime_pacer.h support/command_line.h support/png_file.h
+    support/wav_file.h host/json_trace.h support/output_file.h host/key_recorder.h)
+foreach(header IN LISTS BACKEND_ONLY_HEADERS)
+  get_filename_component(name ${header} NAME)
+  get_filename_component(stem ${header} NAME_WE)
+  set(spellings "\"${header}\"" "\"${name}\"" "\"../${header}\"" "\"services/../${header}\""
+                "<${header}>")
+  set(index 0)
+  foreach(spelling IN LISTS spellings)
+    math(EXPR index "${index} + 1")
+    bramblejoy_layer_probe(keyboard_includes_${stem}_${index} bramblejoy_services fails
+                           "#include ${spelling}\n#include \"keyboard.cpp\"\n")
+  endforeach()
+  if(TARGET bramblejoy_sdl)
+    bramblejoy_layer_probe(sdl_main_includes_${stem} bramblejoy_sdl builds
+                           "#include \"${header}\"\n#include \"sdl_main.cpp\"\n")
+  endif()
+endforeach()
+
+add_custom_target(layer_probes)
+foreach(entry IN LISTS LAYER_PROBES)
+  string(REGEX REPLACE "=.*" "" probe "${entry}")
+  add_dependencies(layer_probes ${probe})
+endforeach()
+set(LAYER_PROBE_LIST ${CMAKE_BINARY_DIR}/layer_probes.cmake)
+file(GENERATE OUTPUT ${LAYER_PROBE_LIST}
+     CONTENT "set(PROBES \"${LAYER_PROBES}\")\n${LAYER_PROBE_OBJECTS}")
 add_test(NAME Layers.SeeNoHeaderOfALayerAbove
-         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} "-DPROBES=${LAYER_PROBES}"
-                 -P ${CMAKE_CURRENT_LIST_DIR}/check_probes.cmake)
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPROBE_LIST=${LAYER_PROBE_LIST}
+                 -DGENERATOR=${CMAKE_GENERATOR} -P ${CMAKE_CURRENT_LIST_DIR}/check_probes.cmake)
+set_tests_properties(Layers.IncludeOnlyLayersBelow Layers.SeeNoHeaderOfALayerAbove
+                     PROPERTIES LABELS unit)

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package with script/package and checks it: lintian
+# Checks the Debian package that the target debian_package built: lintian
 # finds no error or warning; it holds exactly the expected files; no
 # installed file names /usr/local; and the unpacked program starts on its
-# own data disk and reaches the menu, speaks German from its own catalogue, telling the version that
-# debian/changelog gives the package and the metainfo.
+# own data disk and reaches the menu, speaks German from its own catalogue,
+# telling the version that debian/changelog gives the package and the
+# metainfo.
 #
-#   check_package.sh SOURCE_DIR WORK_DIR
+#   check_package.sh SOURCE_DIR PACKAGE_DIR
+#
+# PACKAGE_DIR is where script/package left the .deb. Exits 77 (skipped)
+# when the packaging tools are missing or the package was not built.
 set -euo pipefail
 source_dir=$1
-work=$2
+package_dir=$2
 
 for tool in dpkg-buildpackage dh lintian dpkg-deb; do
   if ! command -v "$tool" >/dev/null; then
@@ -18,19 +22,20 @@ for tool in dpkg-buildpackage dh lintian dpkg-deb; do
     exit 77
   fi
 done
+version=$(cd "$source_dir" && dpkg-parsechangelog --show-field Version)
+deb=$package_dir/bramblejoy_${version}_$(dpkg-architecture --query DEB_HOST_ARCH).deb
+if [[ ! -f $deb ]]; then
+  echo "SKIP: the package is not built (cmake --build build --target debian_package;" \
+       "script/test builds it)"
+  exit 77
+fi
 
 fail=0
 problem() { echo "FAIL: $*"; fail=1; }
 
-rm -rf "$work"
-out=$(JOBS=${JOBS:-4} "$source_dir/script/package" --no-install --build-dir "$work" 2>"$work.log") || {
-  cat "$work.log"
-  echo "FAIL: script/package failed"
-  exit 1
-}
-deb=$(tail -n 1 <<<"$out")
-[[ $deb == */bramblejoy_*_*.deb && -f $deb ]] || { echo "FAIL: last line is not a .deb: $deb"; exit 1; }
 echo "package: $deb"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 lint=$(lintian --fail-on error,warning "$deb" 2>&1) || problem "lintian: $lint"
 if grep -E '^[EW]: ' <<<"$lint"; then problem "lintian reports errors or warnings"; fi
@@ -90,7 +95,6 @@ german=$(env LANGUAGE=de LC_ALL=C.UTF-8 "$root/usr/games/bramblejoy" --help | he
 [[ $german != "$english" ]] || problem "the unpacked program's --help is not in German under LANGUAGE=de"
 
 # The version and date are written only in debian/changelog.
-version=$(cd "$source_dir" && dpkg-parsechangelog --show-field Version)
 date=$(date -u -d "$(cd "$source_dir" && dpkg-parsechangelog --show-field Date)" +%F)
 [[ $(dpkg-deb --field "$deb" Version) == "$version" ]] || problem "the package is not version $version"
 told=$("$root/usr/games/bramblejoy" --version 2>&1 || true)

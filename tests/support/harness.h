@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/activity_id.h"
 #include "backends/headless/headless_host.h"
 #include "host/memory_disk.h"
 #include "services/events.h"
@@ -32,6 +33,11 @@ struct Event {
   std::string text;  // question: the answer
   friend bool operator==(const Event&, const Event&) = default;
 };
+
+// An activity's number as events carry it (activity and question: id).
+constexpr int IdOf(ActivityId id) {
+  return static_cast<int>(id);
+}
 
 // An event as the tests record it, stamped `t`.
 Event EventAt(double t, const ProgramEvent& event);

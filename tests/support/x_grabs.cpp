@@ -147,6 +147,23 @@ bool DropFile(const std::string& display, unsigned long window, const std::strin
   return asked;
 }
 
+bool ShowDesktop(const std::string& display) {
+  const Xlib* x = Load();
+  Display* d = x ? x->open(display.c_str()) : nullptr;
+  if (!d) return false;
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = x->root(d);
+  event.xclient.message_type = x->intern(d, "_NET_SHOWING_DESKTOP", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 1;
+  const bool sent = x->send_event(d, x->root(d), False,
+                                  SubstructureRedirectMask | SubstructureNotifyMask, &event) != 0;
+  x->sync(d, False);
+  x->close(d);
+  return sent;
+}
+
 KeyboardHolder::KeyboardHolder(const std::string& display) {
   const Xlib* x = Load();
   Display* d = x ? x->open(display.c_str()) : nullptr;
@@ -172,6 +189,9 @@ KeyboardHolder::~KeyboardHolder() {
 }
 
 #else
+bool ShowDesktop(const std::string&) {
+  return false;
+}
 bool DropFile(const std::string&, unsigned long, const std::string&) {
   return false;
 }

@@ -20,6 +20,10 @@ std::optional<bool> PointerIsFree(const std::string& display);
 // for the file within 5 s.
 bool DropFile(const std::string& display, unsigned long window, const std::string& path);
 
+// Asks the window manager to show the desktop (_NET_SHOWING_DESKTOP), as
+// a panel's button does; false when the request could not be sent.
+bool ShowDesktop(const std::string& display);
+
 // A client that holds the keyboard of `display` until Release or its end.
 class KeyboardHolder {
  public:

@@ -119,6 +119,9 @@ struct MenuAndDraw {
 };
 std::optional<MenuAndDraw> MenuAndDrawScreens(const std::string& binary, const std::string& disk);
 
+// The whole of a file's bytes; empty when it cannot be read.
+std::string FileText(const std::filesystem::path& path);
+
 // A fresh folder under the temporary folder, removed with its contents
 // when this goes.
 class ScratchFolder {

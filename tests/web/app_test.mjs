@@ -201,10 +201,10 @@ async function Caches(browser) {
 // --- A disk image that cannot be loaded --------------------------------------
 
 // An answer of `size` bytes of `type`, sent in pieces as a large file is.
-function Bytes(size, type = 'application/octet-stream') {
+function Bytes(size, type = 'application/octet-stream', fill = 0x41) {
   return (request, response) => {
     response.writeHead(200, { 'Content-Type': type, 'Content-Length': size });
-    const piece = Buffer.alloc(65536, 0x41);
+    const piece = Buffer.alloc(65536, fill);
     let left = size;
     response.on('close', () => { left = 0; });
     const more = () => {
@@ -232,6 +232,8 @@ const kFaults = [
   ['answered with no content (204)', (q, r) => r.writeHead(204).end(), /is 0 bytes instead of 163,840/],
   ['100 KB', Bytes(102400), /is 102,400 bytes instead of 163,840/],
   ['50 MB', Bytes(50 * 1024 * 1024), /is larger than 163,840 bytes/],
+  ['of 163,840 zero bytes', Bytes(163840, 'application/octet-stream', 0),
+    /holds nothing but bytes of 0, so it is blank/],
   ['lost on the way', (q) => q.socket.destroy(), /could not be fetched/],
 ];
 

@@ -58,6 +58,29 @@ function Compared(events) {
   return events.filter((e) => kinds.some((k) => e.includes(k)));
 }
 
+// The headless replay of `keys`, to a few seconds after its last key,
+// against the page's trace and last screen.
+function ReplayMatches(keys, pageTrace, pageScreen, which) {
+  const keyLines = keys.split('\n').filter((l) => l && !l.startsWith('#'));
+  const lastKey = Number(keyLines[keyLines.length - 1]?.split(' ')[0] ?? 0);
+  const end = lastKey + kSettleSeconds;
+  const replay = HeadlessRun(options.bramblejoy, options.disk,
+    { until: end, keys, shots: { end: end.toFixed(7) } }, scratch);
+  const page = Before(pageTrace, end);
+  const headless = Before(replay.trace, end);
+  const same = check(JSON.stringify(Compared(page)) === JSON.stringify(Compared(headless)),
+    `the replay's ${Compared(headless).length} key, question, tune, activity and menu events ` +
+    `match the page's, times included${which}`);
+  if (!check(page.length === headless.length && page.every((e, i) => e === headless[i]),
+    `and so do all ${headless.length} of its events${which}`) || !same) {
+    fs.writeFileSync(path.join(scratch, `page${which ? '-late' : ''}.jsonl`), page.join('\n') + '\n');
+    fs.writeFileSync(path.join(scratch, `replay${which ? '-late' : ''}.jsonl`),
+      headless.join('\n') + '\n');
+  }
+  check(Differences(pageScreen, replay.screens.end) === 0,
+    `the page's last screen is the replay's${which}`);
+}
+
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bramblejoy-record-test-'));
 const downloads = path.join(scratch, 'downloads');
 fs.mkdirSync(downloads);
@@ -91,22 +114,34 @@ try {
   const keyLines = keys.split('\n').filter((l) => l && !l.startsWith('#'));
   check(keyLines.length === kSession.length, `it holds the ${kSession.length} keys typed`);
 
-  const lastKey = Number(keyLines[keyLines.length - 1]?.split(' ')[0] ?? 0);
-  const end = lastKey + kSettleSeconds;
-  const replay = HeadlessRun(options.bramblejoy, options.disk,
-    { until: end, keys, shots: { end: end.toFixed(7) } }, scratch);
-  const page = Before(pageTrace, end);
-  const headless = Before(replay.trace, end);
-  if (!check(JSON.stringify(Compared(page)) === JSON.stringify(Compared(headless)),
-    `the replay's ${Compared(headless).length} key, question, tune, activity and menu events ` +
-    'match the page\'s, times included')) {
-    fs.writeFileSync(path.join(scratch, 'page.jsonl'), page.join('\n') + '\n');
-    fs.writeFileSync(path.join(scratch, 'replay.jsonl'), headless.join('\n') + '\n');
+  ReplayMatches(keys, pageTrace, pageScreen, '');
+
+  // The page opened while the server has no disk image: the prompt, then
+  // the image put in place and Space, the title, Draw, and Match left
+  // waiting (a still screen). The recording notes when the disk came, and
+  // the replay keeps it out until then.
+  const late = await serveFolder(path.resolve(options.site),
+    { '/bramblejoy.img': (q, r) => r.writeHead(404).end() });
+  await browser.navigate(`${late.url}?record&trace`);
+  check(await waitFor(() => browser.evaluate('window.bramblejoyTrace.some((e) => e.ev === "prompt")'),
+    30000) !== null, 'with no disk image on the server the insert-disk prompt comes up');
+  delete late.answers['/bramblejoy.img'];
+  await sleep(500);
+  for (const [name, pause] of [['space', 3], ['space', 0.3], ['space', 3], ['1', 1.5], ['Return', 2],
+    ['3', 5]]) {
+    await browser.press(kKeys[name]);
+    await sleep(pause * 1000);
   }
-  check(page.length === headless.length && page.every((e, i) => e === headless[i]),
-    `and so do all ${headless.length} of its events`);
-  check(Differences(pageScreen, replay.screens.end) === 0,
-    'the page\'s last screen is the replay\'s');
+  fs.rmSync(file, { force: true });
+  await browser.evaluate('document.getElementById("save-recording").click()');
+  check(await waitFor(() => fs.existsSync(file), 10000) !== null, 'its recording downloads');
+  const lateKeys = fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
+  check(lateKeys.split('\n')[0].endsWith('disk image sha256 none') &&
+        lateKeys.includes(` disk sha256 ${digest}\n`),
+    'it names no disk at the start and the disk image where it came');
+  ReplayMatches(lateKeys, await browser.evaluate('window.bramblejoyTrace'),
+    (await browser.screen()).indices, ' (disk come late)');
+  await late.close();
 } finally {
   await browser.close();
   await server.close();

@@ -15,14 +15,17 @@ namespace bj::platform {
 // TRANSLATORS: keep the options as they are typed.
 const char* const kHeadlessUsage =
     N_("usage: bramblejoy --headless [--keys FILE] [--until SECONDS] [--shot SECONDS=FILE.png]...\n"
-       "                  [--trace FILE] [--disk FILE] [--wav FILE]\n");
+       "                  [--trace FILE] [--disk FILE] [--wav FILE] [--any-disk]\n"
+       "  --any-disk  replay a recording on another disk image than the one it was\n"
+       "              recorded on; the session may then go another way\n");
 
 namespace {
 
 // Every option of the headless runner, in one table.
 constexpr KnownOption kHeadlessOptions[] = {
-    {"headless", 0, false}, {"help", 'h', false}, {"keys", 0, true}, {"until", 0, true},
-    {"shot", 0, true},      {"trace", 0, true},   {"disk", 0, true}, {"wav", 0, true},
+    {"headless", 0, false}, {"help", 'h', false}, {"keys", 0, true},
+    {"until", 0, true},     {"shot", 0, true},    {"trace", 0, true},
+    {"disk", 0, true},      {"wav", 0, true},     {"any-disk", 0, false},
 };
 
 std::string SecondsLimit() {
@@ -49,6 +52,9 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
   for (const GivenOption& given : line.options) {
     const std::string_view name = given.name;
     const std::string& v = given.value;
+    if ((name == "keys" || name == "trace" || name == "disk" || name == "wav") && v.empty()) {
+      return fail(Formatted(_("--%s needs a file name"), std::string(name)));
+    }
     if (name == "help") {
       o.help = true;
       return result;
@@ -77,6 +83,8 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
       o.disk = v;
     } else if (name == "wav") {
       o.wav = v;
+    } else if (name == "any-disk") {
+      o.any_disk = true;
     }
   }
   if (!until)

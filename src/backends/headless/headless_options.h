@@ -20,6 +20,8 @@ struct HeadlessOptions {
   std::string trace;
   std::string disk;  // empty: look for the installed image
   std::string wav;
+  // Replays a recording on a disk image other than the one it names.
+  bool any_disk = false;
 };
 
 struct HeadlessOptionsResult {

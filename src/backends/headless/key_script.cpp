@@ -19,10 +19,43 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kRecordingHeader = "# recorded by bramblejoy ";
+constexpr std::string_view kDiskField = "disk image sha256 ";
+
+// The hash that a recording's first line names; "" for none, nothing for
+// a line that is no recording's.
+std::optional<std::string> RecordedDisk(std::string_view line) {
+  if (!line.starts_with(kRecordingHeader)) return std::nullopt;
+  const std::size_t field = line.find(kDiskField);
+  if (field == std::string_view::npos) return std::nullopt;
+  std::string_view hash = line.substr(field + kDiskField.size());
+  hash = hash.substr(0, hash.find_first_of(", \t\r"));
+  if (hash == "none") return std::string();
+  return std::string(hash);
+}
+
+bool IsHex(std::string_view s) {
+  return std::all_of(s.begin(), s.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// What follows the time, without a comment after it: a "#" after a blank
+// starts one, except the first character, which may be the # key.
+std::string_view WithoutComment(std::string_view rest) {
+  for (std::size_t i = 1; i < rest.size(); ++i) {
+    if (rest[i] == '#' && (rest[i - 1] == ' ' || rest[i - 1] == '\t')) {
+      return Trim(rest.substr(0, i));
+    }
+  }
+  return rest;
+}
+
 }  // namespace
 
 KeyScriptResult ParseKeyScript(std::string_view text) {
   KeyScriptResult result;
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   int line_number = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -30,11 +63,13 @@ KeyScriptResult ParseKeyScript(std::string_view text) {
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     ++line_number;
     const std::string_view trimmed = Trim(line);
+    if (line_number == 1) result.recorded_disk = RecordedDisk(trimmed);
     if (trimmed.empty() || trimmed.front() == '#') continue;
     const auto fail = [&](const std::string& why) {
       // TRANSLATORS: %1$d is the key script's line, %2$s what is wrong with it.
       result.error = Formatted(_("line %1$d: %2$s"), line_number, why);
       result.inputs.clear();
+      result.disk_changes.clear();
       return result;
     };
     const std::size_t space = trimmed.find_first_of(" \t");
@@ -49,10 +84,23 @@ KeyScriptResult ParseKeyScript(std::string_view text) {
                             Printable(seconds_text),
                             static_cast<long long>(kLongestMachineSeconds)));
     }
-    std::string_view rest = Trim(trimmed.substr(space));
+    const std::string_view rest = WithoutComment(Trim(trimmed.substr(space)));
+    if (rest.starts_with("disk ")) {
+      const std::string_view what = Trim(rest.substr(5));
+      if (what == "none") {
+        result.disk_changes.push_back({*at, ""});
+        continue;
+      }
+      const std::string_view hash = what.starts_with("sha256 ") ? Trim(what.substr(7)) : "";
+      if (hash.size() != 64 || !IsHex(hash)) {
+        return fail(_("disk takes 'none' or 'sha256' and 64 hex digits"));
+      }
+      result.disk_changes.push_back({*at, std::string(hash)});
+      continue;
+    }
     ScriptedInput input;
     input.at = *at;
-    if (rest.substr(0, 7) == "numlock") {
+    if (rest.starts_with("numlock ") || rest.starts_with("numlock\t") || rest == "numlock") {
       const std::string_view state = Trim(rest.substr(7));
       if (state == "on") {
         input.kind = ScriptedInput::Kind::kNumLockOn;
@@ -71,6 +119,8 @@ KeyScriptResult ParseKeyScript(std::string_view text) {
   }
   std::stable_sort(result.inputs.begin(), result.inputs.end(),
                    [](const ScriptedInput& a, const ScriptedInput& b) { return a.at < b.at; });
+  std::stable_sort(result.disk_changes.begin(), result.disk_changes.end(),
+                   [](const DiskChange& a, const DiskChange& b) { return a.at < b.at; });
   return result;
 }
 

@@ -21,6 +21,7 @@
 #include <mutex>
 #include <vector>
 
+#include "backends/sdl/alsa_messages.h"
 #include "host/speaker_synth.h"
 #include "support/translate.h"
 
@@ -154,6 +155,7 @@ bool SdlAudio::Open(double volume) {
     return false;
   };
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+    SilenceAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(_("the audio system did not start"));
     impl_->own_subsystem = true;
   }

@@ -6,6 +6,7 @@
 
 #include "backends/sdl/window_taps.h"
 #include "host/disk_image_check.h"
+#include "support/printable.h"
 #include "support/translate.h"
 
 namespace bj::platform {
@@ -53,11 +54,11 @@ void SdlHost::WaitUntil(double until_ms) {
   // so that nothing wakes the process but the window and the clock.
   audio_.RestIfQuiet();
   double timeout = until_ms - NowMs();
-  // Lost kiosk grabs are taken again when KioskGrab next asks for them
-  // (soon while they are not held, after its check time while they are).
-  if (grab_) {
-    const auto grab_due = grab_->NextServiceAt() - Clock::now();
-    timeout = std::min(timeout, std::chrono::duration<double, std::milli>(grab_due).count());
+  // Lost kiosk grabs are asked for again until held; held ones wait for
+  // the event that loses them.
+  if (const auto grab_due = grab_ ? grab_->NextServiceAt() : std::nullopt) {
+    const auto grab_in = *grab_due - Clock::now();
+    timeout = std::min(timeout, std::chrono::duration<double, std::milli>(grab_in).count());
   }
   if (const auto chord_due = chord_.DueAt()) {
     const double chord_ms =
@@ -132,6 +133,9 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
     case SDL_TEXTINPUT:
       if (const std::optional<Key> key = keys_.Text(event.text.text)) pc.PushKey(*key);
       break;
+    case SDL_SYSWMEVENT:
+      if (grab_ && event.syswm.msg) grab_->OnSystemEvent(*event.syswm.msg);
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button != SDL_BUTTON_LEFT) break;
       if (const std::optional<Key> key =
@@ -170,12 +174,13 @@ void SdlHost::DiskDropped(const char* path) {
   if (!problem.empty()) {
     // TRANSLATORS: %s says what is wrong with the file.
     std::fprintf(stderr, "bramblejoy: %s\n",
-                 Formatted(_("the dropped file is not used: %s"), problem).c_str());
+                 PrintableLine(Formatted(_("the dropped file is not used: %s"), problem)).c_str());
     // TRANSLATORS: shown in the window's title bar, after "Bramblejoy: ".
     notice_.Show(_("the dropped file is not a disk image, so it is not used"), Clock::now());
     return;
   }
   disk_.SetPath(path);
+  if (watched_) watched_->Recheck();
 }
 
 }  // namespace bj::platform

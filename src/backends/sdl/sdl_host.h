@@ -19,6 +19,7 @@
 #include "backends/sdl/sdl_keys.h"
 #include "backends/sdl/sdl_video.h"
 #include "backends/sdl/title_notice.h"
+#include "host/disk_changes.h"
 #include "host/disk_image_file.h"
 #include "host/realtime_pacer.h"
 #include "host/tap_targets.h"
@@ -33,6 +34,13 @@ class SdlHost final : public Host, private PacerBackend {
   // Ties the machine's present time to now and takes the desktop's Num
   // Lock state as the machine's.
   void Start(Pc& pc);
+
+  // The disk as the recording sees it: told when a dropped image takes
+  // its place. Must outlive this.
+  void WatchDisk(WatchedDisk& watched) { watched_ = &watched; }
+
+  // A message for the adult at the window, in its title for a while.
+  void Notice(const std::string& message) { notice_.Show(message, Clock::now()); }
 
   // Hears where the picture stands for keys, for clicks on it.
   EventListener& TapListener() { return taps_; }
@@ -61,6 +69,7 @@ class SdlHost final : public Host, private PacerBackend {
   SdlVideo& video_;
   SdlAudio& audio_;
   DiskImageFile& disk_;
+  WatchedDisk* watched_ = nullptr;
   SdlKeyTranslator keys_;
   BenchLog bench_log_;
   const bool kiosk_;

@@ -17,10 +17,13 @@
 #include "backends/sdl/session_records.h"
 #include "backends/sdl/window_options.h"
 #include "backends/sdl/x11_close_guard.h"
+#include "host/disk_changes.h"
 #include "host/disk_image_check.h"
 #include "host/disk_image_file.h"
 #include "host/screenshot.h"
 #include "shell/run_program.h"
+#include "support/file_clash.h"
+#include "support/printable.h"
 #include "support/translate.h"
 
 #ifndef BRAMBLEJOY_VERSION
@@ -39,7 +42,7 @@ struct SdlSession {
 };
 
 void Say(const std::string& line) {
-  std::fprintf(stderr, "bramblejoy: %s\n", line.c_str());
+  std::fprintf(stderr, "bramblejoy: %s\n", PrintableLine(line).c_str());
 }
 
 // SDL falls back on drivers that draw nowhere when it finds no display;
@@ -52,11 +55,22 @@ bool RealDisplay() {
   return asked && driver == asked;
 }
 
-// What to do without a display, after the line's reason.
+// What to do without a display, after the line's reason: with no display
+// named, the program was started outside a desktop; with one named, that
+// display did not answer (its server still starting, or gone).
 std::string NoDisplay(const std::string& reason) {
-  return Formatted(_("%s; start it from a desktop session (DISPLAY or WAYLAND_DISPLAY names the "
-                     "display), or use bramblejoy --headless"),
-                   reason);
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const std::string named = x && *x ? x : wayland && *wayland ? wayland : "";
+  if (named.empty()) {
+    return Formatted(_("%s; start it from a desktop session (DISPLAY or WAYLAND_DISPLAY names the "
+                       "display), or use bramblejoy --headless"),
+                     reason);
+  }
+  // TRANSLATORS: %1$s is what went wrong, %2$s the display's name (":0").
+  return Formatted(_("%1$s; the display %2$s did not answer: try again in a moment, or check "
+                     "that the desktop is running"),
+                   reason, named);
 }
 
 // Hints that must be in place before SDL starts. In kiosk mode the window
@@ -104,14 +118,28 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   }
   if (options.kiosk) SDL_DisableScreenSaver();
   DiskImageFile disk(disk_path);
+  const std::string disk_sha256 = DiskImageSha256(disk_path);
+  WatchedDisk watched(
+      disk, [&disk] { return DiskImageSha256(disk.path()); }, !disk_sha256.empty());
   SdlHost host(video, audio, disk, options.kiosk);
-  Pc pc(host, disk);
+  Pc pc(host, watched);
   SessionRecords records;
-  if (const std::string problem = records.Open(pc, options.record, options.trace,
-                                               BRAMBLEJOY_VERSION, DiskImageSha256(disk_path));
+  // A file that fails while the session runs is said at once, on the
+  // terminal and in the title; the session goes on, and what was written
+  // before the failure stays.
+  const auto failed = [&host](const std::string& problem) {
+    Say(problem + _("; what was written before stays in the file, and the session goes on"));
+    host.Notice(problem);
+  };
+  if (const std::string problem = records.Open(pc, {options.record, options.trace, options.diary},
+                                               BRAMBLEJOY_VERSION, disk_sha256, failed);
       !problem.empty()) {
     Say(problem);
     return 1;
+  }
+  if (DiskChangeObserver* recording = records.Recording()) {
+    watched.Watch(pc, recording);
+    host.WatchDisk(watched);
   }
   std::vector<EventListener*> listeners = {&host.TapListener()};
   if (EventListener* trace = records.Trace()) listeners.push_back(trace);
@@ -122,10 +150,8 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   }
   audio.Close();
   int status = 0;
-  if (const std::string problem = records.Close(); !problem.empty()) {
-    Say(problem);
-    status = 1;
-  }
+  if (const std::string problem = records.Close(); !problem.empty()) Say(problem);
+  if (records.AnyFailed()) status = 1;
   if (!options.shot.empty()) {
     // The machine's screen at the end goes up first, so that the last
     // screen shown is the one a replay to this moment ends on, even when
@@ -166,6 +192,14 @@ int RunWindowed(int argc, char** argv) {
     return 1;
   }
   if (!disk.warning.empty()) Say(disk.warning);
+  // Before any output is opened: opening one empties it.
+  const NamedFile inputs[] = {{"--disk", disk.path}};
+  const NamedFile outputs[] = {
+      {"--record", options.record}, {"--trace", options.trace}, {"--shot", options.shot}};
+  if (const std::string clash = FileClash(inputs, outputs); !clash.empty()) {
+    Say(clash);
+    return 2;
+  }
   return RunInWindow(options, disk.path);
 }
 

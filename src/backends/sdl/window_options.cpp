@@ -13,28 +13,31 @@ namespace bj::platform {
 
 // TRANSLATORS: keep the options and their arguments' names as they are
 // typed; the columns may be moved to fit the words.
-const char* const kWindowUsage =
-    N_("usage: bramblejoy [--disk FILE] [--fullscreen] [--scale N] [--volume 0..100] [--mute]\n"
-       "                  [--kiosk] [--record FILE] [--trace FILE] [--shot FILE.png]\n"
-       "       bramblejoy --headless --help   (runs without a window, for tests and tools)\n"
-       "\n"
-       "  --disk FILE    the data disk image (default: bramblejoy.img beside the program\n"
-       "                 or in its installed data folder); an image dropped on the window\n"
-       "                 becomes the disk too\n"
-       "  --fullscreen   start in full screen (F11 or Alt+Enter switches)\n"
-       "  --scale N      window size N x (320 x 240), 1 to 16 (default: fit the desktop)\n"
-       "  --volume V     speaker loudness, 0 to 100 (default 70)\n"
-       "  --mute         no sound device at all\n"
-       "  --kiosk        full screen for a child: the keyboard stays with the program,\n"
-       "                 the window cannot be closed; hold Ctrl+Alt+Q for 3 seconds to quit\n"
-       "  --record FILE  write every key typed, at its moment, as a key script that\n"
-       "                 bramblejoy --headless --keys FILE replays exactly\n"
-       "  --trace FILE   write what the program does as bramblejoy --headless does\n"
-       "  --shot FILE    on leaving, write the last screen as a PNG\n"
-       "  -h, --help     this text\n"
-       "  -V, --version  the version\n"
-       "\n"
-       "Options may be shortened while they stay unambiguous (--full, --vol 50).\n");
+const char* const kWindowUsage = N_(
+    "usage: bramblejoy [--disk FILE] [--fullscreen] [--scale N] [--volume 0..100] [--mute]\n"
+    "                  [--kiosk] [--record FILE] [--trace FILE] [--shot FILE.png] [--diary DIR]\n"
+    "       bramblejoy --headless --help   (runs without a window, for tests and tools)\n"
+    "       bramblejoy --report DIR        (the parents' report on a diary; --report --help)\n"
+    "\n"
+    "  --disk FILE    the data disk image (default: bramblejoy.img beside the program\n"
+    "                 or in its installed data folder); an image dropped on the window\n"
+    "                 becomes the disk too\n"
+    "  --fullscreen   start in full screen (F11 or Alt+Enter switches)\n"
+    "  --scale N      window size N x (320 x 240), 1 to 16 (default: fit the desktop)\n"
+    "  --volume V     speaker loudness, 0 to 100 (default 70)\n"
+    "  --mute         no sound device at all\n"
+    "  --kiosk        full screen for a child: the keyboard stays with the program,\n"
+    "                 the window cannot be closed; hold Ctrl+Alt+Q for 3 seconds to quit\n"
+    "  --record FILE  write every key typed, at its moment, as a key script that\n"
+    "                 bramblejoy --headless --keys FILE replays exactly\n"
+    "  --trace FILE   write what the program does as bramblejoy --headless does\n"
+    "  --shot FILE    on leaving, write the last screen as a PNG\n"
+    "  --diary DIR    keep each session's recording in DIR, named by its start time,\n"
+    "                 for bramblejoy --report DIR; nothing else is kept\n"
+    "  -h, --help     this text\n"
+    "  -V, --version  the version\n"
+    "\n"
+    "Options may be shortened while they stay unambiguous (--full, --vol 50).\n");
 
 namespace {
 
@@ -43,15 +46,16 @@ namespace {
 constexpr KnownOption kWindowOptions[] = {
     {"help", 'h', false}, {"version", 'V', false}, {"disk", 0, true},  {"fullscreen", 0, false},
     {"scale", 0, true},   {"volume", 0, true},     {"mute", 0, false}, {"kiosk", 0, false},
-    {"record", 0, true},  {"trace", 0, true},      {"shot", 0, true},
+    {"record", 0, true},  {"trace", 0, true},      {"shot", 0, true},  {"diary", 0, true},
 };
 
-// Where the file named after --record, --trace or --shot goes; null for
+// Where the file named after --record, --trace, --shot or --diary goes; null for
 // any other option.
 std::string* OutputFile(WindowOptions& o, std::string_view name) {
   if (name == "record") return &o.record;
   if (name == "trace") return &o.trace;
   if (name == "shot") return &o.shot;
+  if (name == "diary") return &o.diary;
   return nullptr;
 }
 
@@ -112,8 +116,10 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args) {
       o.disk = value;
     } else if (std::string* file = OutputFile(o, name)) {
       if (value.empty()) {
-        // TRANSLATORS: %s is the option (record, trace or shot).
-        result.error = Formatted(_("--%s needs a file name"), std::string(name));
+        // TRANSLATORS: %s is the option (record, trace, shot or diary).
+        result.error =
+            Formatted(name == "diary" ? _("--%s needs a folder") : _("--%s needs a file name"),
+                      std::string(name));
         return result;
       }
       *file = value;

@@ -23,6 +23,7 @@ struct WindowOptions {
   std::string record;  // a key script of the session, written as it goes
   std::string trace;   // the trace of the session, as a headless run writes it
   std::string shot;    // the last screen shown, as PNG when the program ends
+  std::string diary;   // a folder keeping each session's recording under its start time
 };
 
 struct WindowOptionsResult {

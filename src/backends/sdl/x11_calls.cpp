@@ -20,7 +20,14 @@ X11Calls Load() {
   void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
   if (!library || !Find(library, "XSetErrorHandler", calls.set_error_handler) ||
       !Find(library, "XGrabKeyboard", calls.grab_keyboard) ||
-      !Find(library, "XGrabPointer", calls.grab_pointer)) {
+      !Find(library, "XGrabPointer", calls.grab_pointer) ||
+      !Find(library, "XGetWindowAttributes", calls.get_window_attributes) ||
+      !Find(library, "XInternAtom", calls.intern_atom) ||
+      !Find(library, "XSendEvent", calls.send_event) ||
+      !Find(library, "XGetWindowProperty", calls.get_window_property) ||
+      !Find(library, "XFree", calls.free) || !Find(library, "XMapRaised", calls.map_raised) ||
+      !Find(library, "XFlush", calls.flush) ||
+      !Find(library, "XDefaultRootWindow", calls.default_root_window)) {
     return {};
   }
   return calls;

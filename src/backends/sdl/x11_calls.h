@@ -17,6 +17,16 @@ struct X11Calls {
   int (*grab_keyboard)(Display*, Window, Bool, int, int, Time) = nullptr;
   int (*grab_pointer)(Display*, Window, Bool, unsigned int, int, int, Window, Cursor,
                       Time) = nullptr;
+  // For bringing the kiosk's window back when another program hid it.
+  Status (*get_window_attributes)(Display*, Window, XWindowAttributes*) = nullptr;
+  Atom (*intern_atom)(Display*, const char*, Bool) = nullptr;
+  Status (*send_event)(Display*, Window, Bool, long, XEvent*) = nullptr;
+  int (*get_window_property)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*,
+                             unsigned long*, unsigned long*, unsigned char**) = nullptr;
+  int (*free)(void*) = nullptr;
+  int (*map_raised)(Display*, Window) = nullptr;
+  int (*flush)(Display*) = nullptr;
+  Window (*default_root_window)(Display*) = nullptr;
 };
 
 // Loaded once; null when libX11 is not there.

@@ -9,7 +9,7 @@
 // clang-format off
 EM_JS(double, bj_speed_asked, (), { return BramblejoyWeb.speed; });
 EM_JS(int, bj_trace_asked, (), { return BramblejoyWeb.traceAsked ? 1 : 0; });
-EM_JS(int, bj_record_asked, (), { return BramblejoyWeb.recordAsked ? 1 : 0; });
+EM_JS(int, bj_record_asked, (), { return BramblejoyWeb.recordingAsked ? 1 : 0; });
 EM_JS(void, bj_disk_load, (int expected_bytes), { BramblejoyDisk.load(expected_bytes); });
 EM_JS(int, bj_disk_pending, (), { return BramblejoyDisk.pending ? 1 : 0; });
 EM_JS(int, bj_disk_size, (), { return BramblejoyDisk.bytes ? BramblejoyDisk.bytes.length : 0; });

@@ -23,7 +23,8 @@ void Sleep(double ms);
 double SpeedAsked();
 // Whether the address asks for the trace hook (?trace).
 bool TraceAsked();
-// Whether the address asks for a recording of the keys (?record).
+// Whether the address asks for a recording of the keys (?record, or the
+// diary's ?diary).
 bool RecordAsked();
 
 // Has the page load the disk image afresh: the one embedded in the page,
@@ -70,7 +71,8 @@ void ProgramEvent(const char* json);
 
 // Appends one trace line (a JSON object) to window.bramblejoyTrace.
 void TraceLine(const char* line);
-// Appends one line to the recording that "Save recording" downloads.
+// Appends one line to the recording that "Save recording" downloads, and
+// to the diary's.
 void RecordLine(const char* line);
 
 }  // namespace bj::platform::page

@@ -47,7 +47,17 @@ var BramblejoyDisk = (function () {
       throw new NoDisk(tr('The disk image inside this page %s, so it is damaged: download the ' +
                           'page again', wrongSize(bytes.length, expected)));
     }
+    if (oneRepeatedByte(bytes)) {
+      throw new NoDisk(tr('The disk image inside this page is blank, so it is damaged: ' +
+                          'download the page again'));
+    }
     return bytes;
+  }
+
+  // Every disk the program wrote has its pictures and letters on it; one
+  // byte over and over is a blank or wiped file, as the window says too.
+  function oneRepeatedByte(bytes) {
+    return bytes.length > 0 && bytes.every(function (b) { return b === bytes[0]; });
   }
 
   function looksLikeWebPage(bytes) {
@@ -126,6 +136,11 @@ var BramblejoyDisk = (function () {
                             'the right one beside this page, then press Space', kImageName,
                             wrongSize(bytes.length, expected)));
       }
+      if (oneRepeatedByte(bytes)) {
+        throw new NoDisk(tr('The disk image %1$s holds nothing but bytes of %2$d, so it is ' +
+                            'blank, not this program\'s disk: put the right one beside this ' +
+                            'page, then press Space', kImageName, bytes[0]));
+      }
       return bytes;
     } catch (error) {
       if (error instanceof NoDisk) throw error;
@@ -152,6 +167,7 @@ var BramblejoyDisk = (function () {
     ++drive.loads;
     image.then(function (bytes) {
       drive.bytes = bytes;
+      drive.image = bytes;  // kept for the diary's report after the program takes it
       if (drive.problem) say(tr('The disk image is loaded.'));
       drive.problem = null;
     }).catch(function (error) {

@@ -23,6 +23,9 @@ class PageRecords {
   ~PageRecords();
   // The trace the address asks for, to hear the program's events; or null.
   EventListener* Trace() { return trace_ ? &*trace_ : nullptr; }
+  // The recording the address asks for, to hear the disk come and go; or
+  // null.
+  DiskChangeObserver* Recording() { return recorder_ ? &*recorder_ : nullptr; }
   PageRecords(const PageRecords&) = delete;
   PageRecords& operator=(const PageRecords&) = delete;
 

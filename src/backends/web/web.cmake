@@ -46,10 +46,9 @@ foreach(script IN LISTS WEB_PRE_JS)
   list(APPEND WEB_PRE_JS_OPTIONS "SHELL:--pre-js ${script}")  # SHELL: keeps each --pre-js
 endforeach()
 # The page and its own scripts, as they go into site/.
-set(WEB_PAGE_FILES index.html page_text.js page_scale.js page_layout.js page_keyboard.js page_touch.js
+set(WEB_PAGE_FILES index.html page_text.js page_diary.js page_scale.js page_layout.js page_keyboard.js page_touch.js
     page_mute.js page_install.js)
 
-bramblejoy_layer(bramblejoy_web backends/web EXCLUDE "/web_main\\.cpp$" LINKS bramblejoy_shell bramblejoy_host)
 target_compile_definitions(bramblejoy_web PRIVATE BRAMBLEJOY_VERSION="${PROJECT_VERSION}")
 
 # ASYNCIFY lets the program's waits sleep and give the browser its turn.
@@ -70,6 +69,21 @@ set_target_properties(bramblejoy_offline PROPERTIES
   SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/offline
   LINK_DEPENDS "${WEB_PRE_JS}")
 
+# The page's report runs in a worker: the headless backend and the report,
+# built on the same libraries, with report_worker.js before them.
+bramblejoy_layer(bramblejoy_headless backends/headless LINKS bramblejoy_shell bramblejoy_host)
+bramblejoy_layer(bramblejoy_report backends/report EXCLUDE "/report_main\\.cpp$"
+                 LINKS bramblejoy_headless)
+target_compile_definitions(bramblejoy_report PRIVATE BRAMBLEJOY_VERSION="${PROJECT_VERSION}")
+add_executable(bramblejoy_report_worker ${CMAKE_SOURCE_DIR}/src/backends/report/report_worker.cpp)
+target_link_libraries(bramblejoy_report_worker PRIVATE bramblejoy_report)
+target_compile_definitions(bramblejoy_report_worker PRIVATE BRAMBLEJOY_VERSION="${PROJECT_VERSION}")
+target_link_options(bramblejoy_report_worker PRIVATE -fexceptions -sENVIRONMENT=worker
+  -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS=_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8 "SHELL:--pre-js ${WEB_DIR}/report_worker.js")
+set_target_properties(bramblejoy_report_worker PROPERTIES
+  SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} LINK_DEPENDS ${WEB_DIR}/report_worker.js)
+
 set(WEB_PAGE_SOURCES)
 foreach(file IN LISTS WEB_PAGE_FILES)
   list(APPEND WEB_PAGE_SOURCES ${WEB_DIR}/${file})
@@ -87,7 +101,8 @@ add_custom_command(
           --po-dir ${WEB_PO_DIR}
           --disk ${BRAMBLEJOY_DISK_IMAGE} --icons ${WEB_ICON_DIR} --icon-sizes ${WEB_ICON_SIZE_LIST}
           --worker ${WEB_DIR}/service_worker.js ${WEB_PAGE_FILES}
-  DEPENDS bramblejoy ${WEB_BUILDER} ${WEB_DIR}/service_worker.js ${WEB_PAGE_SOURCES} ${WEB_PO_FILES}
+  DEPENDS bramblejoy bramblejoy_report_worker ${WEB_BUILDER} ${WEB_DIR}/service_worker.js
+          ${WEB_PAGE_SOURCES} ${WEB_PO_FILES}
           ${BRAMBLEJOY_DISK_IMAGE} ${WEB_ICONS}
   COMMENT "Putting the page, the data disk, the icons and the service worker into site/"
   VERBATIM)

@@ -322,7 +322,13 @@ var BramblejoyWeb = (function () {
   // The program hands over every line of its key script; the link saves
   // them as a file that the headless runner replays.
   const recording = [];
-  web.recordLine = function (line) { recording.push(line); };
+  web.recordLine = function (line) {
+    if (web.recordAsked) recording.push(line);
+    if (typeof BramblejoyDiary !== 'undefined') BramblejoyDiary.line(line);
+  };
+  // A recording is made for ?record and for the diary (page_diary.js).
+  web.recordingAsked = web.recordAsked ||
+    (typeof BramblejoyDiary !== 'undefined' && BramblejoyDiary.asked);
   window.bramblejoyRecording = function () { return recording.join('\n') + '\n'; };
 
   function addSaveRecordingLink() {

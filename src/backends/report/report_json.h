@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A diary's figures as JSON for other tools: "sessions", one per recording
+// replayed (file, start, minutes, and activities by their menu names with
+// minutes, questions, first_try, after_wrong, unanswered and, for the
+// lessons whose difficulty grows, level), and "unreadable" (file, reason).
+#pragma once
+
+#include <string>
+
+#include "backends/report/report_diary.h"
+
+namespace bj::report {
+
+std::string ReportJson(const DiaryReport& report);
+
+// Minutes of machine time, to the hundredth, as the report writes them.
+std::string Minutes(platform::Cycles time);
+
+}  // namespace bj::report

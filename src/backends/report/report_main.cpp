@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "backends/report/report_main.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "backends/report/report_diary.h"
+#include "backends/report/report_json.h"
+#include "backends/report/report_page.h"
+#include "host/disk_image_check.h"
+#include "support/command_line.h"
+#include "support/input_file.h"
+#include "support/output_file.h"
+#include "support/printable.h"
+#include "support/translate.h"
+
+#ifndef BRAMBLEJOY_VERSION
+#define BRAMBLEJOY_VERSION "unknown"
+#endif
+
+namespace bj::report {
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kRunFailed = 1;
+
+constexpr const char* kReportUsage =
+    N_("usage: bramblejoy --report DIR [--out FILE] [--json] [--names] [--disk FILE]\n"
+       "\n"
+       "Replays every recording that bramblejoy --diary DIR kept and writes what was\n"
+       "played: time per day and per activity, each lesson's answers, the level it\n"
+       "reached, and what was most often missed. Nothing is written into DIR.\n"
+       "\n"
+       "  --out FILE   write the report to FILE (default: the standard output)\n"
+       "  --json       the figures as JSON for other tools, instead of a web page\n"
+       "  --names      show the names typed in Names (left out unless asked for)\n"
+       "  --disk FILE  the data disk image the sessions were played with\n"
+       "  -h, --help   this text\n");
+
+constexpr platform::KnownOption kReportOptions[] = {
+    {"report", 0, true}, {"out", 0, true},  {"json", 0, false},
+    {"names", 0, false}, {"disk", 0, true}, {"help", 'h', false},
+};
+
+struct ReportOptions {
+  std::string diary;
+  std::string out;
+  std::string disk;
+  bool json = false;
+  bool names = false;
+  bool help = false;
+};
+
+int Fail(const std::string& message, int status) {
+  std::fprintf(stderr, "bramblejoy: %s\n", message.c_str());
+  return status;
+}
+
+// Whether `file` would land inside `folder`.
+bool Inside(const std::string& file, const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path where = fs::weakly_canonical(fs::absolute(file, error).parent_path(), error);
+  const fs::path diary = fs::weakly_canonical(fs::absolute(folder, error), error);
+  for (fs::path p = where; !p.empty(); p = p.parent_path()) {
+    if (p == diary) return true;
+    if (p == p.parent_path()) break;
+  }
+  return false;
+}
+
+}  // namespace
+
+int RunReport(int argc, char** argv) {
+  // "--report --help" asks for this text, though --report takes a value.
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+      std::fputs(_(kReportUsage), stdout);
+      return 0;
+    }
+    if (std::string_view(argv[i]) == "--") break;
+  }
+  const platform::CommandLine line =
+      platform::ReadCommandLine(kReportOptions, std::vector<std::string>(argv + 1, argv + argc));
+  if (!line.error.empty()) return Fail(line.error, kUsageError);
+  if (!line.operands.empty()) {
+    return Fail(platform::Formatted(_("unexpected argument '%s' (try --help)"),
+                                    platform::Printable(line.operands.front())),
+                kUsageError);
+  }
+  ReportOptions o;
+  for (const platform::GivenOption& given : line.options) {
+    if (given.name == "report") o.diary = given.value;
+    if (given.name == "out") o.out = given.value;
+    if (given.name == "disk") o.disk = given.value;
+    if (given.name == "json") o.json = true;
+    if (given.name == "names") o.names = true;
+    if (given.name == "help") o.help = true;
+  }
+  if (o.help) {
+    std::fputs(_(kReportUsage), stdout);
+    return 0;
+  }
+  if (o.diary.empty()) return Fail(_("--report needs the diary's folder"), kUsageError);
+  if (!o.out.empty() && Inside(o.out, o.diary)) {
+    return Fail(_("the report is not written into the diary's folder; name a file outside it"),
+                kUsageError);
+  }
+  const platform::DiskChoice disk =
+      platform::ChooseDisk(o.disk, argc > 0 ? argv[0] : nullptr, _("name one with --disk"));
+  if (!disk.refusal.empty()) return Fail(disk.refusal, kRunFailed);
+  if (!disk.warning.empty()) Fail(disk.warning, 0);
+
+  std::vector<uint8_t> image;
+  if (const platform::InputFile file(disk.path); file.ok()) {
+    if (const std::optional<std::string> bytes = file.ReadAll())
+      image.assign(bytes->begin(), bytes->end());
+  }
+  const ReplayBase base = BaseFor(BRAMBLEJOY_VERSION, std::move(image));
+  std::string problem;
+  const std::optional<DiaryReport> report = ReportOnDiary(o.diary, base, problem);
+  if (!report) return Fail(problem, kRunFailed);
+  const std::string text = o.json ? ReportJson(*report) : ReportPage(*report, o.names);
+  if (o.out.empty()) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout)) {
+      return Fail(_("cannot write the report to the standard output"), kRunFailed);
+    }
+    return 0;
+  }
+  platform::OutputFile file(o.out);
+  if (!file.ok() || !file.Write(text.data(), text.size()) || !file.Finish()) {
+    return Fail(file.Problem(), kRunFailed);
+  }
+  return 0;
+}
+
+}  // namespace bj::report

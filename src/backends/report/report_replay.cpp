@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "backends/report/report_replay.h"
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "backends/headless/headless_host.h"
+#include "backends/headless/key_script.h"
+#include "host/key_recorder.h"
+#include "host/machine_seconds.h"
+#include "host/memory_disk.h"
+#include "shell/run_program.h"
+#include "support/printable.h"
+#include "support/sha256.h"
+#include "support/translate.h"
+
+namespace bj::report {
+namespace {
+
+using platform::Cycles;
+
+constexpr std::string_view kHeader = "# recorded by bramblejoy ";
+constexpr std::string_view kDiskWord = "disk image sha256 ";
+
+// The recording's first line: the version that wrote it and its disk's
+// SHA-256 ("none" for no disk). Settings may follow, after a comma.
+struct Header {
+  std::string version;
+  std::string disk_sha256;
+};
+
+std::optional<Header> ReadHeader(std::string_view text) {
+  const std::string_view line = text.substr(0, text.find('\n'));
+  if (!line.starts_with(kHeader)) return std::nullopt;
+  const std::string_view rest = line.substr(kHeader.size());
+  const std::size_t comma = rest.find(',');
+  const std::size_t disk = rest.find(kDiskWord);
+  if (comma == std::string_view::npos || disk == std::string_view::npos) return std::nullopt;
+  std::string_view sha = rest.substr(disk + kDiskWord.size());
+  sha = sha.substr(0, sha.find_first_of(", \r"));
+  Header header{std::string(rest.substr(0, comma)), std::string(sha)};
+  if (header.disk_sha256 == "none") header.disk_sha256.clear();
+  return header;
+}
+
+// The end the session's last line gives; nothing when it has none (a
+// recording cut short, or one --record wrote).
+std::optional<Cycles> EndOf(std::string_view text) {
+  while (text.ends_with('\n') || text.ends_with('\r')) text.remove_suffix(1);
+  std::string_view last = text.substr(text.rfind('\n') + 1);
+  if (!last.starts_with(platform::kRecordingEndPrefix)) return std::nullopt;
+  return platform::MachineTimeFromText(last.substr(platform::kRecordingEndPrefix.size()));
+}
+
+Replayed Refused(std::string reason) {
+  Replayed r;
+  r.reason = std::move(reason);
+  return r;
+}
+
+class KeepCounted final : public EventListener {
+ public:
+  KeepCounted(const platform::Pc& pc, std::vector<TimedEvent>& into) : pc_(pc), into_(into) {}
+  void OnEvent(const ProgramEvent& event) override {
+    if (Counted(event)) into_.push_back({pc_.Now(), event});
+  }
+
+ private:
+  const platform::Pc& pc_;
+  std::vector<TimedEvent>& into_;
+};
+
+}  // namespace
+
+ReplayBase BaseFor(std::string version, std::vector<uint8_t> image) {
+  ReplayBase base{std::move(version), std::move(image), ""};
+  if (!base.disk_image.empty()) base.disk_sha256 = platform::Sha256Hex(base.disk_image);
+  return base;
+}
+
+Replayed ReplayRecording(const std::string& text, const ReplayBase& base) {
+  const std::optional<Header> header = ReadHeader(text);
+  if (!header)
+    return Refused(_("it is not a recording made by bramblejoy (its first line says so)"));
+  if (header->version != base.version) {
+    return Refused(platform::Formatted(_("it was recorded by another version of bramblejoy (%s)"),
+                                       platform::Printable(header->version)));
+  }
+  if (header->disk_sha256 != base.disk_sha256) {
+    return Refused(_("it was recorded with another disk image"));
+  }
+  platform::KeyScriptResult script = platform::ParseKeyScript(text);
+  if (!script.error.empty()) {
+    return Refused(platform::Formatted(_("it is damaged (%s)"), script.error));
+  }
+  const Cycles last_key = script.inputs.empty() ? 0 : script.inputs.back().at;
+  const Cycles end = std::max(EndOf(text).value_or(last_key), last_key);
+  if (platform::SecondsFromCycles(end) > kLongestSessionSeconds) {
+    return Refused(platform::Formatted(
+        _("it lasts %.0f hours, longer than the report replays (at most %.0f)"),
+        platform::SecondsFromCycles(end) / 3600, kLongestSessionSeconds / 3600));
+  }
+
+  Replayed replayed;
+  replayed.end = end;
+  platform::HeadlessConfig config;
+  config.inputs = std::move(script.inputs);
+  config.until = end;
+  platform::HeadlessHost host(std::move(config));
+  platform::MemoryDisk disk(base.disk_image);
+  platform::Pc pc(host, disk);
+  KeepCounted keep(pc, replayed.events);
+  EventListener* listeners[] = {&keep};
+  try {
+    RunProgram(pc, listeners);
+  } catch (const platform::QuitRequested&) {
+  }
+  return replayed;
+}
+
+}  // namespace bj::report

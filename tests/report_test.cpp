@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The parents' report: recordings replayed headless and counted, with the
+// figures worked out by hand from each replay's trace; the counting on
+// event lists where a replay cannot show the case; the recordings it
+// refuses and why; and the report command itself (stable output, nothing
+// written into the diary).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "activities/activity_id.h"
+#include "backends/report/report_diary.h"
+#include "backends/report/report_figures.h"
+#include "backends/report/report_json.h"
+#include "backends/report/report_page.h"
+#include "backends/report/report_replay.h"
+#include "support/x_session.h"
+
+namespace bj::report {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::CyclesFromSeconds;
+using platform::SecondsFromCycles;
+
+const ReplayBase& Base() {
+  static const ReplayBase base = [] {
+    std::ifstream in(BRAMBLEJOY_TEST_IMAGE, std::ios::binary);
+    return BaseFor("test", std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
+  }();
+  return base;
+}
+
+// A recording as the diary writes it: its first line, the keys, its end.
+std::string Recording(const std::string& keys, double end, const std::string& version = "test") {
+  return "# recorded by bramblejoy " + version + ", disk image sha256 " + Base().disk_sha256 +
+         "\n" + keys + (end > 0 ? "# ended at " + std::to_string(end) + "\n" : "");
+}
+
+struct Expected {
+  double seconds;
+  int questions, first_try, after_wrong, unanswered, level, hints;
+};
+
+struct ReplayCase {
+  const char* what;
+  std::string keys;
+  double end;
+  ActivityId activity;  // the only activity the figures may hold
+  Expected expected;
+  // Of that activity: answers missed, and keys typed instead of each.
+  std::map<std::string, int> missed;
+  std::map<std::string, std::map<std::string, int>> instead;
+};
+
+TEST(Report, CountsReplayedSessionsAsTheirTracesShow) {
+  const std::vector<ReplayCase> cases = {
+      // Count entered at 20.056937; questions 2, 1, 3, 2, 3 each right at
+      // the first key; a sixth (1, at 52.870192) waits when Return comes at
+      // 55.000; the faultless round raised the level from 1 to 2.
+      {"a faultless round",
+       "20 6\n24.2 2\n30.4 1\n36.7 3\n43.0 2\n49.3 3\n55 return\n",
+       60,
+       ActivityId::kCount,
+       {55.000 - 20.056937, 6, 5, 0, 1, 2, 0},
+       {},
+       {}},
+      // Letters entered at 20.056937: W (Q, then W), S (Q, Z: the capital
+      // shown, then S), X right away, B waiting at the Return at 55.
+      {"wrong then right, and a Letters hint",
+       "20 4\n24.1 q\n29.1 w\n34.3 q\n39.3 z\n44.3 s\n49.5 x\n55 return\n",
+       60,
+       ActivityId::kLetters,
+       {55.000 - 20.056937, 4, 1, 2, 1, 0, 1},
+       {{"S", 1}, {"W", 1}},
+       {{"S", {{"Q", 1}, {"Z", 1}}}, {"W", {{"Q", 1}}}}},
+      // Match entered at 20.056937: 3 right, then 2 (asked at 25.268953)
+      // left with Return at 28; Match starts at level 1 from Level 1.
+      {"a round left with Return",
+       "20 3\n24.1 3\n28 return\n",
+       40,
+       ActivityId::kMatch,
+       {28.000 - 20.056937, 2, 1, 0, 1, 1, 0},
+       {},
+       {}},
+      // The demonstration starts at 109.189057 and goes through Draw,
+      // Names and into Match, whose questions of 170.218992 and 173.015566
+      // are its own; the key of 150 is taken by the Names show, the key of
+      // 174.2 stops it at 174.734996 and starts Match for real (entered at
+      // 174.808829): 2 right, then 1 waiting at the Return of 185.
+      {"a demonstration, which does not count",
+       "150 3\n174.2 3\n178 2\n185 return\n",
+       190,
+       ActivityId::kMatch,
+       {185.000 - 174.808829, 2, 1, 0, 1, 1, 0},
+       {},
+       {}},
+      // Level 3, then Sequence entered at 24.056930 (level 20): 20 typed
+      // 2, 1 (wrong), 0; 83 right; 26 waiting at the Return at 50.
+      {"two-digit answers",
+       "20 9\n22 9\n24 7\n28.1 2\n33.1 1\n38.1 0\n43.0 8\n44.0 3\n50 return\n",
+       55,
+       ActivityId::kSequence,
+       {50.000 - 24.056930, 3, 1, 1, 1, 20, 0},
+       {{"20", 1}},
+       {{"20", {{"1", 1}}}}},
+  };
+  for (const ReplayCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Replayed replayed = ReplayRecording(Recording(c.keys, c.end), Base());
+    ASSERT_EQ(replayed.reason, "");
+    EXPECT_EQ(replayed.end, platform::CyclesFromSeconds(c.end));
+    const SessionFigures f = CountSession(replayed.events, replayed.end);
+    const int id = static_cast<int>(c.activity);
+    ASSERT_EQ(f.activities.size(), 1u);
+    ASSERT_EQ(f.activities.begin()->first, id);
+    const ActivityFigures& a = f.activities.begin()->second;
+    EXPECT_NEAR(SecondsFromCycles(a.time), c.expected.seconds, 0.001);
+    EXPECT_EQ(f.time, a.time);
+    EXPECT_EQ(a.questions, c.expected.questions);
+    EXPECT_EQ(a.first_try, c.expected.first_try);
+    EXPECT_EQ(a.after_wrong, c.expected.after_wrong);
+    EXPECT_EQ(a.unanswered, c.expected.unanswered);
+    EXPECT_EQ(a.level, c.expected.level);
+    EXPECT_EQ(a.hints, c.expected.hints);
+    EXPECT_EQ(f.missed.count(id) ? f.missed.at(id) : decltype(c.missed)(), c.missed);
+    EXPECT_EQ(f.instead.count(id) ? f.instead.at(id) : decltype(c.instead)(), c.instead);
+  }
+}
+
+TEST(Report, NamesTypedAreKeptAndTheirTimeCounted) {
+  // Names entered at 20.056937, "ANN", Return: the show runs on past the
+  // end, and the replay stops at its first look at the clock after it,
+  // 30.008349.
+  const Replayed replayed =
+      ReplayRecording(Recording("20 2\n22 a\n23 n\n24 n\n25 return\n", 30), Base());
+  ASSERT_EQ(replayed.reason, "");
+  const SessionFigures f = CountSession(replayed.events, replayed.end);
+  EXPECT_EQ(f.names, std::vector<std::string>{"ANN"});
+  ASSERT_EQ(f.activities.count(static_cast<int>(ActivityId::kNames)), 1u);
+  EXPECT_NEAR(SecondsFromCycles(f.time), 30.008349 - 20.056937, 0.001);
+}
+
+// The counting alone, on event lists a replay would not give so plainly.
+TEST(Report, CountsEventListsAtTheirTimes) {
+  using namespace event;
+  const auto at = [](double s) { return CyclesFromSeconds(s); };
+  constexpr int kCount = static_cast<int>(ActivityId::kCount);
+  struct ListCase {
+    const char* what;
+    std::vector<TimedEvent> events;
+    double end;
+    double seconds;
+    int questions, first_try, after_wrong, unanswered;
+  };
+  const std::vector<ListCase> cases = {
+      {"the session ends in a question",
+       {{at(1), Activity{kCount, true}}, {at(2), Question{kCount, "12"}}},
+       10,
+       9,
+       1,
+       0,
+       0,
+       1},
+      {"a demonstration stopped inside an activity leaves it after its end",
+       {{at(1), Demo{true}},
+        {at(2), Activity{kCount, true}},
+        {at(3), Question{kCount, "2"}},
+        {at(4), Answer{kCount, true, "2"}},
+        {at(5), Demo{false}},
+        {at(5), Activity{kCount, false}}},
+       10,
+       0,
+       0,
+       0,
+       0,
+       0},
+      {"wrong keys of one question count it once",
+       {{at(1), Activity{kCount, true}},
+        {at(2), Question{kCount, "7"}},
+        {at(3), Answer{kCount, false, "1"}},
+        {at(4), Answer{kCount, false, "1"}},
+        {at(5), Answer{kCount, true, "7"}},
+        {at(6), Activity{kCount, false}}},
+       10,
+       5,
+       1,
+       0,
+       1,
+       0},
+  };
+  for (const ListCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SessionFigures f = CountSession(c.events, at(c.end));
+    EXPECT_NEAR(SecondsFromCycles(f.time), c.seconds, 1e-6);
+    const ActivityFigures a =
+        f.activities.count(kCount) ? f.activities.at(kCount) : ActivityFigures{};
+    EXPECT_EQ(a.questions, c.questions);
+    EXPECT_EQ(a.first_try, c.first_try);
+    EXPECT_EQ(a.after_wrong, c.after_wrong);
+    EXPECT_EQ(a.unanswered, c.unanswered);
+  }
+}
+
+TEST(Report, RefusesWhatItCannotReplayWithItsReason) {
+  struct RefusedCase {
+    const char* what;
+    std::string text;
+    const char* reason_mentions;
+  };
+  std::string other_disk = Recording("20 6\n", 30);
+  other_disk.replace(other_disk.find(Base().disk_sha256), 4, "0000");
+  const std::vector<RefusedCase> cases = {
+      {"no first line", "20 6\n", "not a recording made by bramblejoy"},
+      {"another version", Recording("20 6\n", 30, "0.0.9"),
+       "another version of bramblejoy (0.0.9)"},
+      {"another disk", other_disk, "another disk image"},
+      {"a damaged line", Recording("20 6\n21 frobnicate\n", 30), "damaged (line 3: unknown key"},
+      {"a session of a year", Recording("20 6\n", 365 * 24 * 3600.0), "longer than the report"},
+      {"a key a year on", Recording("20 6\n31536000 6\n", 0), "longer than the report"},
+  };
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Replayed replayed = ReplayRecording(c.text, Base());
+    EXPECT_NE(replayed.reason.find(c.reason_mentions), std::string::npos) << replayed.reason;
+    EXPECT_TRUE(replayed.events.empty());
+  }
+}
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Write(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(Report, ADiaryGivesOneSessionPerRecordingAndListsTheUnreadable) {
+  const testing::ScratchFolder scratch("report_diary");
+  const fs::path diary = scratch / "diary";
+  fs::create_directories(diary / "old");
+  Write(diary / "2026-12-21_09-00-00.keys", Recording("20 3\n24.1 3\n28 return\n", 40));
+  Write(diary / "2026-12-20_18-30-05.keys", Recording("20 2\n22 a\n25 return\n", 30));
+  Write(diary / "notes.txt", "Tuesday\n");
+  Write(diary / "2026-12-22_07-00-00.keys", "rubbish\n");
+  Write(diary / ".hidden.keys", "not looked at\n");
+  std::string problem;
+  const std::optional<DiaryReport> report = ReportOnDiary(diary.string(), Base(), problem);
+  ASSERT_TRUE(report) << problem;
+  EXPECT_EQ(ReportJson(*report),
+            "{\n"
+            "  \"sessions\": [\n"
+            "    {\"file\": \"2026-12-20_18-30-05.keys\", \"start\": \"2026-12-20T18:30:05\", "
+            "\"minutes\": 0.17, \"activities\": {\n"
+            "      \"Names\": {\"minutes\": 0.17, \"questions\": 0, \"first_try\": 0, "
+            "\"after_wrong\": 0, \"unanswered\": 0}\n"
+            "    }},\n"
+            "    {\"file\": \"2026-12-21_09-00-00.keys\", \"start\": \"2026-12-21T09:00:00\", "
+            "\"minutes\": 0.13, \"activities\": {\n"
+            "      \"Match\": {\"minutes\": 0.13, \"questions\": 2, \"first_try\": 1, "
+            "\"after_wrong\": 0, \"unanswered\": 1, \"level\": 1}\n"
+            "    }}\n"
+            "  ],\n"
+            "  \"unreadable\": [\n"
+            "    {\"file\": \"2026-12-22_07-00-00.keys\", \"reason\": \"it is not a recording made "
+            "by bramblejoy (its first line says so)\"},\n"
+            "    {\"file\": \"notes.txt\", \"reason\": \"its name does not end in .keys, as a "
+            "diary's recordings do\"}\n"
+            "  ]\n"
+            "}\n");
+  // The name typed shows only when asked for.
+  EXPECT_EQ(ReportPage(*report, false).find("<li>A</li>"), std::string::npos);
+  EXPECT_NE(ReportPage(*report, true).find("<li>A</li>"), std::string::npos);
+}
+
+TEST(Report, AnEmptyDiaryGivesAPageThatSaysSo) {
+  const DiaryReport empty;
+  EXPECT_NE(ReportPage(empty, false).find("no recording"), std::string::npos);
+  EXPECT_EQ(ReportJson(empty), "{\n  \"sessions\": [],\n  \"unreadable\": []\n}\n");
+}
+
+int RunBramblejoy(const std::string& arguments) {
+  return std::system((std::string(BRAMBLEJOY_BINARY) + " --disk '" + BRAMBLEJOY_TEST_IMAGE + "' " +
+                      arguments + " 2>/dev/null")
+                         .c_str());
+}
+
+TEST(Report, TheCommandWritesTheSameReportTwiceAndNothingIntoTheDiary) {
+  const testing::ScratchFolder scratch("report_command");
+  const fs::path diary = scratch / "diary";
+  fs::create_directories(diary);
+  // Recordings of this build's own version, as the window writes them.
+  for (const char* name : {"2026-12-21_09-00-00.keys", "2026-12-21_10-00-00.keys"}) {
+    Write(diary / name, Recording("20 4\n24.1 q\n29.1 w\n55 return\n", 60, BRAMBLEJOY_VERSION));
+  }
+  const auto diary_files = [&] {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& e : fs::directory_iterator(diary)) {
+      files.emplace_back(e.path().filename().string(), Slurp(e.path()));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+  };
+  const auto before = diary_files();
+  for (const char* kind : {"", " --json", " --names"}) {
+    SCOPED_TRACE(kind);
+    const std::string a = scratch / "a.out";
+    const std::string b = scratch / "b.out";
+    ASSERT_EQ(RunBramblejoy("--report '" + diary.string() + "' --out '" + a + "'" + kind), 0);
+    ASSERT_EQ(RunBramblejoy("--report='" + diary.string() + "'" + kind + " > '" + b + "'"), 0);
+    EXPECT_EQ(Slurp(a), Slurp(b));
+    EXPECT_FALSE(Slurp(a).empty());
+  }
+  // Into the diary: refused.
+  EXPECT_EQ(RunBramblejoy("--report '" + diary.string() + "' --out '" +
+                          (diary / "r.html").string() + "'"),
+            2 << 8);
+  EXPECT_EQ(
+      RunBramblejoy("--report '" + diary.string() + "' --out '" + diary.string() + "/../diary/r'"),
+      2 << 8);
+  EXPECT_EQ(diary_files(), before);
+  EXPECT_EQ(RunBramblejoy("--report '" + (scratch / "missing").string() + "'"), 1 << 8);
+}
+
+}  // namespace
+}  // namespace bj::report

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's diary (?diary): a session typed over the DevTools protocol is
+// kept in the browser's storage; "Save recordings" downloads it; "Report"
+// computes the report in a worker, and the figures "Save figures"
+// downloads are those of bramblejoy --report --json on the recordings
+// downloaded. "Forget" deletes them; without ?diary nothing is kept.
+//
+// node diary_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE
+
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+import {
+  Browser, RequiredOptions, SkipWithoutChromium, check, failures, serveFolder, sleep, waitFor,
+} from './browser.mjs';
+
+const options = RequiredOptions('diary_test.mjs', ['site', 'bramblejoy', 'disk']);
+SkipWithoutChromium();
+
+const kKeys = {
+  Return: { code: 'Enter', key: 'Enter', keyCode: 13, text: '\r' },
+};
+for (let d = 0; d <= 9; ++d) kKeys[d] = { code: `Digit${d}`, key: `${d}`, keyCode: 48 + d, text: `${d}` };
+for (const c of 'aeiou') kKeys[c] = { code: `Key${c.toUpperCase()}`, key: c, keyCode: c.toUpperCase().charCodeAt(0), text: c };
+// Match, Letters and Count, answers right and wrong, Return out of each.
+const kSession = [
+  ['3', 3], ['1', 2], ['2', 2], ['3', 3], ['Return', 2],
+  ['4', 3], ['a', 2], ['e', 2], ['Return', 2],
+  ['6', 5], ['1', 1.5], ['2', 1.5], ['3', 1.5], ['Return', 2],
+];
+const kStored = 'Object.keys(localStorage).filter((k) => k.startsWith("bramblejoy-diary/"))';
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bramblejoy-diary-test-'));
+const downloads = path.join(scratch, 'downloads');
+const diary = path.join(scratch, 'diary');
+fs.mkdirSync(downloads);
+fs.mkdirSync(diary);
+const server = await serveFolder(path.resolve(options.site));
+const browser = await Browser.launch({ width: 960, height: 760 });
+try {
+  await browser.navigate(server.url);
+  await sleep(3000);
+  check(await browser.evaluate(`${kStored}.length === 0 && !document.getElementById("save-recordings")`),
+    'without ?diary nothing is kept and there are no diary buttons');
+
+  await browser.navigate(`${server.url}?diary&trace`);
+  check(await waitFor(() => browser.evaluate('window.bramblejoyTrace.some((e) => e.ev === "menu")'),
+    30000) !== null, 'the menu comes up');
+  for (const [name, pause] of kSession) {
+    await browser.press(kKeys[name]);
+    await sleep(pause * 1000);
+  }
+  const stored = await browser.evaluate(kStored);
+  check(stored.length === 1 && /^bramblejoy-diary\/\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.keys$/.test(stored[0]),
+    `the session is kept under its start time (${stored.join(' ')})`);
+
+  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await browser.evaluate('document.getElementById("save-recordings").click()');
+  const name = stored[0]?.slice('bramblejoy-diary/'.length) ?? 'none';
+  check(await waitFor(() => fs.existsSync(path.join(downloads, name)), 10000) !== null,
+    `"Save recordings" downloads ${name}`);
+
+  await browser.evaluate('document.getElementById("diary-report-button").click()');
+  check(await waitFor(() => browser.evaluate('document.getElementById("save-figures") !== null'),
+    60000) !== null, '"Report" shows the report with a "Save figures" link');
+  const charts = await browser.evaluate(
+    'document.getElementById("diary-report-page").srcdoc.split("<svg class=\\"chart\\"").length - 1');
+  check(charts >= 3, `the report shows its charts (${charts})`);
+  await browser.evaluate('document.getElementById("save-figures").click()');
+  const figuresFile = path.join(downloads, 'bramblejoy-figures.json');
+  check(await waitFor(() => fs.existsSync(figuresFile), 10000) !== null,
+    '"Save figures" downloads bramblejoy-figures.json');
+
+  if (fs.existsSync(path.join(downloads, name))) fs.copyFileSync(path.join(downloads, name), path.join(diary, name));
+  const desktop = execFileSync(options.bramblejoy, ['--report', diary, '--json', '--disk', options.disk]).toString();
+  const page = fs.existsSync(figuresFile) ? fs.readFileSync(figuresFile, 'utf8') : '';
+  // The session went on at the menu between the saves, which counts for
+  // nothing: the figures are the same to the byte.
+  check(page === desktop, 'the page\'s figures are those of bramblejoy --report --json on the ' +
+    'saved recording, to the byte');
+  const desktopJson = JSON.parse(desktop);
+  for (const lesson of ['Match', 'Letters', 'Count']) {
+    const a = desktopJson.sessions[0]?.activities[lesson];
+    check(a && a.questions > 0, `the figures count ${lesson}'s questions (${JSON.stringify(a)})`);
+  }
+
+  await browser.evaluate('document.getElementById("close-report").click()');
+  await browser.page('Page.enable');
+  browser.on('Page.javascriptDialogOpening', () => {
+    browser.page('Page.handleJavaScriptDialog', { accept: true });
+  });
+  await browser.evaluate('setTimeout(() => document.getElementById("forget-recordings").click(), 0)');
+  await sleep(500);
+  await browser.press(kKeys['3']);
+  await sleep(1000);
+  check((await browser.evaluate(kStored)).length === 0,
+    '"Forget" deletes what was kept, this session\'s too');
+  const errors = browser.console.filter((c) => c.level === 'error');
+  check(errors.length === 0, `no console error (${errors.map((e) => e.text).join('; ') || 'none'})`);
+} finally {
+  await browser.close();
+  await server.close();
+}
+if (failures.length > 0) {
+  console.log(`the downloads are in ${scratch}`);
+  process.exit(1);
+}
+fs.rmSync(scratch, { recursive: true, force: true });

@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's diary: with --diary every session leaves its recording in
+// the folder, named by its start time and ending with the session's end;
+// without it a session leaves nothing anywhere.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "backends/headless/key_script.h"
+#include "host/diary_names.h"
+#include "support/window_fixture.h"
+#include "support/x_session.h"
+
+namespace bj {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ScratchFolder;
+using testing::WindowedProgram;
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<fs::path> FilesUnder(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+class WindowDiaryTest : public testing::WindowFixture {
+ protected:
+  // A short session: Match, one answer, Return, then the close.
+  void PlaySession(const std::vector<std::string>& args, const fs::path& home) {
+    PlaySession(args, home, {"3", "1", "2", "Return"});
+  }
+  void PlaySession(const std::vector<std::string>& args, const fs::path& home,
+                   const std::vector<std::string>& strokes) {
+    testing::SpawnOptions options = {{"SDL_AUDIODRIVER=dummy", "HOME=" + home.string()}, home, {}};
+    std::vector<std::string> all = {"--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", "2"};
+    all.insert(all.end(), args.begin(), args.end());
+    WindowedProgram program(*display_);
+    ASSERT_TRUE(program.Start(BRAMBLEJOY_BINARY, all, options));
+    ASSERT_TRUE(program.Shows({&screens_->menu[0], &screens_->menu[1]}, 30s));
+    for (const std::string& keys : strokes) {
+      program.Type(keys);
+      std::this_thread::sleep_for(1.5s);
+    }
+    ASSERT_TRUE(program.AskToClose());
+    ASSERT_EQ(program.Exit(5s), std::optional<int>(0));
+  }
+};
+
+TEST_F(WindowDiaryTest, EachSessionLeavesItsRecordingUnderItsStartTime) {
+  const ScratchFolder scratch("window_diary");
+  const fs::path home = scratch / "home";
+  fs::create_directories(home);
+  const fs::path diary = home / "diary" / "of play";
+  for (int session = 0; session < 2; ++session) {
+    PlaySession({"--diary", diary.string(), "--record", (scratch / "record.keys").string()}, home);
+    // The diary's recording is --record's with the session's end after it.
+    const std::vector<fs::path> kept = FilesUnder(diary);
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(session + 1));
+    const std::string newest = Slurp(kept.back());
+    const std::string recorded = Slurp(scratch / "record.keys");
+    ASSERT_TRUE(newest.starts_with(recorded)) << newest;
+    const std::string end = newest.substr(recorded.size());
+    EXPECT_TRUE(end.starts_with("# ended at ")) << end;
+    EXPECT_TRUE(end.ends_with("\n")) << end;
+    EXPECT_TRUE(platform::DiaryStartOfFile(kept.back().filename().string()))
+        << kept.back().filename();
+    const platform::KeyScriptResult script = platform::ParseKeyScript(newest);
+    EXPECT_EQ(script.error, "");
+    EXPECT_EQ(script.inputs.size(), 4u) << newest;
+    std::this_thread::sleep_for(1s);  // a second apart at least, so named apart
+  }
+  EXPECT_EQ(fs::status(diary).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+TEST_F(WindowDiaryTest, WithoutTheDiaryASessionWritesNothing) {
+  const ScratchFolder scratch("window_no_diary");
+  const fs::path home = scratch / "home";
+  fs::create_directories(home);
+  PlaySession({}, home);
+  EXPECT_EQ(FilesUnder(scratch.path()), std::vector<fs::path>{home});
+}
+
+// What a trace shows of each activity: its seconds, its questions, and
+// those whose next key was the answer's first.
+struct Shown {
+  double seconds = 0;
+  int questions = 0;
+  int first_try = 0;
+};
+
+double Number(const std::string& line, const std::string& field) {
+  const std::size_t at = line.find("\"" + field + "\":");
+  return at == std::string::npos ? -1 : std::stod(line.substr(at + field.size() + 3));
+}
+
+std::string Text(const std::string& line, const std::string& field) {
+  const std::size_t at = line.find("\"" + field + "\":\"");
+  if (at == std::string::npos) return "";
+  const std::size_t from = at + field.size() + 4;
+  return line.substr(from, line.find('"', from) - from);
+}
+
+void AddTrace(const fs::path& trace, std::map<int, Shown>& shown) {
+  std::istringstream lines(Slurp(trace));
+  double entered = 0;
+  std::string waiting;  // the answer of the question asked, until its first key
+  int id = -1;
+  for (std::string line; std::getline(lines, line);) {
+    const double t = Number(line, "t");
+    if (line.find("\"ev\":\"activity\"") != std::string::npos) {
+      if (line.find("\"enter\":true") != std::string::npos) {
+        id = static_cast<int>(Number(line, "id"));
+        entered = t;
+      } else if (id >= 0) {
+        shown[id].seconds += t - entered;
+        id = -1;
+      }
+      waiting.clear();
+    } else if (line.find("\"ev\":\"question\"") != std::string::npos) {
+      ++shown[id].questions;
+      waiting = Text(line, "answer");
+    } else if (line.find("\"ev\":\"key\"") != std::string::npos && !waiting.empty()) {
+      shown[id].first_try += Number(line, "ch") == waiting[0];
+      waiting.clear();
+    }
+  }
+}
+
+// The same from the report's JSON, summed over its sessions.
+std::map<std::string, Shown> FromJson(const std::string& json) {
+  std::map<std::string, Shown> figures;
+  const std::regex activity(
+      "\"([A-Za-z]+)\": \\{\"minutes\": ([0-9.]+), \"questions\": ([0-9]+), \"first_try\": "
+      "([0-9]+)");
+  for (std::sregex_iterator m(json.begin(), json.end(), activity), end; m != end; ++m) {
+    Shown& s = figures[(*m)[1]];
+    s.seconds += 60 * std::stod((*m)[2]);
+    s.questions += std::stoi((*m)[3]);
+    s.first_try += std::stoi((*m)[4]);
+  }
+  return figures;
+}
+
+TEST_F(WindowDiaryTest, TheReportOnThreeSessionsGivesWhatTheirTracesShow) {
+  const ScratchFolder scratch("window_diary_report");
+  const fs::path home = scratch / "home";
+  fs::create_directories(home);
+  const fs::path diary = scratch / "diary";
+  // Answers right and wrong (only answer keys, so that a trace tells the
+  // first try), in Match, Letters, Count and Draw.
+  const std::vector<std::vector<std::string>> sessions = {
+      {"3", "1", "2", "3", "1", "Return"},
+      {"4", "a", "e", "i", "o", "Return", "6", "1", "2", "3", "Return"},
+      {"1", "Right", "Down", "Return", "3", "2", "2", "1", "Return"},
+  };
+  std::map<int, Shown> traced;
+  for (std::size_t i = 0; i < sessions.size(); ++i) {
+    const fs::path trace = scratch / ("session" + std::to_string(i) + ".jsonl");
+    PlaySession({"--diary", diary.string(), "--trace", trace.string()}, home, sessions[i]);
+    AddTrace(trace, traced);
+    std::this_thread::sleep_for(1s);
+  }
+  const fs::path json = scratch / "report.json";
+  ASSERT_EQ(std::system((std::string(BRAMBLEJOY_BINARY) + " --disk '" + BRAMBLEJOY_TEST_IMAGE +
+                         "' --report '" + diary.string() + "' --json --out '" + json.string() + "'")
+                            .c_str()),
+            0);
+  const std::map<std::string, Shown> reported = FromJson(Slurp(json));
+  const std::map<int, std::string> names = {
+      {0, "Draw"}, {2, "Match"}, {3, "Letters"}, {5, "Count"}};
+  ASSERT_EQ(reported.size(), names.size()) << Slurp(json);
+  for (const auto& [id, name] : names) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(reported.count(name), 1u) << Slurp(json);
+    EXPECT_EQ(reported.at(name).questions, traced[id].questions);
+    EXPECT_EQ(reported.at(name).first_try, traced[id].first_try);
+    EXPECT_NEAR(reported.at(name).seconds, traced[id].seconds, 1.0);
+  }
+  EXPECT_GT(traced[2].questions, 4);
+}
+
+}  // namespace
+}  // namespace bj
