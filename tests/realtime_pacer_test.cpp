@@ -45,6 +45,7 @@ class FakeBackend final : public PacerBackend {
   }
   void Present(const Pc& pc) override { frames.push_back({now_ms, pc.VideoChangedAt()}); }
   void Sound(const SpeakerEvent& event, double) override { sounds.push_back({now_ms, event.at}); }
+  void Anchored(Cycles machine, double wall_ms) override { anchors.push_back({wall_ms, machine}); }
 
   double now_ms = 1000;
   int waits = 0;
@@ -53,6 +54,7 @@ class FakeBackend final : public PacerBackend {
   std::vector<double> key_taken_ms;
   std::vector<Out> frames;
   std::vector<Out> sounds;
+  std::vector<Out> anchors;
 };
 
 class PacedHost final : public Host {
@@ -123,6 +125,15 @@ TEST(RealtimePacer, AnIdleMachineRunsAheadAndSleepsAFewTimesASecond) {
   EXPECT_LE(paced.AheadMs(), RealtimePacer::kIdleRunAheadMs + 1);
 }
 
+// The menu's backdrop changes once a second and nothing else moves: one
+// sleep to each change, none after it has gone up.
+TEST(RealtimePacer, AScreenChangingOnceASecondSleepsOncePerChange) {
+  Paced paced;
+  for (int i = 0; i < 10; ++i) paced.ShowThenPoll(1000);
+  EXPECT_EQ(paced.backend.frames.size(), 10u);
+  EXPECT_LE(paced.backend.waits, 10 + 1);
+}
+
 TEST(RealtimePacer, AKeyWhileAheadIsTakenAtOnceAndTheAnchorMoves) {
   Paced paced;
   paced.backend.keys = {{1000 + 2100, CharacterKey('a')}};
@@ -130,9 +141,13 @@ TEST(RealtimePacer, AKeyWhileAheadIsTakenAtOnceAndTheAnchorMoves) {
   ASSERT_TRUE(paced.pc.KeyWaiting());
   ASSERT_EQ(paced.backend.key_taken_ms.size(), 1u);
   EXPECT_DOUBLE_EQ(paced.backend.key_taken_ms[0], 1000 + 2100);
-  // The machine had run ahead; from the key on it is in step again.
+  // The machine had run ahead; from the key on it is in step again, and
+  // the backend heard of the move.
   EXPECT_GT(paced.MachineMs(), 2100);
   EXPECT_NEAR(paced.AheadMs(), 0, 0.01);
+  ASSERT_EQ(paced.backend.anchors.size(), 2u);
+  EXPECT_DOUBLE_EQ(paced.backend.anchors[1].wall_ms, 1000 + 2100);
+  EXPECT_EQ(paced.backend.anchors[1].machine, paced.pc.Now());
   // What it shows next goes up at once.
   paced.pc.TakeKey();
   paced.ShowThenPoll(2);
@@ -194,9 +209,14 @@ TEST(RealtimePacer, AfterAStallCarriesOnFromNow) {
   Paced paced;
   paced.Poll(1000);
   paced.backend.now_ms += 5000;  // the process was stopped
+  const double resumed_ms = paced.backend.now_ms;
   paced.Poll(paced.MachineMs() + 2);
-  // In step with the new wall time, not five seconds behind it.
+  // In step with the new wall time, not five seconds behind it; the
+  // backend heard of the start and of the move.
   EXPECT_NEAR(paced.AheadMs(), 0, 2);
+  ASSERT_EQ(paced.backend.anchors.size(), 2u);
+  EXPECT_DOUBLE_EQ(paced.backend.anchors[1].wall_ms, resumed_ms);
+  EXPECT_DOUBLE_EQ(paced.pacer.WallOf(paced.backend.anchors[1].machine), resumed_ms);
 }
 
 TEST(RealtimePacer, AMachineBehindGivesThePageItsTurn) {

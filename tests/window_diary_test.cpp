@@ -193,7 +193,10 @@ TEST_F(WindowDiaryTest, TheReportOnThreeSessionsGivesWhatTheirTracesShow) {
     EXPECT_EQ(reported.at(name).first_try, traced[id].first_try);
     EXPECT_NEAR(reported.at(name).seconds, traced[id].seconds, 1.0);
   }
-  EXPECT_GT(traced[2].questions, 4);
+  // Match asked its first question in both of its sessions and more after
+  // a right answer. (How many more depends on which answers it drew, and
+  // so on the machine time at which each typed key came.)
+  EXPECT_GE(traced[2].questions, 3);
 }
 
 }  // namespace

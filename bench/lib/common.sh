@@ -23,14 +23,15 @@ die() {
 
 now_ns() { date +%s%N; }
 
-# A private X server with a 1024 x 768 screen and a black root window (so
-# that a program's first frame with anything on it can be seen). Sets
-# XVFB_DISPLAY and XVFB_PID; the server picks a free display itself and
-# names it when ready.
+# A private X server with a 1024 x 768 screen (or $XVFB_SCREEN, as
+# WIDTHxHEIGHTxDEPTH) and a black root window (so that a program's first
+# frame with anything on it can be seen). Sets XVFB_DISPLAY and XVFB_PID;
+# the server picks a free display itself and names it when ready.
 start_xvfb() {
   local dir=$1
   rm -f "$dir/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$dir/display" >"$dir/xvfb.out" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -br -nolisten tcp 3>"$dir/display" \
+    >"$dir/xvfb.out" 2>&1 &
   XVFB_PID=$!
   track "$XVFB_PID"
   local i
@@ -120,7 +121,8 @@ peak_rss_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 
 # percent CPU0 CPU1 WALL0 WALL1: processor time over wall time, in % of
 # one core.
-percent() { awk -v c="$(($2 - $1))" -v w="$(($4 - $3))" 'BEGIN { printf "%.2f\n", 100 * c / w }'; }
+percent() { awk -v c="$(($2 - $1))" -v w="$(($4 - $3))" -v d="${PERCENT_DIGITS:-2}" \
+  'BEGIN { printf "%.*f\n", d, 100 * c / w }'; }
 
 # Reads numbers, one a line; prints "median worst count" ("- - 0" for none).
 stats() {
@@ -135,9 +137,11 @@ stats() {
 # --- The program under measure ---------------------------------------------
 
 # start_ours NAME [VAR=VALUE...]: the window program ($OURS_PROGRAM, or
-# $program) on its own X server, with SDL's disk audio writing to
-# /dev/null unless told otherwise and the bench log on. Its files go to
-# $work/NAME; sets OURS_PID and OURS_XVFB.
+# $program, with the options in $OURS_ARGS) on its own X server, with
+# SDL's disk audio writing to /dev/null unless told otherwise and the bench
+# log on; under the window manager $OURS_WM when set; with its first
+# non-black frame watched unless OURS_LIGHT=0 (a big screen takes long to
+# grab). Its files go to $work/NAME; sets OURS_PID and OURS_XVFB.
 start_ours() {
   local name=$1
   shift
@@ -146,10 +150,18 @@ start_ours() {
   mkdir -p "$dir"
   start_xvfb "$dir"
   OURS_XVFB=$XVFB_PID
-  watch_first_light "$dir"
+  if [ -n "${OURS_WM:-}" ]; then
+    DISPLAY=$XVFB_DISPLAY "$OURS_WM" >"$dir/wm.out" 2>&1 &
+    track $!
+    sleep 0.5 # managing the screen before the window opens
+  fi
+  [ "${OURS_LIGHT:-1}" = 0 ] || watch_first_light "$dir"
+  local args=()
+  read -r -a args <<<"${OURS_ARGS:-}"
   env DISPLAY="$XVFB_DISPLAY" BRAMBLEJOY_BENCH_LOG="$dir/log" SDL_AUDIODRIVER=disk \
     SDL_DISKAUDIOFILE=/dev/null "$@" \
-    "$tools/stamp_exec" "$dir/start" "${OURS_PROGRAM:-$program}" --disk "$image" >"$dir/out" 2>&1 &
+    "$tools/stamp_exec" "$dir/start" "${OURS_PROGRAM:-$program}" --disk "$image" "${args[@]}" \
+    >"$dir/out" 2>&1 &
   OURS_PID=$!
   track "$OURS_PID"
   echo "$XVFB_DISPLAY" >"$dir/display_name"

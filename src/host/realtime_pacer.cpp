@@ -45,6 +45,7 @@ Cycles RealtimePacer::MachineAt(double wall_ms, Cycles now) const {
 void RealtimePacer::Rebase(Cycles machine, double wall_ms) {
   base_machine_ = machine;
   base_wall_ms_ = wall_ms;
+  backend_.Anchored(machine, wall_ms);
 }
 
 void RealtimePacer::OnTime(Pc& pc) {
@@ -82,10 +83,11 @@ void RealtimePacer::Service(Pc& pc) {
 }
 
 void RealtimePacer::WaitFor(Pc& pc, double until_ms) {
+  const bool holding_output = !Quiet(pc);
   for (;;) {
     const double wall = backend_.NowMs();
     PutOutDue(pc, wall);
-    if (wall >= until_ms) break;
+    if (wall >= until_ms || (holding_output && Quiet(pc))) break;
     double wake = until_ms;
     if (!held_sound_.empty()) wake = std::min(wake, WallOf(held_sound_.front().at));
     if (FramePending(pc)) wake = std::min(wake, FrameDueMs(pc));

@@ -7,13 +7,14 @@
 // sound; so this part runs under tests with a made-up clock.
 //
 // Idle at the limit: while the program only polls the keyboard (nothing
-// waits to be shown, the speaker is silent) the machine may run up to
-// kIdleRunAhead ahead of the wall clock and the host sleeps until the wall
-// clock catches up, or until input comes. A key that comes while the
-// machine is ahead is taken at once and the anchor moved, so that the
-// run-ahead took no wall time. A screen change or a speaker change is never
-// put out before the wall time of its machine time, so every animation and
-// tune keeps its machine-time pace.
+// waits to be shown, the speaker is silent) the machine runs ahead of the
+// wall clock until it next writes the screen or the speaker (at most
+// kIdleRunAheadMs), and the host sleeps until that change is due or until
+// input comes; once it has gone out the machine runs ahead again. A key
+// that comes while the machine is ahead is taken at once and the anchor
+// moved, so that the run-ahead took no wall time. A screen change or a
+// speaker change is never put out before the wall time of its machine
+// time, so every animation and tune keeps its machine-time pace.
 #pragma once
 
 #include <cstdint>
@@ -53,16 +54,20 @@ class PacerBackend {
   // Machine time has come due up to `machine` (for a backend that renders
   // its sound from the program's thread).
   virtual void SoundDueUntil(Cycles /*machine*/) {}
+  // From now on machine time `machine` is due at wall time `wall_ms`: at
+  // the start, after a stall, and when a key comes while the machine is
+  // ahead. Every output is due by the anchor in force when it goes out.
+  virtual void Anchored(Cycles /*machine*/, double /*wall_ms*/) {}
 };
 
 class RealtimePacer {
  public:
   // While nothing is shown or sounded the machine may run this far ahead.
   // It bounds how much machine time a typed key skips (the run-ahead
-  // that the moved anchor gives away): a quarter second, well inside the
-  // program's own waits for a child (seconds), and it makes the idle
-  // wake-ups about four a second.
-  static constexpr double kIdleRunAheadMs = 250;
+  // that the moved anchor gives away). A little above the menu backdrop's
+  // one-second step, so that an idle menu sleeps once per step; a screen
+  // that never changes wakes the host once per bound.
+  static constexpr double kIdleRunAheadMs = 1100;
   // While something moves or sounds, sleeps start this far ahead: less
   // than a frame, so that animations paced by page copies show every one.
   static constexpr double kBusyRunAheadMs = 10;
@@ -95,7 +100,8 @@ class RealtimePacer {
   void Service(Pc& pc);
   void Rebase(Cycles machine, double wall_ms);
   // Sleeps until `until_ms`, putting out what comes due on the way; ends
-  // early when a key comes.
+  // early when a key comes, and when it began with something waiting to go
+  // out, as soon as all of it has (the machine may then run ahead again).
   void WaitFor(Pc& pc, double until_ms);
   // Takes input; true when it brought a key. A key while the machine is
   // ahead moves the anchor to now.

@@ -69,8 +69,11 @@ void CountIdleTurn(Shell& p) {
 
 // The menu's turns: the idle count, then a key if one is waiting (the
 // arrows move the highlight, "S" switches the sound, Space or a digit
-// starts the item), until an activity has run.
-void MenuLoop(Shell& p) {
+// starts the item), until an activity has run. Kept out of the try in
+// RunProgram: inlined there, each of its four thousand keyboard polls a
+// second would be a call that may throw inside a try, which the page's
+// build makes through a JavaScript wrapper.
+[[gnu::noinline]] void MenuLoop(Shell& p) {
   for (;;) {
     CountIdleTurn(p);
     if (!p.input.DemoActive && !PollKeyboard(p)) continue;

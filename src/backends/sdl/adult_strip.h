@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "backends/sdl/picture_scale.h"
 #include "backends/sdl/strip_text.h"
 #include "host/adults_view.h"
 #include "services/events.h"
@@ -25,7 +26,6 @@ class AdultStrip final : public EventListener {
 
   // `hint`: the kiosk's way out, as the strip says it.
   explicit AdultStrip(std::string hint);
-  ~AdultStrip() override;
   AdultStrip(const AdultStrip&) = delete;
   AdultStrip& operator=(const AdultStrip&) = delete;
 
@@ -39,8 +39,8 @@ class AdultStrip final : public EventListener {
   }
   // Whether it looks different from what was last drawn.
   bool Changed() const { return !(look_ == drawn_); }
-  // Draws it into the logical rows from `top` down.
-  void Draw(SDL_Renderer* renderer, int top);
+  // Draws it under the picture placed at `picture` on `surface`.
+  void Draw(SDL_Surface* surface, const PictureRect& picture);
 
  private:
   struct Look {
@@ -55,7 +55,6 @@ class AdultStrip final : public EventListener {
   std::optional<Look> drawn_;
   int drawn_scale_ = 0;
   TextCanvas canvas_;
-  SDL_Texture* texture_ = nullptr;
 };
 
 // The kiosk's hint, with the chord and the hold time in force.

@@ -18,10 +18,11 @@ BenchLog::~BenchLog() {
   if (file_) std::fclose(file_);
 }
 
-void BenchLog::Write(const char* what, Cycles machine, int extra) {
+void BenchLog::Write(const char* what, Cycles machine, int extra, long long wall_ns) {
   if (!file_) return;
   const auto since = std::chrono::steady_clock::now().time_since_epoch();
-  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count();
+  const long long ns =
+      wall_ns >= 0 ? wall_ns : std::chrono::duration_cast<std::chrono::nanoseconds>(since).count();
   if (extra < 0) {
     std::fprintf(file_, "%s %lld %" PRIu64 "\n", what, static_cast<long long>(ns), machine);
   } else {

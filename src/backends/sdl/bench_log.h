@@ -8,6 +8,14 @@
 //   key <ns> <cycles>
 //   present <ns> <cycles>
 //   speaker <ns> <cycles> <1 sounding | 0 silent>
+//   anchor <ns> <cycles>
+//
+// An anchor line says that from then on machine time <cycles> is due at
+// <ns>: the pacer ties the two clocks at the start, after a stall (the
+// process stopped or starved for more than a quarter second), and when a
+// key comes while the machine is ahead. How late an output went out is
+// its wall time against the anchor in force; across an anchor's move the
+// raw difference of wall and machine time jumps by the move.
 //
 // Each line is flushed at once so that a driver can follow the file while
 // the program runs. Without the variable nothing is written.
@@ -31,10 +39,12 @@ class BenchLog {
   void Key(Cycles machine) { Write("key", machine, -1); }
   void Present(Cycles machine) { Write("present", machine, -1); }
   void Speaker(Cycles machine, bool sounding) { Write("speaker", machine, sounding ? 1 : 0); }
+  // `wall_ns` on the monotonic clock.
+  void Anchor(Cycles machine, long long wall_ns) { Write("anchor", machine, -1, wall_ns); }
 
  private:
-  // `extra` < 0 writes no third field.
-  void Write(const char* what, Cycles machine, int extra);
+  // `extra` < 0 writes no third field; `wall_ns` < 0 takes the clock now.
+  void Write(const char* what, Cycles machine, int extra, long long wall_ns = -1);
 
   std::FILE* file_ = nullptr;
 };

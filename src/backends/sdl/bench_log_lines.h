@@ -15,7 +15,7 @@
 namespace bj::platform {
 
 struct BenchLogLine {
-  std::string what;  // key, present or speaker
+  std::string what;  // key, present, speaker or anchor
   double wall_s = 0;
   double machine_s = 0;
 };
@@ -36,14 +36,20 @@ inline std::vector<BenchLogLine> ReadBenchLog(const std::string& path) {
   return lines;
 }
 
-// Wall time minus machine time of every present and speaker change from
-// machine time `from_s` to `to_s`, in ms, relative to their median.
+// How late every present and speaker change from machine time `from_s`
+// to `to_s` went out by the pacer's anchor in force, in ms, relative to
+// their median. (A stall or a key moves the anchor; measured against one
+// clock throughout, the outputs on one side of the move would look early
+// or late by it.)
 inline std::vector<double> PaceFromMedian(const std::vector<BenchLogLine>& log, double from_s,
                                           double to_s) {
   std::vector<double> offsets;
+  double anchor_s = 0;  // the anchor's wall time minus its machine time
   for (const BenchLogLine& line : log) {
-    if (line.what == "key" || line.machine_s < from_s || line.machine_s > to_s) continue;
-    offsets.push_back((line.wall_s - line.machine_s) * 1000);
+    if (line.what == "anchor") anchor_s = line.wall_s - line.machine_s;
+    if (line.what != "present" && line.what != "speaker") continue;
+    if (line.machine_s < from_s || line.machine_s > to_s) continue;
+    offsets.push_back((line.wall_s - line.machine_s - anchor_s) * 1000);
   }
   if (offsets.empty()) return offsets;
   std::vector<double> sorted = offsets;

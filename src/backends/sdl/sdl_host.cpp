@@ -126,6 +126,11 @@ void SdlHost::Sound(const SpeakerEvent& event, double due_ms) {
   audio_.Push(event, NowMs() - due_ms);
 }
 
+void SdlHost::Anchored(Cycles machine, double wall_ms) {
+  // NowMs counts the same clock as the log, in milliseconds.
+  bench_log_.Anchor(machine, std::llround(wall_ms * 1e6));
+}
+
 void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
   if (kiosk_ || OnBreak()) WatchChord(event);
   if (raise_event_ != 0 && event.type == raise_event_) {

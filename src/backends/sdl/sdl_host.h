@@ -76,6 +76,7 @@ class SdlHost final : public Host, private PacerBackend {
   void Present(const Pc& pc) override;
   void SoundComing() override { audio_.Wake(); }
   void Sound(const SpeakerEvent& event, double due_ms) override;
+  void Anchored(Cycles machine, double wall_ms) override;
 
   // The kiosk's grabs and the title's notice, which keep time of their own.
   void ServiceWindow(Clock::time_point now);

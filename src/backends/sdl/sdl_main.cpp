@@ -123,10 +123,13 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   if (options.status) strip.emplace(quit_hint);
   SessionCard card(quit_hint);
   SdlVideo video;
-  video.SetSurround(strip ? AdultStrip::kRows : 0, [&](SDL_Renderer* renderer) {
-    card.Draw(renderer);
-    if (strip) strip->Draw(renderer, kFrameHeight);
-  });
+  video.SetSurround(
+      strip ? AdultStrip::kRows : 0,
+      [&](SDL_Surface* surface, const PictureRect& picture) {
+        card.Draw(surface, picture);
+        if (strip) strip->Draw(surface, picture);
+      },
+      [&card] { return card.Shown(); });
   const std::string error =
       options.kiosk ? video.OpenKiosk() : video.Open(options.scale, options.fullscreen);
   if (!error.empty()) {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 #include "backends/sdl/title_notice.h"
 #include "platform/palette.h"
@@ -13,18 +12,14 @@ namespace bj::platform {
 namespace {
 
 constexpr int kLargestFittedScale = 3;
-
-// The window's own pixel format when it is one the frame can be written
-// in directly (32 bits, no alpha), so that drawing it is a plain copy.
-Uint32 TextureFormat(SDL_Window* window) {
-  const Uint32 format = SDL_GetWindowPixelFormat(window);
-  if (format != SDL_PIXELFORMAT_UNKNOWN && SDL_BITSPERPIXEL(format) == 24 &&
-      SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_ALPHA(format) &&
-      !SDL_ISPIXELFORMAT_INDEXED(format)) {
-    return format;
-  }
-  return SDL_PIXELFORMAT_RGB888;
-}
+// Changed rows closer than this are sent as one band, and within a band
+// the changed columns in blocks of kBlockBytes of display memory (32
+// pixels): each part sent is one request to the display.
+constexpr int kBandGap = 8;
+constexpr int kMostBands = 16;
+constexpr int kBlockBytes = 8;
+constexpr int kBlocks = static_cast<int>(kLineBytes) / kBlockBytes;
+constexpr int kMostParts = kMostBands * (kBlocks + 1) / 2;
 
 int FittedScale(int height) {
   SDL_Rect usable;
@@ -35,11 +30,22 @@ int FittedScale(int height) {
   return std::clamp(std::min(across, down), 1, kLargestFittedScale);
 }
 
+// The blocks of line y that differ between two copies of display memory,
+// one bit each (bit i for bytes i * kBlockBytes on).
+unsigned ChangedBlocks(const uint8_t* video, const uint8_t* shown, int y) {
+  const uint8_t* a = video + LineOffset(y);
+  const uint8_t* b = shown + LineOffset(y);
+  if (std::memcmp(a, b, kLineBytes) == 0) return 0;
+  unsigned blocks = 0;
+  for (int i = 0; i < kBlocks; ++i) {
+    if (std::memcmp(a + i * kBlockBytes, b + i * kBlockBytes, kBlockBytes) != 0) blocks |= 1u << i;
+  }
+  return blocks;
+}
+
 }  // namespace
 
 SdlVideo::~SdlVideo() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -71,87 +77,133 @@ std::string SdlVideo::OpenKiosk() {
 }
 
 std::string SdlVideo::Create(Uint32 flags, int width, int height) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // A 320 x 200 picture scaled up only when it changes needs no graphics
-  // card: the software renderer starts faster and takes a tenth of the
-  // memory of a GL context. SDL_RENDER_DRIVER in the environment still wins.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // The window's surface in the display's own memory (shared memory on X),
+  // not one kept by a graphics card's renderer: a 320 x 200 picture drawn
+  // only where it changes needs no graphics card, and starts faster.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, flags);
   if (!window_) return Formatted(_("cannot open a window: %s"), SDL_GetError());
   SDL_SetWindowMinimumSize(window_, kFrameWidth, kFrameHeight + rows_below_);
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (!renderer_) return Formatted(_("cannot draw in the window: %s"), SDL_GetError());
-  // Whole multiples of the 4:3 frame, centred, with black bars around.
-  SDL_RenderSetLogicalSize(renderer_, kFrameWidth, kFrameHeight + rows_below_);
-  SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-  SDL_RendererInfo info{};
-  keeps_picture_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
-                   std::strcmp(info.name, "software") == 0;
-  const Uint32 format = TextureFormat(window_);
-  texture_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                               kScreenHeight);
-  if (!texture_) return Formatted(_("cannot make the screen picture: %s"), SDL_GetError());
-  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-  SDL_PixelFormat* mapping = SDL_AllocFormat(format);
-  if (!mapping) return Formatted(_("cannot make the screen picture: %s"), SDL_GetError());
-  for (std::size_t i = 0; i < colours_.size(); ++i) {
-    colours_[i] = SDL_MapRGB(mapping, kPalette[i].r, kPalette[i].g, kPalette[i].b);
+  if (!SDL_GetWindowSurface(window_)) {
+    return Formatted(_("cannot draw in the window: %s"), SDL_GetError());
   }
-  SDL_FreeFormat(mapping);
   // The screen starts black, as the display memory does.
-  const std::vector<uint32_t> black(std::size_t{kScreenWidth} * kScreenHeight, colours_[0]);
-  SDL_UpdateTexture(texture_, nullptr, black.data(), kScreenWidth * sizeof(uint32_t));
   Redraw();
   // Characters come from the layout's text as well as from key codes.
   SDL_StartTextInput();
   return {};
 }
 
-void SdlVideo::Present(const uint8_t* video) {
-  int first = kScreenHeight;
-  int last = -1;
-  for (int y = 0; y < kScreenHeight; ++y) {
-    if (std::memcmp(video + LineOffset(y), shown_.data() + LineOffset(y), kLineBytes) == 0)
-      continue;
-    first = std::min(first, y);
-    last = y;
-  }
-  // The same picture again (a page shown over its own copy) needs nothing.
-  if (last < 0) return;
-  {
-    const SDL_Rect rows{0, first, kScreenWidth, last - first + 1};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, &rows, &pixels, &pitch) == 0) {
-      for (int y = first; y <= last; ++y) {
-        auto* out =
-            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + (y - first) * pitch);
-        DecodeLine(video + LineOffset(y), colours_, out);
-      }
-      SDL_UnlockTexture(texture_);
+bool SdlVideo::Layout() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return false;
+  if (surface != surface_ || surface->w != surface_width_ || surface->h != surface_height_) {
+    surface_ = surface;
+    surface_width_ = surface->w;
+    surface_height_ = surface->h;
+    picture_ = FitPicture(surface->w, surface->h, rows_below_);
+    for (std::size_t i = 0; i < colours_.size(); ++i) {
+      colours_[i] = SDL_MapRGB(surface->format, kPalette[i].r, kPalette[i].g, kPalette[i].b);
     }
-    std::memcpy(shown_.data(), video, shown_.size());
   }
-  Draw();
+  return picture_.scale > 0;
+}
+
+SDL_Rect SdlVideo::PictureInEvents() const {
+  return {picture_.x, picture_.y, picture_.width, picture_.height};
+}
+
+SDL_Rect SdlVideo::DrawRows(const uint8_t* video, int first, int last, int left, int right) {
+  const int bytes = surface_->format->BytesPerPixel;
+  const int top = PictureRowTop(first, picture_.height);
+  const int bottom = PictureRowTop(last + 1, picture_.height);
+  const int from_x = left * 4;
+  const int to_x = (right + 1) * 4;
+  const int x = picture_.x + from_x * picture_.scale;
+  const int width = (to_x - from_x) * picture_.scale;
+  auto* origin = static_cast<uint8_t*>(surface_->pixels) +
+                 static_cast<std::ptrdiff_t>(picture_.y) * surface_->pitch + x * bytes;
+  const std::size_t span_bytes = static_cast<std::size_t>(width) * bytes;
+  for (int y = first; y <= last; ++y) {
+    const int from = PictureRowTop(y, picture_.height);
+    const int to = PictureRowTop(y + 1, picture_.height);
+    if (from == to) continue;
+    DecodeLine(video + LineOffset(y), colours_, decoded_.data());
+    uint8_t* out = origin + static_cast<std::ptrdiff_t>(from) * surface_->pitch;
+    WidenRow(decoded_.data(), from_x, to_x, picture_.scale, bytes, out);
+    for (int r = from + 1; r < to; ++r) {
+      std::memcpy(origin + static_cast<std::ptrdiff_t>(r) * surface_->pitch, out, span_bytes);
+    }
+  }
+  return {x, picture_.y + top, width, bottom - top};
+}
+
+void SdlVideo::Present(const uint8_t* video) {
+  const SDL_Surface* before = surface_;
+  const int before_width = surface_width_;
+  const int before_height = surface_height_;
+  if (!Layout()) return;
+  if (covered_ && covered_()) {
+    // Under the break card: what changes is drawn when the card goes.
+    std::memcpy(shown_.data(), video, shown_.size());
+    return;
+  }
+  if (surface_ != before || surface_width_ != before_width || surface_height_ != before_height) {
+    // A new surface (the window was resized) holds nothing yet.
+    std::memcpy(shown_.data(), video, shown_.size());
+    Redraw();
+    return;
+  }
+  std::array<SDL_Rect, kMostParts> parts{};
+  int count = 0;
+  int bands = 0;
+  if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+  for (int y = 0; y < kScreenHeight;) {
+    unsigned blocks = ChangedBlocks(video, shown_.data(), y);
+    if (blocks == 0) {
+      ++y;
+      continue;
+    }
+    // A band: changed rows with gaps shorter than kBandGap (the last band
+    // takes in all the rest once there are as many as may be sent), drawn
+    // and sent in runs of the blocks changed in any of its rows.
+    int last = y;
+    for (int next = y + 1;
+         next < kScreenHeight && (next - last <= kBandGap || bands == kMostBands - 1); ++next) {
+      if (const unsigned more = ChangedBlocks(video, shown_.data(), next)) {
+        blocks |= more;
+        last = next;
+      }
+    }
+    ++bands;
+    for (int from = 0; from < kBlocks;) {
+      if (!(blocks & (1u << from))) {
+        ++from;
+        continue;
+      }
+      int to = from;
+      while (to + 1 < kBlocks && (blocks & (1u << (to + 1)))) ++to;
+      parts[count++] = DrawRows(video, y, last, from * kBlockBytes, (to + 1) * kBlockBytes - 1);
+      from = to + 1;
+    }
+    y = last + 1;
+  }
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  // The same picture again (a page shown over its own copy) needs nothing.
+  if (count == 0) return;
+  std::memcpy(shown_.data(), video, shown_.size());
+  if (SDL_UpdateWindowSurfaceRects(window_, parts.data(), count) != 0) Redraw();
 }
 
 void SdlVideo::Redraw() {
-  bars_drawn_ = false;
-  Draw();
-}
-
-void SdlVideo::Draw() {
-  if (!keeps_picture_ || !bars_drawn_) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    bars_drawn_ = true;
-  }
-  const SDL_Rect frame{0, 0, kFrameWidth, kFrameHeight};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &frame);
-  if (draw_surround_) draw_surround_(renderer_);
-  SDL_RenderPresent(renderer_);
+  if (!Layout()) return;
+  if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+  SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+  DrawRows(shown_.data(), 0, kScreenHeight - 1);
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  if (draw_surround_) draw_surround_(surface_, picture_);
+  SDL_UpdateWindowSurface(window_);
 }
 
 void SdlVideo::ToggleFullscreen() {

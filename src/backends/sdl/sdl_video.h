@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window: the 320 x 200 display memory decoded to its four colours
 // and drawn at the shape of a 4:3 monitor (each pixel 5 wide by 6 tall),
-// in whole multiples by default and letterboxed in any other window shape.
+// in whole multiples, centred, with black around it. It draws straight
+// into the window's own surface (no renderer): only the source rows that
+// changed are decoded, widened once and copied to the window rows they
+// cover, and only those bands are sent to the display, so a frame costs
+// what changed on the picture, whatever the window's size.
 #pragma once
 
 #include <SDL.h>
@@ -10,15 +14,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "backends/sdl/picture_scale.h"
 #include "platform/pc.h"
 
 namespace bj::platform {
-
-// The window's picture area: 320 x 240, so that the 200 lines fill the
-// height of a 4:3 frame.
-inline constexpr int kFrameWidth = 320;
-inline constexpr int kFrameHeight = 240;
 
 class SdlVideo {
  public:
@@ -27,14 +28,18 @@ class SdlVideo {
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
 
-  // What the window draws around the program's frame (the adults' strip
-  // and the break card): `rows` more logical rows under the frame, and a
-  // drawing made after the frame on every draw. Set before opening.
-  void SetSurround(int rows, std::function<void(SDL_Renderer*)> draw) {
+  // What the window draws around the program's picture (the adults'
+  // strip under it, the break card over it): `rows` more frame rows under
+  // the 320 x 240 frame, and `draw`, called after the picture on every
+  // whole redraw with the window's surface and the picture's place. While
+  // `covered` says so the picture is left under what `draw` put over it.
+  // Set before opening.
+  using SurroundDraw = std::function<void(SDL_Surface*, const PictureRect&)>;
+  void SetSurround(int rows, SurroundDraw draw, std::function<bool()> covered) {
     rows_below_ = rows;
     draw_surround_ = std::move(draw);
+    covered_ = std::move(covered);
   }
-
   // Opens the window at scale x (320 x 240); scale 0 picks the largest
   // that fits the desktop, up to 3. Returns an explanation on failure.
   std::string Open(int scale, bool fullscreen);
@@ -44,36 +49,42 @@ class SdlVideo {
 
   // The display memory as last drawn.
   const uint8_t* Shown() const { return shown_.data(); }
-  // Decodes the rows of the display memory that differ from the picture
-  // last drawn and draws the picture.
+  // Draws the rows of the display memory that differ from the picture
+  // last drawn and sends those bands to the display.
   void Present(const uint8_t* video);
-  // Draws the last picture again, bars and all (after the window was
-  // uncovered or resized).
+  // Draws the whole window again, the black around the picture as well
+  // (after the window was uncovered or resized).
   void Redraw();
-  // The picture's rectangle in the coordinates of the window's mouse
-  // events, which SDL gives in the renderer's logical size (the 320 x 240
-  // frame at its top, the surround's rows under it).
-  SDL_Rect PictureInEvents() const { return {0, 0, kFrameWidth, kFrameHeight}; }
   // Between a window and desktop full screen.
   void ToggleFullscreen();
   SDL_Window* window() const { return window_; }
+  // Where the picture is, in window pixels as last drawn, which are also
+  // the coordinates of the window's mouse events. Everything else in the
+  // window is black or the surround's, and left alone by Present.
+  SDL_Rect PictureInEvents() const;
 
  private:
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   std::string Create(Uint32 flags, int width, int height);
-  void Draw();
+  // Takes the window's surface (anew after a resize) and places the
+  // picture in it; false when there is nothing to draw on.
+  bool Layout();
+  // Decodes source rows first..last, display-memory bytes `left` to
+  // `right` of each (four pixels a byte), into the surface; returns their
+  // band of window pixels.
+  SDL_Rect DrawRows(const uint8_t* video, int first, int last, int left = 0,
+                    int right = kLineBytes - 1);
 
-  // The software renderer keeps the window's picture between frames, so
-  // the black bars around the frame need drawing only after a redraw;
-  // other renderers start every frame from nothing.
-  bool keeps_picture_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // the window's, as last laid out
+  int surface_width_ = 0;
+  int surface_height_ = 0;
+  PictureRect picture_;
   int rows_below_ = 0;
-  std::function<void(SDL_Renderer*)> draw_surround_;
-  bool bars_drawn_ = false;
-  std::array<uint32_t, 4> colours_{};  // in the texture's pixel format
+  SurroundDraw draw_surround_;
+  std::function<bool()> covered_;
+  std::array<uint32_t, 4> colours_{};  // in the surface's pixel format
   std::array<uint8_t, kVideoBytes> shown_{};
+  std::vector<uint32_t> decoded_ = std::vector<uint32_t>(kScreenWidth);
 };
 
 }  // namespace bj::platform

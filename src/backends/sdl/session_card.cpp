@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "backends/sdl/sdl_video.h"
 #include "support/translate.h"
 
 namespace bj::platform {
@@ -19,21 +18,15 @@ int Centred(const TextCanvas& canvas, std::string_view text, int size) {
 
 }  // namespace
 
-SessionCard::~SessionCard() {
-  if (texture_) SDL_DestroyTexture(texture_);
-}
-
-void SessionCard::Draw(SDL_Renderer* renderer) {
+void SessionCard::Draw(SDL_Surface* surface, const PictureRect& picture) {
   if (!shown_) return;
-  float scale = 1;
-  SDL_RenderGetScale(renderer, &scale, nullptr);
-  const int size = TextScale(renderer);
-  const int real = static_cast<int>(scale);
-  const SDL_FRect area{0, 0, kFrameWidth, kFrameHeight};
-  if (drawn_scale_ == real && texture_) {
-    SDL_RenderCopyF(renderer, texture_, nullptr, &area);
+  const int real = picture.scale;
+  const SDL_Rect area{picture.x, picture.y, picture.width, picture.height};
+  if (drawn_scale_ == real) {
+    BlitCanvas(canvas_, surface, area);
     return;
   }
+  const int size = TextScale(real);
   canvas_.Resize(kFrameWidth * real / size, kFrameHeight * real / size, kCard);
   // The title twice as large as the line under it, drawn on a canvas of
   // half the resolution and then copied up.
@@ -49,8 +42,7 @@ void SessionCard::Draw(SDL_Renderer* renderer) {
     }
   }
   canvas_.Text(Centred(canvas_, how_to_end_, 1), canvas_.height / 2 + 16, how_to_end_, kWriting);
-  UploadCanvas(renderer, texture_, canvas_);
-  if (texture_) SDL_RenderCopyF(renderer, texture_, nullptr, &area);
+  BlitCanvas(canvas_, surface, area);
   drawn_scale_ = real;
 }
 

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "backends/sdl/picture_scale.h"
 #include "backends/sdl/strip_text.h"
 
 namespace bj::platform {
@@ -16,21 +17,19 @@ class SessionCard {
  public:
   // `how_to_end`: the line under the title (the quit chord).
   explicit SessionCard(std::string how_to_end) : how_to_end_(std::move(how_to_end)) {}
-  ~SessionCard();
   SessionCard(const SessionCard&) = delete;
   SessionCard& operator=(const SessionCard&) = delete;
 
   void Show() { shown_ = true; }
   bool Shown() const { return shown_; }
-  // Draws it over the frame, when shown.
-  void Draw(SDL_Renderer* renderer);
+  // Draws it over the picture placed at `picture` on `surface`, when shown.
+  void Draw(SDL_Surface* surface, const PictureRect& picture);
 
  private:
   std::string how_to_end_;
   bool shown_ = false;
   int drawn_scale_ = 0;
   TextCanvas canvas_;
-  SDL_Texture* texture_ = nullptr;
 };
 
 }  // namespace bj::platform

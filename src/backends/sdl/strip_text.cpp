@@ -94,27 +94,19 @@ int TextCanvas::Text(int x, int y, std::string_view text, uint32_t colour) {
   return x;
 }
 
-int TextScale(SDL_Renderer* renderer) {
-  float scale = 1;
-  SDL_RenderGetScale(renderer, &scale, nullptr);
-  return std::max(1, static_cast<int>(scale) * 2 / 3);
+int TextScale(int scale) {
+  return std::max(1, scale * 2 / 3);
 }
 
-void UploadCanvas(SDL_Renderer* renderer, SDL_Texture*& texture, const TextCanvas& canvas) {
-  int w = 0, h = 0;
-  if (texture && (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w != canvas.width ||
-                  h != canvas.height)) {
-    SDL_DestroyTexture(texture);
-    texture = nullptr;
-  }
-  if (!texture) {
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                canvas.width, canvas.height);
-    if (!texture) return;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  }
-  SDL_UpdateTexture(texture, nullptr, canvas.pixels.data(),
-                    canvas.width * static_cast<int>(sizeof(uint32_t)));
+void BlitCanvas(const TextCanvas& canvas, SDL_Surface* target, const SDL_Rect& where) {
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(canvas.pixels.data()), canvas.width, canvas.height, 32,
+      canvas.width * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+  if (!from) return;
+  SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+  SDL_Rect to = where;
+  SDL_BlitScaled(from, nullptr, target, &to);
+  SDL_FreeSurface(from);
 }
 
 }  // namespace bj::platform

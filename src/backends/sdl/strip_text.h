@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lettering for what the window shows adults around the picture (the
-// strip, the break card), in the PC's own 8 x 8 text font, drawn into a
-// texture of the window's real pixels so that it stays sharp at every
-// scale: each font pixel becomes `size` x `size` texture pixels' worth of
-// the renderer's scale (TextScale).
+// strip, the break card), in the PC's own 8 x 8 text font, drawn on a
+// canvas put onto the window's surface by whole pixels, so that it stays
+// sharp at every scale (TextScale).
 #pragma once
 
 #include <SDL.h>
@@ -36,12 +35,12 @@ std::string FontLetters(std::string_view utf8);
 // Canvas pixels that Text takes for `text`.
 int TextWidth(std::string_view text);
 
-// Texture pixels for one font pixel's width at the renderer's scale: the
-// text about two thirds of the scale, so that a strip line of the hint
-// fits the width from scale 2 up.
-int TextScale(SDL_Renderer* renderer);
+// Canvas pixels for one font pixel at a picture scale of `scale` window
+// pixels per frame pixel: the text about two thirds of the scale, so that
+// a strip line of the hint fits the width from scale 2 up.
+int TextScale(int scale);
 
-// Puts the canvas into `texture` (made again when its size changed).
-void UploadCanvas(SDL_Renderer* renderer, SDL_Texture*& texture, const TextCanvas& canvas);
+// Puts the canvas onto `target` over `where`, scaled by whole pixels.
+void BlitCanvas(const TextCanvas& canvas, SDL_Surface* target, const SDL_Rect& where);
 
 }  // namespace bj::platform

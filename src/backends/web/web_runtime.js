@@ -118,7 +118,10 @@ var BramblejoyWeb = (function () {
 
   web.postFrame = function (rgba) {
     if (!context) {
-      context = Module.canvas.getContext('2d', { alpha: false });
+      // Desynchronized: the frame goes to the screen without waiting for
+      // the page's next composited frame, which costs the main thread less
+      // for a picture that changes once a second.
+      context = Module.canvas.getContext('2d', { alpha: false, desynchronized: true });
       picture = context.createImageData(kWidth, kHeight);
     }
     picture.data.set(HEAPU8.subarray(rgba, rgba + kWidth * kHeight * 4));
