@@ -27,18 +27,6 @@ std::string ReadAll(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// What `command` prints on standard output (its errors with 2>&1).
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
-
 std::string FirstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
 }
@@ -66,10 +54,12 @@ class LocaleTest : public ::testing::TestWithParam<LocaleCase> {};
 TEST_P(LocaleTest, HelpAndErrorsComeInTheLanguage) {
   const LocaleCase& c = GetParam();
   const std::string english = InLanguage("", "C");
-  const std::string help = Output(c.environment + kProgram + " --help");
-  const std::string error = Output(c.environment + kProgram + " --volume loud 2>&1");
-  const std::string english_help = Output(english + kProgram + " --help");
-  const std::string english_error = Output(english + kProgram + " --volume loud 2>&1");
+  const std::string help = testing::CommandOutput(c.environment + kProgram + " --help");
+  const std::string error =
+      testing::CommandOutput(c.environment + kProgram + " --volume loud 2>&1");
+  const std::string english_help = testing::CommandOutput(english + kProgram + " --help");
+  const std::string english_error =
+      testing::CommandOutput(english + kProgram + " --volume loud 2>&1");
   ASSERT_TRUE(english_help.starts_with("usage: bramblejoy ")) << english_help;
   ASSERT_TRUE(english_error.starts_with("bramblejoy: bad --volume value 'loud'")) << english_error;
   EXPECT_TRUE(error.starts_with("bramblejoy: ")) << error;
@@ -117,7 +107,7 @@ MatchRun RunToMatch(const ScratchFolder& scratch, const std::string& environment
                               " --headless --disk '" + BRAMBLEJOY_TEST_IMAGE +
                               "' --keys keys.txt --until 16 --shot 10.5=menu.png" +
                               " --shot 15=match.png --trace trace.jsonl 2>&1";
-  const std::string said = Output(command);
+  const std::string said = testing::CommandOutput(command);
   EXPECT_EQ(said, "");
   return {ReadAll(scratch / "menu.png"), ReadAll(scratch / "match.png"),
           ReadAll(scratch / "trace.jsonl")};
