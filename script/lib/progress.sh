@@ -82,7 +82,8 @@ tested() {
   local log=$1 dir=$2
   shift 2
   if counted test "$log" ctest --test-dir "$dir" --output-on-failure --no-tests=error "$@"; then
-    grep -E '^[0-9]+% tests passed' "$log" | sed "s|^|$progress_name: |" >&2 || true
+    # ctest's own closing line, as ctest words it, for whoever reads the run.
+    grep -E '^[0-9]+% tests passed' "$log" >&2 || true
     return 0
   fi
   grep -v -E '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed|^$' "$log" >&2 || true
