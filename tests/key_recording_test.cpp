@@ -125,5 +125,26 @@ TEST(KeyRecorder, SaysWhenThereWasNoDisk) {
   EXPECT_EQ(first, "# recorded by bramblejoy 1.2.3, disk image sha256 none");
 }
 
+// The one reader of the first line gives back what the recorder wrote, with
+// or without a disk and with settings after it; a line of a key file
+// written by hand is no header.
+TEST(KeyRecorder, ItsFirstLineReadsBack) {
+  const struct {
+    const char* sha256;
+    const char* settings;
+  } kCases[] = {{"00ff", ""}, {"", ""}, {"abc1", " settings: demo=off start-level=2"}};
+  for (const auto& c : kCases) {
+    std::string first;
+    KeyRecorder recorder([&](const std::string& line) { first = line; }, "1.2.3", c.sha256,
+                         c.settings);
+    const std::optional<RecordingHeader> header = ReadRecordingHeader(first);
+    ASSERT_TRUE(header) << first;
+    EXPECT_EQ(header->version, "1.2.3");
+    EXPECT_EQ(header->disk_sha256, c.sha256);
+  }
+  EXPECT_FALSE(ReadRecordingHeader("# my own keys"));
+  EXPECT_FALSE(ReadRecordingHeader("# recorded by bramblejoy 1.2.3"));
+}
+
 }  // namespace
 }  // namespace bj::platform

@@ -6,6 +6,25 @@
 #include "platform/keymap.h"
 
 namespace bj::platform {
+namespace {
+
+constexpr std::string_view kHeaderStart = "# recorded by bramblejoy ";
+constexpr std::string_view kDiskField = ", disk image sha256 ";
+constexpr std::string_view kNoDisk = "none";
+
+}  // namespace
+
+std::optional<RecordingHeader> ReadRecordingHeader(std::string_view first_line) {
+  if (!first_line.starts_with(kHeaderStart)) return std::nullopt;
+  const std::string_view rest = first_line.substr(kHeaderStart.size());
+  const std::size_t field = rest.find(kDiskField);
+  if (field == std::string_view::npos) return std::nullopt;
+  std::string_view hash = rest.substr(field + kDiskField.size());
+  hash = hash.substr(0, hash.find_first_of(", \t\r"));
+  RecordingHeader header{std::string(rest.substr(0, field)), std::string(hash)};
+  if (header.disk_sha256 == kNoDisk) header.disk_sha256.clear();
+  return header;
+}
 
 std::string KeyScriptTime(Cycles at) {
   // Seven decimals put a written time within 0.06 cycles of the cycle.
@@ -21,9 +40,8 @@ std::string RecordingEndLine(Cycles at) {
 KeyRecorder::KeyRecorder(LineOut out, std::string_view version, std::string_view disk_sha256,
                          std::string_view settings)
     : out_(std::move(out)) {
-  out_("# recorded by bramblejoy " + std::string(version) + ", disk image sha256 " +
-       (disk_sha256.empty() ? std::string("none") : std::string(disk_sha256)) +
-       std::string(settings));
+  out_(std::string(kHeaderStart) + std::string(version) + std::string(kDiskField) +
+       std::string(disk_sha256.empty() ? kNoDisk : disk_sha256) + std::string(settings));
 }
 
 void KeyRecorder::KeyEntered(Cycles at, Key key) {

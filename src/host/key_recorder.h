@@ -4,6 +4,7 @@
 // key script that the headless runner replays exactly.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,16 @@ class KeyRecorder final : public KeyObserver, public DiskChangeObserver {
  private:
   LineOut out_;
 };
+
+// A recording's first line, as KeyRecorder writes it: "# recorded by
+// bramblejoy VERSION, disk image sha256 HEX" ("none" for no disk), the
+// settings after it.
+struct RecordingHeader {
+  std::string version;
+  std::string disk_sha256;  // empty: the session began with no disk
+};
+// The header a first line holds; nothing for a line that is none.
+std::optional<RecordingHeader> ReadRecordingHeader(std::string_view first_line);
 
 // The line a diary's recording ends with: the machine time the session
 // ended at, as a comment, so that replays and key script readers skip it

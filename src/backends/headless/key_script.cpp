@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/key_recorder.h"
 #include "host/machine_seconds.h"
 #include "platform/keymap.h"
 #include "support/printable.h"
@@ -20,21 +21,6 @@ std::string_view Trim(std::string_view s) {
 }
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kRecordingHeader = "# recorded by bramblejoy ";
-constexpr std::string_view kDiskField = "disk image sha256 ";
-
-// The hash that a recording's first line names; "" for none, nothing for
-// a line that is no recording's.
-std::optional<std::string> RecordedDisk(std::string_view line) {
-  if (!line.starts_with(kRecordingHeader)) return std::nullopt;
-  const std::size_t field = line.find(kDiskField);
-  if (field == std::string_view::npos) return std::nullopt;
-  std::string_view hash = line.substr(field + kDiskField.size());
-  hash = hash.substr(0, hash.find_first_of(", \t\r"));
-  if (hash == "none") return std::string();
-  return std::string(hash);
-}
-
 bool IsHex(std::string_view s) {
   return std::all_of(s.begin(), s.end(),
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
@@ -63,7 +49,10 @@ KeyScriptResult ParseKeyScript(std::string_view text) {
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     ++line_number;
     const std::string_view trimmed = Trim(line);
-    if (line_number == 1) result.recorded_disk = RecordedDisk(trimmed);
+    if (line_number == 1) {
+      if (const auto header = ReadRecordingHeader(trimmed))
+        result.recorded_disk = header->disk_sha256;
+    }
     if (trimmed.empty() || trimmed.front() == '#') continue;
     const auto fail = [&](const std::string& why) {
       // TRANSLATORS: %1$d is the key script's line, %2$s what is wrong with it.

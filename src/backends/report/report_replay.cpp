@@ -21,30 +21,6 @@ namespace {
 
 using platform::Cycles;
 
-constexpr std::string_view kHeader = "# recorded by bramblejoy ";
-constexpr std::string_view kDiskWord = "disk image sha256 ";
-
-// The recording's first line: the version that wrote it and its disk's
-// SHA-256 ("none" for no disk). Settings may follow, after a comma.
-struct Header {
-  std::string version;
-  std::string disk_sha256;
-};
-
-std::optional<Header> ReadHeader(std::string_view text) {
-  const std::string_view line = text.substr(0, text.find('\n'));
-  if (!line.starts_with(kHeader)) return std::nullopt;
-  const std::string_view rest = line.substr(kHeader.size());
-  const std::size_t comma = rest.find(',');
-  const std::size_t disk = rest.find(kDiskWord);
-  if (comma == std::string_view::npos || disk == std::string_view::npos) return std::nullopt;
-  std::string_view sha = rest.substr(disk + kDiskWord.size());
-  sha = sha.substr(0, sha.find_first_of(", \r"));
-  Header header{std::string(rest.substr(0, comma)), std::string(sha)};
-  if (header.disk_sha256 == "none") header.disk_sha256.clear();
-  return header;
-}
-
 // The end the session's last line gives; nothing when it has none (a
 // recording cut short, or one --record wrote).
 std::optional<Cycles> EndOf(std::string_view text) {
@@ -81,7 +57,8 @@ ReplayBase BaseFor(std::string version, std::vector<uint8_t> image) {
 }
 
 Replayed ReplayRecording(const std::string& text, const ReplayBase& base) {
-  const std::optional<Header> header = ReadHeader(text);
+  const std::optional<platform::RecordingHeader> header =
+      platform::ReadRecordingHeader(std::string_view(text).substr(0, text.find('\n')));
   if (!header)
     return Refused(_("it is not a recording made by bramblejoy (its first line says so)"));
   if (header->version != base.version) {
