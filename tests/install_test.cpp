@@ -18,6 +18,7 @@
 
 #include "platform/palette.h"
 #include "support/install_tree.h"
+#include "support/x_session.h"
 
 namespace bj {
 namespace {
@@ -32,11 +33,6 @@ std::vector<std::string> Languages() {
   std::vector<std::string> languages;
   for (std::string language; in >> language;) languages.push_back(language);
   return languages;
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool HaveCommand(const std::string& name) {
@@ -64,7 +60,7 @@ struct PngHeader {
 };
 
 PngHeader ReadPngHeader(const fs::path& path) {
-  const std::string bytes = ReadAll(path);
+  const std::string bytes = testing::FileText(path);
   PngHeader h;
   if (bytes.size() < 26 || bytes.compare(1, 3, "PNG") != 0 || bytes.compare(12, 4, "IHDR") != 0) {
     return h;
@@ -129,11 +125,11 @@ TEST_F(InstallTest, EveryLanguageHasItsMessagesAndManualPage) {
 // Each desktop entry names and explains itself in every language, and the
 // metainfo sums the program up in each.
 TEST_F(InstallTest, DesktopEntriesAndMetainfoSpeakEveryLanguage) {
-  const std::string metainfo = ReadAll(At("share/metainfo/" + kAppId + ".metainfo.xml"));
+  const std::string metainfo = testing::FileText(At("share/metainfo/" + kAppId + ".metainfo.xml"));
   for (const std::string& language : Languages()) {
     SCOPED_TRACE(language);
     for (const std::string& file : {kAppId + ".desktop", kAppId + ".Kiosk.desktop"}) {
-      const std::string entry = ReadAll(At("share/applications/" + file));
+      const std::string entry = testing::FileText(At("share/applications/" + file));
       EXPECT_NE(entry.find("\nName[" + language + "]="), std::string::npos) << file;
       EXPECT_NE(entry.find("\nComment[" + language + "]="), std::string::npos) << file;
     }
@@ -199,7 +195,7 @@ TEST_F(InstallTest, DesktopEntriesStartTheWindowAndTheKiosk) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const std::string text = ReadAll(At("share/applications/" + c.file));
+    const std::string text = testing::FileText(At("share/applications/" + c.file));
     EXPECT_NE(text.find(c.exec), std::string::npos);
     EXPECT_NE(text.find(c.name), std::string::npos);
     EXPECT_NE(text.find("Icon=" + kAppId + "\n"), std::string::npos);
@@ -295,7 +291,7 @@ TEST_F(InstallTest, InstalledProgramFindsItsImageAndReachesTheMenu) {
       RunShell("cd '" + work.string() + "' && '" + tree_->Program().string() +
                "' --headless --until 12 --trace t.jsonl");
   ASSERT_EQ(status, 0) << output;
-  const std::string events = ReadAll(trace);
+  const std::string events = testing::FileText(trace);
   EXPECT_NE(events.find("\"ev\":\"menu\""), std::string::npos) << "no menu in the trace";
   EXPECT_EQ(events.find("\"ev\":\"prompt\""), std::string::npos)
       << "the installed program asked for its disk";

@@ -118,25 +118,20 @@ struct Outcome {
   std::string err;
 };
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 Outcome Headless(const testing::ScratchFolder& scratch, const std::string& options) {
   const std::string command = "cd '" + scratch.path().string() + "' && timeout 60 '" +
                               BRAMBLEJOY_BINARY + "' --headless --disk '" + BRAMBLEJOY_TEST_IMAGE +
                               "' " + options + " 2> err.txt";
   const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(scratch / "err.txt")};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing::FileText(scratch / "err.txt")};
 }
 
 TEST(LaunchOptions, HeadlessQuietDemonstrationIsSilentAndTracedAsAlways) {
   const testing::ScratchFolder scratch("quiet_demo");
   ASSERT_EQ(Headless(scratch, "--until 340 --trace plain.jsonl").status, 0);
   ASSERT_EQ(Headless(scratch, "--until 340 --demo quiet --trace q.jsonl --wav q.wav").status, 0);
-  EXPECT_EQ(ReadAll(scratch / "q.jsonl"), ReadAll(scratch / "plain.jsonl"));
-  const std::string wav = ReadAll(scratch / "q.wav");
+  EXPECT_EQ(testing::FileText(scratch / "q.jsonl"), testing::FileText(scratch / "plain.jsonl"));
+  const std::string wav = testing::FileText(scratch / "q.wav");
   ASSERT_GT(wav.size(), 44u);
   // 16-bit mono samples after the 44-byte header; the demonstration runs
   // from about 109 s to 330 s.
@@ -158,7 +153,7 @@ TEST(LaunchOptions, HeadlessQuietDemonstrationIsSilentAndTracedAsAlways) {
   std::ofstream(scratch / "r.keys")
       << "# recorded by bramblejoy 1.0, disk image sha256 none settings: demo=off\n";
   ASSERT_EQ(Headless(scratch, "--until 200 --keys r.keys --trace r.jsonl").status, 0);
-  EXPECT_EQ(ReadAll(scratch / "r.jsonl").find("\"demo\""), std::string::npos);
+  EXPECT_EQ(testing::FileText(scratch / "r.jsonl").find("\"demo\""), std::string::npos);
   std::ofstream(scratch / "bad.keys")
       << "# recorded by bramblejoy 9.0, disk image sha256 none settings: colour=pink\n";
   const Outcome bad = Headless(scratch, "--until 2 --keys bad.keys");

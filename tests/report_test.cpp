@@ -248,13 +248,6 @@ TEST(Report, RefusesWhatItCannotReplayWithItsReason) {
   }
 }
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 void Write(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
 }
@@ -320,7 +313,7 @@ TEST(Report, TheCommandWritesTheSameReportTwiceAndNothingIntoTheDiary) {
   const auto diary_files = [&] {
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& e : fs::directory_iterator(diary)) {
-      files.emplace_back(e.path().filename().string(), Slurp(e.path()));
+      files.emplace_back(e.path().filename().string(), testing::FileText(e.path()));
     }
     std::sort(files.begin(), files.end());
     return files;
@@ -332,8 +325,8 @@ TEST(Report, TheCommandWritesTheSameReportTwiceAndNothingIntoTheDiary) {
     const std::string b = scratch / "b.out";
     ASSERT_EQ(RunBramblejoy("--report '" + diary.string() + "' --out '" + a + "'" + kind), 0);
     ASSERT_EQ(RunBramblejoy("--report='" + diary.string() + "'" + kind + " > '" + b + "'"), 0);
-    EXPECT_EQ(Slurp(a), Slurp(b));
-    EXPECT_FALSE(Slurp(a).empty());
+    EXPECT_EQ(testing::FileText(a), testing::FileText(b));
+    EXPECT_FALSE(testing::FileText(a).empty());
   }
   // Into the diary: refused.
   EXPECT_EQ(RunBramblejoy("--report '" + diary.string() + "' --out '" +

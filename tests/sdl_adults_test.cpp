@@ -60,11 +60,6 @@ bool StripBecomes(const WindowedProgram& program, const std::string& than, bool 
   return false;
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class AdultsTest : public testing::WindowFixture {
  protected:
   bool ShowsMenu(const WindowedProgram& program, WallClock::duration limit) const {
@@ -142,7 +137,7 @@ TEST_F(AdultsTest, ASecondKioskLeavesTheFirstInCharge) {
       testing::Spawn({BRAMBLEJOY_BINARY, "--kiosk", "--disk", BRAMBLEJOY_TEST_IMAGE},
                      {env, {}, scratch / "second.txt"});
   EXPECT_EQ(testing::WaitForExit(second, 2s), std::optional<int>(0));
-  const std::string said = ReadAll(scratch / "second.txt");
+  const std::string said = testing::FileText(scratch / "second.txt");
   EXPECT_NE(said.find("a kiosk is running already"), std::string::npos) << said;
   EXPECT_EQ(said.find('\n'), said.size() - 1) << "not one line: " << said;
   EXPECT_FALSE(first.Exit(500ms)) << "the first kiosk ended";
@@ -171,7 +166,7 @@ TEST_F(AdultsTest, TheSessionEndsInABreakCardThatNoKeyGetsPast) {
   std::this_thread::sleep_for(1s);
   ASSERT_TRUE(program.AskToClose());
   ASSERT_EQ(program.Exit(5s), std::optional<int>(0));
-  const std::string events = ReadAll(trace);
+  const std::string events = testing::FileText(trace);
   const std::size_t back = events.rfind("\"ev\":\"menu\"");
   ASSERT_NE(back, std::string::npos);
   EXPECT_EQ(events.find("\"ev\":\"key\"", back), std::string::npos)

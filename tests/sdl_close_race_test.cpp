@@ -27,11 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Busy processes on every processor for as long as this lives.
 class CpuLoad {
  public:
@@ -82,7 +77,7 @@ TEST(CloseRace, FiftyClosesUnderLoadEachEndCleanly) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200 + 37 * (run % 8)));
     ASSERT_TRUE(program.AskToClose());
     const std::optional<int> status = program.Exit(20s);
-    const std::string err = ReadAll(output);
+    const std::string err = testing::FileText(output);
     EXPECT_EQ(status, std::optional<int>(0)) << err;
     std::istringstream lines(err);
     int count = 0;

@@ -16,14 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "support/x_session.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct Outcome {
   int status = -1;
@@ -41,7 +38,7 @@ Outcome RunWithoutDisplay(const std::vector<std::string>& args, const fs::path& 
   command += " > '" + (scratch / "out").string() + "' 2> '" + (scratch / "err").string() + "'";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
-          ReadAll(scratch / "out"), ReadAll(scratch / "err")};
+          bj::testing::FileText(scratch / "out"), bj::testing::FileText(scratch / "err")};
 }
 
 TEST(CommandLine, EveryMistakeEndsInOneLine) {
@@ -116,3 +113,4 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
 }
 
 }  // namespace
+#include "support/x_session.h"

@@ -33,11 +33,6 @@ using platform::IndexedImage;
 using testing::ScratchFolder;
 using testing::WindowedProgram;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 bool EmptyFolder(const fs::path& path) {
   return fs::is_empty(path);
 }
@@ -156,7 +151,7 @@ class WindowFaults : public ::testing::Test {
     EXPECT_TRUE(EmptyFolder(Path("home"))) << "something was written to the home folder";
     EXPECT_TRUE(EmptyFolder(Path("work"))) << "something was written to the working folder";
     for (const auto& entry : fs::directory_iterator(Path("disk"))) {
-      EXPECT_EQ(ReadAll(entry.path()), ReadAll(BRAMBLEJOY_TEST_IMAGE))
+      EXPECT_EQ(testing::FileText(entry.path()), testing::FileText(BRAMBLEJOY_TEST_IMAGE))
           << entry.path() << " was changed";
     }
   }
@@ -201,8 +196,8 @@ TEST_F(WindowFaults, ADroppedFileIsUsedOrItsRefusalShownInTheTitle) {
     std::this_thread::sleep_for(50ms);
   }
   EXPECT_EQ(title(), "Bramblejoy: the dropped file is not a disk image, so it is not used");
-  EXPECT_NE(ReadAll(Output()).find("the dropped file is not used: "), std::string::npos)
-      << ReadAll(Output());
+  EXPECT_NE(testing::FileText(Output()).find("the dropped file is not used: "), std::string::npos)
+      << testing::FileText(Output());
   while (title() != "Bramblejoy" && testing::WallClock::now() - dropped < 15s) {
     std::this_thread::sleep_for(200ms);
   }
@@ -257,10 +252,10 @@ TEST_P(NoSound, MeansSilenceAndOneWarning) {
   ExpectMenu(5s);
   ASSERT_TRUE(program_->AskToClose());
   ExpectCleanEnd("closing the window");
-  std::istringstream output(ReadAll(Output()));
+  std::istringstream output(testing::FileText(Output()));
   std::vector<std::string> lines;
   for (std::string line; std::getline(output, line);) lines.push_back(line);
-  ASSERT_EQ(lines.size(), 1u) << "want one warning, got:\n" << ReadAll(Output());
+  ASSERT_EQ(lines.size(), 1u) << "want one warning, got:\n" << testing::FileText(Output());
   EXPECT_NE(lines[0].find("sound"), std::string::npos) << lines[0];
 }
 

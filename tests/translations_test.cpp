@@ -22,11 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ScratchFolder;
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string FirstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
 }
@@ -109,8 +104,8 @@ MatchRun RunToMatch(const ScratchFolder& scratch, const std::string& environment
                               " --shot 15=match.png --trace trace.jsonl 2>&1";
   const std::string said = testing::CommandOutput(command);
   EXPECT_EQ(said, "");
-  return {ReadAll(scratch / "menu.png"), ReadAll(scratch / "match.png"),
-          ReadAll(scratch / "trace.jsonl")};
+  return {testing::FileText(scratch / "menu.png"), testing::FileText(scratch / "match.png"),
+          testing::FileText(scratch / "trace.jsonl")};
 }
 
 TEST(Translations, LeaveTheProgramsScreensAsTheyAre) {

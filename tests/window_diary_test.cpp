@@ -24,13 +24,6 @@ using testing::ScratchFolder;
 using testing::WindowedProgram;
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::vector<fs::path> FilesUnder(const fs::path& folder) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -73,8 +66,8 @@ TEST_F(WindowDiaryTest, EachSessionLeavesItsRecordingUnderItsStartTime) {
     // The diary's recording is --record's with the session's end after it.
     const std::vector<fs::path> kept = FilesUnder(diary);
     ASSERT_EQ(kept.size(), static_cast<std::size_t>(session + 1));
-    const std::string newest = Slurp(kept.back());
-    const std::string recorded = Slurp(scratch / "record.keys");
+    const std::string newest = testing::FileText(kept.back());
+    const std::string recorded = testing::FileText(scratch / "record.keys");
     ASSERT_TRUE(newest.starts_with(recorded)) << newest;
     const std::string end = newest.substr(recorded.size());
     EXPECT_TRUE(end.starts_with("# ended at ")) << end;
@@ -118,7 +111,7 @@ std::string Text(const std::string& line, const std::string& field) {
 }
 
 void AddTrace(const fs::path& trace, std::map<int, Shown>& shown) {
-  std::istringstream lines(Slurp(trace));
+  std::istringstream lines(testing::FileText(trace));
   double entered = 0;
   std::string waiting;  // the answer of the question asked, until its first key
   int id = -1;
@@ -182,13 +175,13 @@ TEST_F(WindowDiaryTest, TheReportOnThreeSessionsGivesWhatTheirTracesShow) {
                          "' --report '" + diary.string() + "' --json --out '" + json.string() + "'")
                             .c_str()),
             0);
-  const std::map<std::string, Shown> reported = FromJson(Slurp(json));
+  const std::map<std::string, Shown> reported = FromJson(testing::FileText(json));
   const std::map<int, std::string> names = {
       {0, "Draw"}, {2, "Match"}, {3, "Letters"}, {5, "Count"}};
-  ASSERT_EQ(reported.size(), names.size()) << Slurp(json);
+  ASSERT_EQ(reported.size(), names.size()) << testing::FileText(json);
   for (const auto& [id, name] : names) {
     SCOPED_TRACE(name);
-    ASSERT_EQ(reported.count(name), 1u) << Slurp(json);
+    ASSERT_EQ(reported.count(name), 1u) << testing::FileText(json);
     EXPECT_EQ(reported.at(name).questions, traced[id].questions);
     EXPECT_EQ(reported.at(name).first_try, traced[id].first_try);
     EXPECT_NEAR(reported.at(name).seconds, traced[id].seconds, 1.0);

@@ -77,13 +77,6 @@ const Stroke kSession[] = {
     {"3", 6},
 };
 
-std::string Slurp(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -152,8 +145,8 @@ class RecordedSession {
   std::string trace() const { return scratch_ / "window.jsonl"; }
   Replayed Replay() const {
     Replayed r;
-    r.keys = Slurp(record());
-    r.window = Lines(Slurp(trace()));
+    r.keys = testing::FileText(record());
+    r.window = Lines(testing::FileText(trace()));
     if (r.window.empty()) return r;
     // The window's last event is its close (the activity left as the
     // program unwinds); the replay ends at that same moment.
@@ -171,7 +164,7 @@ class RecordedSession {
                                                      " --shot " + end + "='" + replay_shot + "'")) {
       return r;
     }
-    r.replay = Lines(Slurp(replay_trace));
+    r.replay = Lines(testing::FileText(replay_trace));
     r.shown = platform::ReadPalettePng(shot()).image;
     r.replayed = platform::ReadPalettePng(replay_shot).image;
     return r;
@@ -261,13 +254,13 @@ TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey
   kill(program.pid(), SIGKILL);
   ASSERT_EQ(program.Exit(3s), std::optional<int>(128 + SIGKILL));
 
-  const std::string keys = Slurp(record);
+  const std::string keys = testing::FileText(record);
   ASSERT_TRUE(keys.ends_with("\n")) << "the last line was cut: " << keys;
   const platform::KeyScriptResult script = platform::ParseKeyScript(keys);
   ASSERT_EQ(script.error, "");
   ASSERT_EQ(script.inputs.size(), 8u) << keys;
   // The trace too went out event by event, to the last key.
-  const std::string traced = Slurp(window_trace);
+  const std::string traced = testing::FileText(window_trace);
   EXPECT_TRUE(traced.ends_with("\n")) << "the trace's last line was cut";
   std::size_t keys_traced = 0;
   for (const std::string& line : Lines(traced)) {
@@ -284,7 +277,7 @@ TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey
                              "' --trace '" + trace + "' --until " + std::to_string(until) +
                              " --shot " + std::to_string(until) + "='" + shot + "'"));
   std::size_t keys_read = 0;
-  for (const std::string& line : Lines(Slurp(trace))) {
+  for (const std::string& line : Lines(testing::FileText(trace))) {
     keys_read += line.find("\"ev\":\"key\"") != std::string::npos;
   }
   EXPECT_EQ(keys_read, script.inputs.size());
@@ -310,7 +303,7 @@ TEST_F(WindowRecordingTest, ASessionBegunWithNoDiskReplaysWithTheDiskComingWhenI
   ASSERT_TRUE(program.Start(binary.string(), args, kQuietSound));
   const auto traced = [&](const std::string& what) {
     for (int i = 0; i < 50; ++i) {
-      if (Slurp(session.trace()).find(what) != std::string::npos) return true;
+      if (testing::FileText(session.trace()).find(what) != std::string::npos) return true;
       std::this_thread::sleep_for(100ms);
     }
     return false;
@@ -365,13 +358,13 @@ TEST_F(WindowRecordingTest, ARecordingCutShortByAFullDiskKeepsItsWholeLinesAndRe
     std::this_thread::sleep_for(100ms);
   }
   EXPECT_NE(title.find("cannot write " + record), std::string::npos) << title;
-  EXPECT_NE(Slurp(said).find("cannot write " + record), std::string::npos)
-      << "not said before the close: " << Slurp(said);
+  EXPECT_NE(testing::FileText(said).find("cannot write " + record), std::string::npos)
+      << "not said before the close: " << testing::FileText(said);
   ASSERT_TRUE(program.AskToClose());
   EXPECT_EQ(program.Exit(5s), std::optional<int>(1));
-  EXPECT_EQ(Lines(Slurp(said)).size(), 1u) << Slurp(said);
+  EXPECT_EQ(Lines(testing::FileText(said)).size(), 1u) << testing::FileText(said);
 
-  const std::string keys = Slurp(record);
+  const std::string keys = testing::FileText(record);
   ASSERT_TRUE(keys.ends_with("\n")) << "the last line was cut: " << keys;
   EXPECT_LE(keys.size(), 1024u);
   const platform::KeyScriptResult script = platform::ParseKeyScript(keys);
@@ -383,7 +376,7 @@ TEST_F(WindowRecordingTest, ARecordingCutShortByAFullDiskKeepsItsWholeLinesAndRe
       BRAMBLEJOY_BINARY, "--disk '" + std::string(BRAMBLEJOY_TEST_IMAGE) + "' --keys '" + record +
                              "' --trace '" + trace + "' --until " + std::to_string(until)));
   std::size_t keys_read = 0;
-  for (const std::string& line : Lines(Slurp(trace))) {
+  for (const std::string& line : Lines(testing::FileText(trace))) {
     keys_read += line.find("\"ev\":\"key\"") != std::string::npos;
   }
   EXPECT_EQ(keys_read, script.inputs.size()) << "the replay did not reach the last key";
@@ -409,8 +402,8 @@ TEST_F(WindowRecordingTest, ARecordingOrTraceThatCannotBeWrittenStopsTheStartInO
       const pid_t pid = testing::Spawn(
           {BRAMBLEJOY_BINARY, "--disk", BRAMBLEJOY_TEST_IMAGE, option, output.path}, options);
       ASSERT_EQ(testing::WaitForExit(pid, 10s), std::optional<int>(1));
-      const std::vector<std::string> lines = Lines(Slurp(said));
-      ASSERT_EQ(lines.size(), 1u) << Slurp(said);
+      const std::vector<std::string> lines = Lines(testing::FileText(said));
+      ASSERT_EQ(lines.size(), 1u) << testing::FileText(said);
       EXPECT_NE(lines[0].find("cannot write " + output.path + ": " + output.reason),
                 std::string::npos)
           << lines[0];
