@@ -7,7 +7,7 @@
 #
 # Purposes: run (build and start the program), test (the test suite and its
 # checks), web (the browser edition), package (the Debian package), bench
-# (the benchmarks).
+# (the benchmarks), windows (the Windows edition).
 
 packages_run=(build-essential cmake pkg-config libsdl2-dev libpng-dev libx11-dev gettext po4a)
 packages_test=(googletest libgtest-dev xvfb xdotool x11-apps x11-utils openbox imagemagick sox
@@ -16,6 +16,7 @@ packages_test=(googletest libgtest-dev xvfb xdotool x11-apps x11-utils openbox i
                appstream appstream-util desktop-file-utils mandoc man-db)
 packages_web=(emscripten nodejs)
 packages_package=(dpkg-dev debhelper lintian)
+packages_windows=(mingw-w64 wine64 nsis dpkg-dev zip)
 packages_bench=(xvfb xdotool libx11-dev dosbox nasm valgrind nodejs chromium)
 
 # install_packages PURPOSE...: installs the missing packages of every

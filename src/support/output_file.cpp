@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/output_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "support/file_calls.h"
 #include "support/translate.h"
 
 namespace bj::platform {
@@ -15,15 +15,12 @@ namespace bj::platform {
 OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
   // Not blocking on a pipe with no reader (which would wait for one for
   // ever); once open, writes wait for the reader as usual.
-  const int fd =
-      ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  const int fd = OpenToWrite(path_);
   if (fd < 0) {
     unread_pipe_ = errno == ENXIO;
     NoteError();
     return;
   }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   file_ = ::fdopen(fd, "wb");
   if (!file_) {
     NoteError();

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/settings_file.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 
+#include "support/file_calls.h"
 #include "support/input_file.h"
 #include "support/printable.h"
 #include "support/translate.h"
@@ -65,8 +63,7 @@ SettingsText ReadSettingsText(std::string_view text) {
 
 SettingsFileText ReadSettingsFile(const std::string& path) {
   SettingsFileText result;
-  struct stat look {};
-  if (::lstat(path.c_str(), &look) != 0 && errno == ENOENT) return result;
+  if (NothingAt(path)) return result;
   result.found = true;
   const InputFile file(path);
   if (!file.ok()) {

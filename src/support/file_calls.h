@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The few file calls whose form differs between POSIX and Windows, each
+// system's in a file of its own (file_calls_posix.cpp,
+// file_calls_windows.cpp). The descriptors are the C library's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace bj::platform {
+
+// Opens `path` to read, never waiting on a pipe, not inherited by a child
+// and never taking a terminal: a descriptor, or -1 with errno set.
+int OpenToRead(const std::string& path);
+
+// Creates or empties `path` to write, as OpenToRead: a pipe that nothing
+// reads fails at once with ENXIO; once open, writes wait as usual.
+int OpenToWrite(const std::string& path);
+
+// Reads up to `count` bytes at `offset` without moving a shared position:
+// how many, 0 at the end, or -1 with errno set.
+long long ReadAt(int fd, void* buffer, std::size_t count, uint64_t offset);
+
+// Nothing is at `path`, not even a link to nothing.
+bool NothingAt(const std::string& path);
+
+// What tells one file from every other (through links): the same for two
+// names of one file, nothing for a name with no file.
+struct FileIdentity {
+  uint64_t volume;
+  uint64_t file;
+  bool operator==(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> IdentityOf(const std::string& path);
+
+// A device (a null device, a terminal) that any number of outputs may share.
+bool IsDevice(const std::string& path);
+
+}  // namespace bj::platform
