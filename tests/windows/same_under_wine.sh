@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# same_under_wine.sh CASE LINUX_BINARY LINUX_DISK WINDOWS_BUILD
+#
+# Runs one case with the Linux build and with the Windows build's
+# bramblejoy.exe under Wine, and fails unless both wrote the same bytes.
+# The Windows program finds its disk beside itself, as it does when
+# installed. Exits 77 (skipped) when the Windows build or Wine is missing.
+set -euo pipefail
+case_name=$1 linux=$2 disk=$3 windows_build=$4
+exe=$windows_build/bramblejoy.exe
+wine=/usr/lib/wine/wine64
+if [ ! -f "$exe" ] || [ ! -f "$windows_build/bramblejoy.img" ]; then
+  echo "skipped: no Windows build in $windows_build (script/windows makes it)"
+  exit 77
+fi
+if [ ! -x "$wine" ]; then
+  echo "skipped: Wine is not installed (apt-get install wine64)"
+  exit 77
+fi
+if [ "$case_name" = german_help ] &&
+   grep -q '^Intl_LIBRARY:[A-Z]*=.*NOTFOUND' "$windows_build/CMakeCache.txt"; then
+  echo "skipped: the Windows build has no gettext, so its messages are English only"
+  exit 77
+fi
+
+work=$(mktemp -d)
+export WINEDEBUG=-all
+# script/windows's prefix when there is one, else one made for this test.
+cache=${BRAMBLEJOY_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bramblejoy/windows}
+if [ -z "${WINEPREFIX:-}" ] && [ -f "$cache/wine/system.reg" ]; then
+  export WINEPREFIX=$cache/wine
+elif [ -z "${WINEPREFIX:-}" ]; then
+  export WINEPREFIX=$work/wine
+  "$wine" wineboot -i >/dev/null 2>&1
+fi
+finish() {
+  # A prefix of our own goes once Wine has let go of it.
+  if [ "$WINEPREFIX" = "$work/wine" ]; then /usr/lib/wine/wineserver64 -w || true; fi
+  rm -rf "$work"
+}
+trap finish EXIT
+mkdir -p "$work/linux" "$work/windows"
+
+# both ARGS...: the case's run by each build, in its own folder.
+both() {
+  (cd "$work/linux" && "$linux" --headless --disk "$disk" "$@" >stdout 2>stderr) || {
+    cat "$work/linux/stderr"; echo "the Linux build failed"; exit 1; }
+  (cd "$work/windows" && "$wine" "$exe" --headless "$@" >stdout 2>stderr) || {
+    cat "$work/windows/stderr"; echo "bramblejoy.exe failed under Wine"; exit 1; }
+}
+# same FILE...: each file as both builds wrote it.
+same() {
+  local file status=0
+  for file in "$@"; do
+    if [ ! -s "$work/windows/$file" ]; then
+      echo "bramblejoy.exe wrote no $file"; status=1
+    elif ! cmp "$work/linux/$file" "$work/windows/$file"; then
+      echo "$file differs between Linux and Windows"; status=1
+    fi
+  done
+  return $status
+}
+
+case $case_name in
+  trace)
+    both --until 700 --trace t.jsonl
+    same t.jsonl
+    ;;
+  key_storm)
+    # Ten minutes of a child on the keyboard: a key every fifth of a
+    # second from a fixed sequence, Return and Num Lock now and then.
+    awk 'BEGIN {
+      n = split("1 2 3 4 5 6 7 8 a b c m z space left right up down return backspace kp7 5", k, " ")
+      x = 12345
+      for (t = 10; t < 600; t += 0.2) {
+        x = (x * 1103515245 + 12345) % 2147483648
+        if (x % 97 == 0) printf "%.1f numlock %s\n", t, (x % 2 ? "on" : "off")
+        else printf "%.1f %s\n", t, k[1 + int(x / 65536) % n]
+      }
+    }' >"$work/storm.keys"
+    both --until 610 --keys "$work/storm.keys" --trace storm.jsonl
+    same storm.jsonl
+    ;;
+  screens)
+    # The menu, the menu at 330 s, and Match's first question.
+    printf '11 3\n' >"$work/match.keys"
+    both --until 330 --shot 12=menu.png --shot 330=menu330.png
+    same menu.png menu330.png
+    both --until 20 --keys "$work/match.keys" --shot 20=match.png
+    same match.png
+    ;;
+  german_help)
+    (cd "$work/linux" && LANGUAGE=de "$linux" --help >help 2>&1) || true
+    (cd "$work/windows" && LANGUAGE=de "$wine" "$exe" --help 2>&1 | tr -d '\r' >help) || true
+    grep -q . "$work/linux/help" || { echo "the Linux build printed no help"; exit 1; }
+    if cmp -s "$work/linux/help" "$work/windows/help"; then exit 0; fi
+    diff "$work/linux/help" "$work/windows/help" | head -20
+    echo "bramblejoy.exe's German help differs from the Linux build's"
+    exit 1
+    ;;
+  *)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac
