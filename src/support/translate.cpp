@@ -46,10 +46,11 @@ std::filesystem::path CatalogueFolder(const char* argv0) {
 void StartTranslations(const char* argv0) {
   // A language the system has no locale for still chooses the messages:
   // gettext follows LANGUAGE under any locale but C, so the messages'
-  // category falls back on C.UTF-8 rather than C.
-  if (!std::setlocale(LC_MESSAGES, "")) std::setlocale(LC_MESSAGES, "C.UTF-8");
+  // category falls back on C.UTF-8 rather than C. (Unqualified: on Windows
+  // libintl.h puts a setlocale of its own in the C library's place.)
+  if (!::setlocale(LC_MESSAGES, "")) ::setlocale(LC_MESSAGES, "C.UTF-8");
   const std::filesystem::path folder = CatalogueFolder(argv0);
-  if (!folder.empty()) bindtextdomain(kDomain, folder.c_str());
+  if (!folder.empty()) bindtextdomain(kDomain, folder.string().c_str());
   // UTF-8 whatever the character locale: the window's title takes UTF-8,
   // and the character classes stay those of C.
   bind_textdomain_codeset(kDomain, "UTF-8");

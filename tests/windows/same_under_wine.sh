@@ -91,8 +91,8 @@ case $case_name in
     same match.png
     ;;
   german_help)
-    (cd "$work/linux" && LANGUAGE=de "$linux" --help >help 2>&1) || true
-    (cd "$work/windows" && LANGUAGE=de "$wine" "$exe" --help 2>&1 | tr -d '\r' >help) || true
+    (cd "$work/linux" && LANGUAGE=de "$linux" --headless --help >help 2>&1) || true
+    (cd "$work/windows" && LANGUAGE=de "$wine" "$exe" --headless --help 2>&1 | tr -d '\r' >help) || true
     grep -q . "$work/linux/help" || { echo "the Linux build printed no help"; exit 1; }
     if cmp -s "$work/linux/help" "$work/windows/help"; then exit 0; fi
     diff "$work/linux/help" "$work/windows/help" | head -20
