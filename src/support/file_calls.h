@@ -25,6 +25,9 @@ long long ReadAt(int fd, void* buffer, std::size_t count, uint64_t offset);
 
 // Nothing is at `path`, not even a link to nothing.
 bool NothingAt(const std::string& path);
+// Something (a link to nothing too) is seen at `path`: false also when it
+// cannot be looked at.
+bool SomethingAt(const std::string& path);
 
 // What tells one file from every other (through links): the same for two
 // names of one file, nothing for a name with no file.

@@ -31,6 +31,11 @@ bool NothingAt(const std::string& path) {
   return ::lstat(path.c_str(), &look) != 0 && errno == ENOENT;
 }
 
+bool SomethingAt(const std::string& path) {
+  struct stat look {};
+  return ::lstat(path.c_str(), &look) == 0;
+}
+
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
   struct stat st {};
   if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;

@@ -54,6 +54,10 @@ bool NothingAt(const std::string& path) {
   return why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND;
 }
 
+bool SomethingAt(const std::string& path) {
+  return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
   if (path.empty()) return std::nullopt;
   const HANDLE file = LookAt(path);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/translate.h"
 
-#if !defined(__EMSCRIPTEN__) && !BRAMBLEJOY_NO_GETTEXT
+#if !defined(__EMSCRIPTEN__)
 #include <libintl.h>
 
 #include <clocale>
@@ -18,9 +18,9 @@
 
 namespace bj::platform {
 
-#if defined(__EMSCRIPTEN__) || BRAMBLEJOY_NO_GETTEXT
-// The page looks its own texts up (page_text.js), and a Windows build
-// without gettext has none: the program's messages stay English there.
+#if defined(__EMSCRIPTEN__)
+// The page looks its own texts up (page_text.js); the program's messages
+// stay English there.
 void StartTranslations(const char*) {}
 
 const char* Translate(const char* message) {

@@ -18,11 +18,6 @@ if [ ! -x "$wine" ]; then
   echo "skipped: Wine is not installed (apt-get install wine64)"
   exit 77
 fi
-if [ "$case_name" = german_help ] &&
-   grep -q '^Intl_LIBRARY:[A-Z]*=.*NOTFOUND' "$windows_build/CMakeCache.txt"; then
-  echo "skipped: the Windows build has no gettext, so its messages are English only"
-  exit 77
-fi
 
 work=$(mktemp -d)
 export WINEDEBUG=-all

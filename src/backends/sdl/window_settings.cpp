@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/window_settings.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "support/file_calls.h"
 #include "support/printable.h"
 #include "support/settings_file.h"
 #include "support/translate.h"
@@ -20,8 +19,7 @@ constexpr std::string_view kLockKey = "lock";
 
 // Looked at, never opened: a pipe in its place must not block.
 bool Exists(const std::string& path) {
-  struct stat look {};
-  return ::lstat(path.c_str(), &look) == 0;
+  return SomethingAt(path);
 }
 
 // Reads one file's lines over `into`. Returns the keys it set with their
