@@ -3,9 +3,9 @@
 # same_under_wine.sh CASE LINUX_BINARY LINUX_DISK WINDOWS_BUILD
 #
 # Runs one case with the Linux build and with the Windows build's
-# bramblejoy.exe under Wine, and fails unless both wrote the same bytes.
-# The Windows program finds its disk beside itself, as it does when
-# installed. Exits 77 (skipped) when the Windows build or Wine is missing.
+# bramblejoy.exe under Wine (the portable zip's, when the build has one),
+# and fails unless both wrote the same bytes. The Windows program finds its
+# disk and its translations beside itself, as it does when installed. Exits 77 (skipped) when the Windows build or Wine is missing.
 set -euo pipefail
 case_name=$1 linux=$2 disk=$3 windows_build=$4
 exe=$windows_build/bramblejoy.exe
@@ -20,6 +20,13 @@ if [ ! -x "$wine" ]; then
 fi
 
 work=$(mktemp -d)
+# The program as it ships: from the portable zip when there is one.
+zip_file=$(find "$windows_build" -maxdepth 1 -name 'bramblejoy-*-windows-x86_64.zip' | head -n 1)
+if [ -n "$zip_file" ]; then
+  mkdir -p "$work/zip"
+  unzip -q "$zip_file" -d "$work/zip"
+  exe=$(find "$work/zip" -name bramblejoy.exe)
+fi
 export WINEDEBUG=-all
 # script/windows's prefix when there is one, else one made for this test.
 cache=${BRAMBLEJOY_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bramblejoy/windows}
