@@ -101,6 +101,35 @@ case $case_name in
     echo "bramblejoy.exe's German help differs from the Linux build's"
     exit 1
     ;;
+  window_menu)
+    # The window under Wine on an X server of its own shows the menu, the
+    # same picture as the headless menu, scaled.
+    for tool in Xvfb xdotool import; do
+      command -v $tool >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+    done
+    /usr/bin/python3 -c 'import PIL' 2>/dev/null || { echo "skipped: python3-pil is missing"; exit 77; }
+    (cd "$work/linux" && "$linux" --headless --disk "$disk" --until 12 --shot 12=menu.png)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+    xvfb=$!
+    trap 'kill ${program:-} $xvfb 2>/dev/null || true; finish' EXIT
+    for ((i = 0; i < 300; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
+    export DISPLAY=:$(cat "$work/display")
+    (cd "$work/windows" && exec "$wine" "$exe" --mute --scale 2 >stdout 2>stderr) &
+    program=$!
+    # Until the window shows the menu; a minute is only the guard.
+    for ((i = 0; i < 120; i++)); do
+      if import -window root "$work/grab.png" 2>/dev/null &&
+         /usr/bin/python3 "$(dirname "$0")/window_shows.py" "$work/grab.png" \
+           "$work/linux/menu.png" >"$work/why"; then
+        exit 0
+      fi
+      kill -0 $program 2>/dev/null || { cat "$work/windows/stderr"; echo "the window ended"; exit 1; }
+      sleep 0.5
+    done
+    cat "$work/why"
+    echo "the window under Wine did not show the menu within a minute"
+    exit 1
+    ;;
   *)
     echo "unknown case $case_name"
     exit 2
