@@ -12,7 +12,8 @@ namespace bj::platform {
 std::string FileClash(std::span<const NamedFile> inputs, std::span<const NamedFile> outputs) {
   std::vector<std::pair<const NamedFile*, FileIdentity>> seen;
   for (const NamedFile& input : inputs) {
-    if (const std::optional<FileIdentity> id = IdentityOf(input.path)) seen.push_back({&input, *id});
+    if (const std::optional<FileIdentity> id = IdentityOf(input.path))
+      seen.push_back({&input, *id});
   }
   const std::size_t input_count = seen.size();
   for (const NamedFile& output : outputs) {

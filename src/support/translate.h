@@ -51,7 +51,8 @@ int Print(char* into, std::size_t size, const char* format, Arguments... argumen
 // change their order).
 template <typename... Values>
 std::string Formatted(const char* format, const Values&... values) {
-  const int size = formatted_detail::Print(nullptr, 0, format, formatted_detail::Argument(values)...);
+  const int size =
+      formatted_detail::Print(nullptr, 0, format, formatted_detail::Argument(values)...);
   if (size <= 0) return size == 0 ? std::string() : std::string(format);
   std::string text(static_cast<std::size_t>(size), '\0');
   formatted_detail::Print(text.data(), text.size() + 1, format,

@@ -34,11 +34,11 @@ if [ -z "${WINEPREFIX:-}" ] && [ -f "$cache/wine/system.reg" ]; then
   export WINEPREFIX=$cache/wine
 elif [ -z "${WINEPREFIX:-}" ]; then
   export WINEPREFIX=$work/wine
-  "$wine" wineboot -i >/dev/null 2>&1
+  { "$wine" wineboot -i && /usr/lib/wine/wineserver64 -w; } >/dev/null 2>&1
 fi
 finish() {
-  # A prefix of our own goes once Wine has let go of it.
-  if [ "$WINEPREFIX" = "$work/wine" ]; then /usr/lib/wine/wineserver64 -w || true; fi
+  # A prefix of our own goes with its server.
+  if [ "$WINEPREFIX" = "$work/wine" ]; then /usr/lib/wine/wineserver64 -k || true; fi
   rm -rf "$work"
 }
 trap finish EXIT
@@ -114,6 +114,12 @@ case $case_name in
     trap 'kill ${program:-} $xvfb 2>/dev/null || true; finish' EXIT
     for ((i = 0; i < 300; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
     export DISPLAY=:$(cat "$work/display")
+    # A prefix of its own: Wine's desktop belongs to the display that its
+    # server first met, and the other cases share theirs without one.
+    if [ -f "$WINEPREFIX/system.reg" ] && [ "$WINEPREFIX" != "$work/wine" ]; then
+      cp -a "$WINEPREFIX" "$work/wine"
+    fi
+    export WINEPREFIX=$work/wine
     (cd "$work/windows" && exec "$wine" "$exe" --mute --scale 2 >stdout 2>stderr) &
     program=$!
     # Until the window shows the menu; a minute is only the guard.
