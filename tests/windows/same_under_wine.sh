@@ -136,6 +136,36 @@ case $case_name in
     echo "the window under Wine did not show the menu within a minute"
     exit 1
     ;;
+  installer)
+    # Run silently in a prefix of its own, the installer leaves a program
+    # that tells its version; its uninstaller leaves nothing of it.
+    setup=$(find "$windows_build" -maxdepth 1 -name 'bramblejoy-*-windows-x86_64-setup.exe' | head -n 1)
+    [ -n "$setup" ] || { echo "skipped: no installer in $windows_build"; exit 77; }
+    if [ "$WINEPREFIX" != "$work/wine" ]; then cp -a "$WINEPREFIX" "$work/wine"; fi
+    export WINEPREFIX=$work/wine
+    server=/usr/lib/wine/wineserver64
+    drive=$WINEPREFIX/drive_c
+    # What is there, less the temporary folders, which the uninstaller
+    # runs from and the system empties.
+    files() { find "$drive" -ipath '*/temp' -prune -o -print | LC_ALL=C sort; }
+    files >"$work/before"
+    "$wine" "$setup" /S >/dev/null 2>&1
+    "$server" -w
+    installed="$drive/Program Files/Bramblejoy"
+    [ -f "$installed/bramblejoy.exe" ] || { echo "nothing was installed in Program Files"; exit 1; }
+    version=${setup##*/bramblejoy-}
+    version=${version%-windows-x86_64-setup.exe}
+    told=$("$wine" "C:\\Program Files\\Bramblejoy\\bramblejoy.exe" --version 2>&1 | tr -d '\r')
+    [ "$told" = "bramblejoy $version" ] || { echo "the installed program says '$told'"; exit 1; }
+    "$wine" "C:\\Program Files\\Bramblejoy\\uninstall.exe" /S >/dev/null 2>&1
+    # The uninstaller goes on from a copy of itself: done when Wine is.
+    "$server" -w
+    files >"$work/after"
+    if ! diff "$work/before" "$work/after"; then echo "the uninstaller left the files above"; exit 1; fi
+    if grep -q 'Uninstall\\\\Bramblejoy' "$WINEPREFIX/system.reg"; then
+      echo "the uninstaller left its entry in Apps & features"; exit 1
+    fi
+    ;;
   *)
     echo "unknown case $case_name"
     exit 2
