@@ -16,7 +16,7 @@ packages_test=(googletest libgtest-dev xvfb xdotool x11-apps x11-utils openbox i
                appstream appstream-util desktop-file-utils mandoc man-db)
 packages_web=(emscripten nodejs)
 packages_package=(dpkg-dev debhelper lintian)
-packages_windows=(mingw-w64 wine64 nsis dpkg-dev zip)
+packages_windows=(mingw-w64 wine64 nsis dpkg-dev zip unzip)
 packages_bench=(xvfb xdotool libx11-dev dosbox nasm valgrind nodejs chromium)
 
 # install_packages PURPOSE...: installs the missing packages of every
