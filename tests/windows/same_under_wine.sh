@@ -113,7 +113,8 @@ case $case_name in
     xvfb=$!
     trap 'kill ${program:-} $xvfb 2>/dev/null || true; finish' EXIT
     for ((i = 0; i < 300; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
-    export DISPLAY=:$(cat "$work/display")
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
     # A prefix of its own: Wine's desktop belongs to the display that its
     # server first met, and the other cases share theirs without one.
     if [ -f "$WINEPREFIX/system.reg" ] && [ "$WINEPREFIX" != "$work/wine" ]; then
