@@ -69,7 +69,6 @@ if(BRAMBLEJOY_TESTS)
   target_compile_definitions(bramblejoy_test_support PUBLIC
     BRAMBLEJOY_BUILD_DIR="${CMAKE_BINARY_DIR}"
     BRAMBLEJOY_APP_ID="${BRAMBLEJOY_APP_ID}"
-    BRAMBLEJOY_CMAKE="${CMAKE_COMMAND}"
-    BRAMBLEJOY_VERSION="${PROJECT_VERSION}")
+    BRAMBLEJOY_CMAKE="${CMAKE_COMMAND}")
   add_dependencies(bramblejoy_test_support icons translations)
 endif()

@@ -16,11 +16,8 @@
 #include "support/input_file.h"
 #include "support/output_file.h"
 #include "support/printable.h"
+#include "support/program_version.h"
 #include "support/translate.h"
-
-#ifndef BRAMBLEJOY_VERSION
-#define BRAMBLEJOY_VERSION "unknown"
-#endif
 
 namespace bj::report {
 namespace {
@@ -120,7 +117,7 @@ int RunReport(int argc, char** argv) {
     if (const std::optional<std::string> bytes = file.ReadAll())
       image.assign(bytes->begin(), bytes->end());
   }
-  const ReplayBase base = BaseFor(BRAMBLEJOY_VERSION, std::move(image));
+  const ReplayBase base = BaseFor(platform::ProgramVersion(), std::move(image));
   std::string problem;
   const std::optional<DiaryReport> report = ReportOnDiary(o.diary, base, problem);
   if (!report) return Fail(problem, kRunFailed);

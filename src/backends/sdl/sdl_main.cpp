@@ -28,11 +28,8 @@
 #include "host/session.h"
 #include "support/file_clash.h"
 #include "support/printable.h"
+#include "support/program_version.h"
 #include "support/translate.h"
-
-#ifndef BRAMBLEJOY_VERSION
-#define BRAMBLEJOY_VERSION "unknown"
-#endif
 
 namespace bj::platform {
 namespace {
@@ -165,7 +162,7 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
     host.Notice(problem);
   };
   if (const std::string problem =
-          records.Open(pc, {options.record, options.trace, options.diary}, BRAMBLEJOY_VERSION,
+          records.Open(pc, {options.record, options.trace, options.diary}, ProgramVersion(),
                        disk_sha256, RecordedSettings(options.gentle.launch), failed);
       !problem.empty()) {
     Say(problem);
@@ -217,7 +214,7 @@ int RunWindowed(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    std::printf("bramblejoy %s\n", BRAMBLEJOY_VERSION);
+    std::printf("bramblejoy %s\n", ProgramVersion().c_str());
     return 0;
   }
   const DiskChoice disk =
