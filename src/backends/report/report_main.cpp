@@ -52,8 +52,12 @@ struct ReportOptions {
   bool help = false;
 };
 
-int Fail(const std::string& message, int status) {
+void Warn(const std::string& message) {
   std::fprintf(stderr, "bramblejoy: %s\n", message.c_str());
+}
+
+int Fail(const std::string& message, int status) {
+  Warn(message);
   return status;
 }
 
@@ -110,7 +114,7 @@ int RunReport(int argc, char** argv) {
   const platform::DiskChoice disk =
       platform::ChooseDisk(o.disk, argc > 0 ? argv[0] : nullptr, _("name one with --disk"));
   if (!disk.refusal.empty()) return Fail(disk.refusal, kRunFailed);
-  if (!disk.warning.empty()) Fail(disk.warning, 0);
+  if (!disk.warning.empty()) Warn(disk.warning);
 
   std::vector<uint8_t> image;
   if (const platform::InputFile file(disk.path); file.ok()) {
