@@ -76,6 +76,7 @@ int RunHeadless(int argc, char** argv) {
   if (options.help) {
     std::fputs(_(kHeadlessUsage), stdout);
     std::fputs(_(kHeadlessSettingsUsage), stdout);
+    std::fputs(_(kPracticeUsage), stdout);
     return 0;
   }
 

@@ -211,6 +211,7 @@ int RunWindowed(int argc, char** argv) {
   if (options.help) {
     std::fputs(_(kWindowUsage), stdout);
     std::fputs(_(kWindowSettingsUsage), stdout);
+    std::fputs(_(kPracticeUsage), stdout);
     return 0;
   }
   if (options.version) {
