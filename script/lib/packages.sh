@@ -7,7 +7,7 @@
 #
 # Purposes: run (build and start the program), test (the test suite and its
 # checks), web (the browser edition), package (the Debian package), bench
-# (the benchmarks), arm (the ARM cross builds and their tests).
+# (the benchmarks), arm (the ARM packages and their tests).
 
 packages_run=(build-essential cmake pkg-config libsdl2-dev libpng-dev libx11-dev gettext po4a)
 packages_test=(googletest libgtest-dev xvfb xdotool x11-apps x11-utils openbox imagemagick sox
@@ -16,10 +16,9 @@ packages_test=(googletest libgtest-dev xvfb xdotool x11-apps x11-utils openbox i
                appstream appstream-util desktop-file-utils mandoc man-db)
 packages_web=(emscripten nodejs)
 packages_package=(dpkg-dev debhelper lintian)
-# The ARM cross builds: Debian's multiarch cross toolchains, the target's
-# libraries beside the machine's own, and qemu-user to run what they build.
-packages_arm=(crossbuild-essential-arm64 crossbuild-essential-armhf qemu-user-static
-              libpng-dev:arm64 libpng-dev:armhf)
+# The ARM packages' cross builds (script/package --arch adds the target's
+# libraries) and qemu-user to run what they build.
+packages_arm=(crossbuild-essential-arm64 crossbuild-essential-armhf qemu-user-static)
 packages_bench=(xvfb xdotool libx11-dev dosbox nasm valgrind nodejs chromium)
 
 # install_packages PURPOSE...: installs the missing packages of every
@@ -36,15 +35,6 @@ install_packages() {
   ((${#missing[@]})) || return 0
   local sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
-  # A library of another architecture (libpng-dev:arm64) needs that
-  # architecture known to dpkg first.
-  local arch
-  for p in "${missing[@]}"; do
-    arch=${p##*:}
-    if [ "$arch" != "$p" ] && ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
-      $sudo dpkg --add-architecture "$arch"
-    fi
-  done
   . script/lib/progress.sh
   local log
   log=$(mktemp "${TMPDIR:-/tmp}/bramblejoy-install.XXXXXX")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Whether the headless runner cross-built for an ARM processor behaves as
+# Whether the program cross-built for an ARM processor behaves as
 # the native build does: run under qemu-user, the trace of the first 700
 # seconds, three one-hour key storms, the menu, Match and Draw screens and
 # a WAV file of the title's tunes must be byte for byte the native ones.
