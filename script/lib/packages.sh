@@ -15,7 +15,7 @@ packages_test=(googletest libgtest-dev xvfb xdotool x11-apps x11-utils openbox i
                nodejs chromium
                appstream appstream-util desktop-file-utils mandoc man-db)
 packages_web=(emscripten nodejs)
-packages_package=(dpkg-dev debhelper lintian)
+packages_package=(dpkg-dev debhelper lintian autopkgtest mmdebstrap)
 # The ARM packages' cross builds (script/package --arch adds the target's
 # libraries) and qemu-user to run what they build.
 packages_arm=(crossbuild-essential-arm64 crossbuild-essential-armhf qemu-user-static)
