@@ -16,9 +16,10 @@ OutputFile::OutputFile(std::string path, Creation creation) : path_(std::move(pa
   // Not blocking on a pipe with no reader (which would wait for one for
   // ever); once open, writes wait for the reader as usual.
   const bool private_new = creation == Creation::kNewPrivate;
+  const bool new_file = creation != Creation::kReplace;
   const int fd = ::open(path_.c_str(),
                         O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
-                            (private_new ? O_EXCL | O_NOFOLLOW : O_TRUNC),
+                            (new_file ? O_EXCL | O_NOFOLLOW : O_TRUNC),
                         private_new ? 0600 : 0666);
   if (fd < 0) {
     unread_pipe_ = errno == ENXIO;

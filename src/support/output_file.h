@@ -25,10 +25,11 @@ struct OutputFailed {
 class OutputFile {
  public:
   // How the file is made: over whatever has the name (a user's --trace
-  // into a pipe or /dev/null included), or as a new file the user alone
-  // reads and writes (0600 whatever the umask), never over a file or a
-  // link that is there already.
-  enum class Creation { kReplace, kNewPrivate };
+  // into a pipe or /dev/null included), or as a new file, never over a
+  // file or a link that is there already: one for all to read (as the
+  // umask allows) or one the user alone reads and writes (0600 whatever
+  // the umask).
+  enum class Creation { kReplace, kNew, kNewPrivate };
   explicit OutputFile(std::string path, Creation creation = Creation::kReplace);
   // Not finished: closed and removed.
   ~OutputFile();
@@ -57,7 +58,7 @@ class OutputFile {
   // kept, rather than removed; a finished file is still reported failed.
   void KeepFlushedOnFailure() { keep_flushed_ = true; }
 
-  // A kNewPrivate file not made because the name was taken.
+  // A new file not made because the name was taken.
   bool NameTaken() const { return !file_ && error_ == EEXIST; }
 
   // "cannot write PATH: REASON", for the last failure.
