@@ -124,6 +124,7 @@ var BramblejoyDiary = (function () {
       .sort((a, b) => (a.file < b.file ? -1 : a.file > b.file ? 1 : 0));
   }
 
+  // `text`: a string or a Blob.
   function download(file, text, type) {
     const link = document.createElement('a');
     link.download = file;
@@ -145,6 +146,7 @@ var BramblejoyDiary = (function () {
     }
   }
 
+  // A button of the page's bar (the picture's use it too).
   function button(id, text, title, action) {
     const b = document.createElement('button');
     b.id = id;
@@ -257,5 +259,5 @@ var BramblejoyDiary = (function () {
     }
   }
 
-  return { asked, line, recordings, download, forget, report };
+  return { asked, line, recordings, download, button, forget, report };
 })();

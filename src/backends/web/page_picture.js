@@ -31,14 +31,7 @@ var BramblejoyPicture = (function () {
   function save(canvas) {
     const name = fileName(new Date());
     scaled(canvas).toBlob((blob) => {
-      if (!blob) return;
-      const link = document.createElement('a');
-      link.download = name;
-      link.href = URL.createObjectURL(blob);
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+      if (blob) BramblejoyDiary.download(name, blob, 'image/png');
     }, 'image/png');
   }
 
@@ -55,20 +48,8 @@ var BramblejoyPicture = (function () {
     return picture.decode().catch(() => {});
   }
 
-  function button(id, text, title, action) {
-    const b = document.createElement('button');
-    b.id = id;
-    b.type = 'button';
-    b.textContent = text;
-    b.title = title;
-    b.addEventListener('click', (event) => {
-      event.currentTarget.blur();  // so that keys go to the program
-      action();
-    });
-    return b;
-  }
-
   function start(bar, canvas) {
+    const button = BramblejoyDiary.button;
     const before = document.getElementById('full');
     bar.insertBefore(button('save-picture', tr('Save picture'),
       tr('Download the picture on the screen'), () => save(canvas)), before);
