@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/picture_keep.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -42,18 +46,32 @@ KeptPictureFile KeepPicture(const uint8_t* video, const std::string& folder, con
     return {"", Formatted(_("cannot keep the picture in %s: it is not a folder that can be made"),
                           Printable(folder))};
   }
-  const IndexedImage image = KeptPicture(video);
-  for (int n = 1;; ++n) {
-    OutputFile file((std::filesystem::path(folder) / KeptPictureName(at, n)).string(),
-                    OutputFile::Creation::kNew);
-    if (file.NameTaken()) continue;
+  // Written whole under a name of its own first, then linked to the first
+  // free name: the picture appears complete or not at all, and a link
+  // never replaces a file already there.
+  const std::filesystem::path base(folder);
+  const std::string part = (base / ("." + KeptPictureName(at) + ".part")).string();
+  {
+    OutputFile file(part, OutputFile::Creation::kNew);
     if (!file.ok()) return {"", file.Problem()};
-    if (!WritePngStream(file.stream(), image, kPalette)) {
+    if (!WritePngStream(file.stream(), KeptPicture(video), kPalette)) {
       file.Abandon();
       return {"", file.Problem()};
     }
     if (!file.Finish()) return {"", file.Problem()};
-    return {file.path(), ""};
+  }
+  for (int n = 1;; ++n) {
+    const std::string path = (base / KeptPictureName(at, n)).string();
+    if (::link(part.c_str(), path.c_str()) == 0) {
+      ::unlink(part.c_str());
+      return {path, ""};
+    }
+    if (errno != EEXIST) {
+      const std::string reason = std::strerror(errno);
+      ::unlink(part.c_str());
+      // TRANSLATORS: %1$s is the file, %2$s the system's reason.
+      return {"", Formatted(_("cannot write %1$s: %2$s"), path, reason)};
+    }
   }
 }
 
