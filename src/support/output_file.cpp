@@ -12,16 +12,23 @@
 
 namespace bj::platform {
 
-OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
+OutputFile::OutputFile(std::string path, Creation creation) : path_(std::move(path)) {
   // Not blocking on a pipe with no reader (which would wait for one for
   // ever); once open, writes wait for the reader as usual.
-  const int fd =
-      ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  const bool private_new = creation == Creation::kNewPrivate;
+  const bool new_file = creation != Creation::kReplace;
+  const int fd = ::open(path_.c_str(),
+                        O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
+                            (new_file ? O_EXCL | O_NOFOLLOW : O_TRUNC),
+                        private_new ? 0600 : 0666);
   if (fd < 0) {
     unread_pipe_ = errno == ENXIO;
     NoteError();
     return;
   }
+  // The umask takes bits away from 0600 but cannot widen it; a strict one
+  // must not leave the owner unable to read the file back.
+  if (private_new) ::fchmod(fd, 0600);
   const int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   file_ = ::fdopen(fd, "wb");

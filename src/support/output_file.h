@@ -8,6 +8,7 @@
 // The open never blocks: a pipe that nothing reads is refused at once.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -23,7 +24,13 @@ struct OutputFailed {
 
 class OutputFile {
  public:
-  explicit OutputFile(std::string path);
+  // How the file is made: over whatever has the name (a user's --trace
+  // into a pipe or /dev/null included), or as a new file, never over a
+  // file or a link that is there already: one for all to read (as the
+  // umask allows) or one the user alone reads and writes (0600 whatever
+  // the umask).
+  enum class Creation { kReplace, kNew, kNewPrivate };
+  explicit OutputFile(std::string path, Creation creation = Creation::kReplace);
   // Not finished: closed and removed.
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
@@ -50,6 +57,9 @@ class OutputFile {
   // handed over (whole lines, when the writer flushes after each) and
   // kept, rather than removed; a finished file is still reported failed.
   void KeepFlushedOnFailure() { keep_flushed_ = true; }
+
+  // A new file not made because the name was taken.
+  bool NameTaken() const { return !file_ && error_ == EEXIST; }
 
   // "cannot write PATH: REASON", for the last failure.
   std::string Problem() const;

@@ -44,6 +44,13 @@ SdlKeyResult SdlKeyTranslator::Press(const SdlKeyPress& press, bool num_lock) {
     result.toggle_fullscreen = !press.repeat;
     return result;
   }
+  // By the layout's letter, Shift or not; not with Alt (AltGr makes
+  // characters on some layouts).
+  if (ctrl && !alt && (press.keycode == SDLK_s || press.keycode == SDLK_p)) {
+    if (!press.repeat)
+      result.keep = press.keycode == SDLK_s ? PictureAsked::kSave : PictureAsked::kPrint;
+    return result;
+  }
   if (press.scancode == SDL_SCANCODE_NUMLOCKCLEAR) {
     result.toggle_num_lock = !press.repeat;
     return result;
