@@ -12,14 +12,25 @@
 
 namespace bj::platform {
 
-OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
+OutputFile::OutputFile(std::string path, FinalLink link) : path_(std::move(path)) {
   // Not blocking on a pipe with no reader (which would wait for one for
-  // ever); once open, writes wait for the reader as usual.
-  const int fd =
-      ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  // ever); once open, writes wait for the reader as usual. Not emptied
+  // yet: only a regular file is, once it is known to be one.
+  const int fd = ::open(path_.c_str(),
+                        O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
+                            (link == FinalLink::kRefuse ? O_NOFOLLOW : 0),
+                        0666);
   if (fd < 0) {
     unread_pipe_ = errno == ENXIO;
+    final_link_ = errno == ELOOP && link == FinalLink::kRefuse;
     NoteError();
+    return;
+  }
+  struct stat opened {};
+  regular_ = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+  if (regular_ && ::ftruncate(fd, 0) != 0) {
+    NoteError();
+    ::close(fd);
     return;
   }
   const int flags = ::fcntl(fd, F_GETFL);
@@ -30,8 +41,6 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
     ::close(fd);
     return;
   }
-  struct stat opened {};
-  regular_ = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
 }
 
 OutputFile::~OutputFile() {
@@ -114,8 +123,9 @@ void OutputFile::Abandon() {
 std::string OutputFile::Problem() const {
   // TRANSLATORS: %1$s is the file, %2$s the system's reason.
   return Formatted(_("cannot write %1$s: %2$s"), path_,
-                   unread_pipe_ ? _("it is a pipe that nothing is reading")
-                                : std::strerror(error_ != 0 ? error_ : EIO));
+                   unread_pipe_   ? _("it is a pipe that nothing is reading")
+                   : final_link_ ? _("it is a symbolic link; name the file itself")
+                                 : std::strerror(error_ != 0 ? error_ : EIO));
 }
 
 }  // namespace bj::platform

@@ -6,6 +6,8 @@
 // device such as /dev/null or /dev/full stays. A record written line by
 // line (a recording of keys) may instead keep what it wrote whole.
 // The open never blocks: a pipe that nothing reads is refused at once.
+// Only a regular file is emptied on opening; a device or a pipe is
+// written as it is.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +25,10 @@ struct OutputFailed {
 
 class OutputFile {
  public:
-  explicit OutputFile(std::string path);
+  // kRefuse: a final symbolic link is not followed, and the open fails
+  // (a report must not write through a link planted in its place).
+  enum class FinalLink { kFollow, kRefuse };
+  explicit OutputFile(std::string path, FinalLink link = FinalLink::kFollow);
   // Not finished: closed and removed.
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
@@ -63,6 +68,7 @@ class OutputFile {
   bool regular_ = false;  // removed on failure only then
   int error_ = 0;         // the first errno of a failure
   bool unread_pipe_ = false;
+  bool final_link_ = false;  // refused: the path is a symbolic link
   bool keep_flushed_ = false;
   uint64_t written_ = 0;  // bytes handed to the stream
   uint64_t flushed_ = 0;  // of them, bytes the system took at the last Flush

@@ -13,6 +13,7 @@
 #include "backends/report/report_page.h"
 #include "host/disk_image_check.h"
 #include "support/command_line.h"
+#include "support/file_clash.h"
 #include "support/input_file.h"
 #include "support/output_file.h"
 #include "support/printable.h"
@@ -56,7 +57,7 @@ struct ReportOptions {
 };
 
 int Fail(const std::string& message, int status) {
-  std::fprintf(stderr, "bramblejoy: %s\n", message.c_str());
+  std::fprintf(stderr, "bramblejoy: %s\n", platform::PrintableLine(message).c_str());
   return status;
 }
 
@@ -71,6 +72,21 @@ bool Inside(const std::string& file, const std::string& folder) {
     if (p == p.parent_path()) break;
   }
   return false;
+}
+
+// What the report reads, for the check that --out is none of it: the
+// disk, the diary's folder itself and everything in it, down to the
+// pupils' folders of a class and what they hold.
+std::vector<platform::NamedFile> ReportInputs(const std::string& disk, const std::string& diary) {
+  namespace fs = std::filesystem;
+  std::vector<platform::NamedFile> inputs = {{"--disk", disk}, {"--report", diary}};
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(diary, error), end; !error && it != end;
+       it.increment(error)) {
+    inputs.push_back({"--report", it->path().string()});
+    if (it.depth() >= 1) it.disable_recursion_pending();
+  }
+  return inputs;
 }
 
 }  // namespace
@@ -131,7 +147,12 @@ int RunReport(int argc, char** argv) {
     }
     return 0;
   }
-  platform::OutputFile file(o.out);
+  const platform::NamedFile out[] = {{"--out", o.out}};
+  if (const std::string clash = platform::FileClash(ReportInputs(disk.path, o.diary), out);
+      !clash.empty()) {
+    return Fail(clash, kUsageError);
+  }
+  platform::OutputFile file(o.out, platform::OutputFile::FinalLink::kRefuse);
   if (!file.ok() || !file.Write(text.data(), text.size()) || !file.Finish()) {
     return Fail(file.Problem(), kRunFailed);
   }
