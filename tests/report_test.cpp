@@ -162,6 +162,32 @@ TEST(Report, ReplaysASessionWithTheSettingsItStartedWith) {
   EXPECT_NE(ReplayRecording(unknown, Base()).reason, "");
 }
 
+// A byte-order mark before the first line (a Windows editor's save) is
+// skipped by every reader alike: the report replays the recording as it
+// replays it without one, and the headless runner starts as the first
+// line's settings say.
+TEST(Report, ARecordingWithAByteOrderMarkReadsAsOneWithout) {
+  std::string text = Recording("", 60, BRAMBLEJOY_VERSION);
+  text.insert(text.find('\n'), " settings: start-activity=3");
+  const ReplayBase base = BaseFor(BRAMBLEJOY_VERSION, Base().disk_image);
+  const Replayed plain = ReplayRecording(text, base);
+  const Replayed marked = ReplayRecording("\xEF\xBB\xBF" + text, base);
+  ASSERT_EQ(marked.reason, "");
+  EXPECT_EQ(marked.end, plain.end);
+  const SessionFigures f = CountSession(marked.events, marked.end);
+  EXPECT_EQ(f.activities.count(static_cast<int>(ActivityId::kMatch)), 1u);
+
+  const testing::ScratchFolder scratch("report_bom");
+  std::ofstream(scratch / "marked.keys", std::ios::binary) << "\xEF\xBB\xBF" + text;
+  const std::string command = "cd '" + scratch.path().string() + "' && '" + BRAMBLEJOY_BINARY +
+                              "' --headless --disk '" + BRAMBLEJOY_TEST_IMAGE +
+                              "' --keys marked.keys --until 30 --trace t.jsonl";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  // Match (activity 2) entered straight after the title, as in the report.
+  EXPECT_NE(testing::FileText(scratch / "t.jsonl").find(R"("ev":"activity","id":2,"enter":true)"),
+            std::string::npos);
+}
+
 // The counting alone, on event lists a replay would not give so plainly.
 TEST(Report, CountsEventListsAtTheirTimes) {
   using namespace event;
@@ -239,6 +265,9 @@ TEST(Report, RefusesWhatItCannotReplayWithItsReason) {
       {"a damaged line", Recording("20 6\n21 frobnicate\n", 30), "damaged (line 3: unknown key"},
       {"a session of a year", Recording("20 6\n", 365 * 24 * 3600.0), "longer than the report"},
       {"a key a year on", Recording("20 6\n31536000 6\n", 0), "longer than the report"},
+      {"an end before the start", Recording("20 6\n", 0) + "# ended at -5\n", "damaged"},
+      {"an end that is no number", Recording("20 6\n", 0) + "# ended at nan\n", "damaged"},
+      {"an end of no time at all", Recording("20 6\n", 0) + "# ended at \n", "damaged"},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.what);

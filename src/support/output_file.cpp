@@ -123,7 +123,7 @@ void OutputFile::Abandon() {
 std::string OutputFile::Problem() const {
   // TRANSLATORS: %1$s is the file, %2$s the system's reason.
   return Formatted(_("cannot write %1$s: %2$s"), path_,
-                   unread_pipe_   ? _("it is a pipe that nothing is reading")
+                   unread_pipe_  ? _("it is a pipe that nothing is reading")
                    : final_link_ ? _("it is a symbolic link; name the file itself")
                                  : std::strerror(error_ != 0 ? error_ : EIO));
 }

@@ -14,6 +14,7 @@
 #include "host/disk_image_check.h"
 #include "host/disk_image_file.h"
 #include "host/json_trace.h"
+#include "host/key_recorder.h"
 #include "host/sound_hold.h"
 #include "shell/run_program.h"
 #include "support/file_clash.h"
@@ -80,7 +81,7 @@ std::string OtherDisk(const KeyScriptResult& script, const std::string& disk_pat
 // A recording starts the program as its session did: the settings its
 // first line names apply, except those the command line gives.
 std::string TakeRecordedSettings(std::string_view script, HeadlessOptions& options) {
-  const std::string_view first = script.substr(0, script.find('\n'));
+  const std::string_view first = RecordingFirstLine(script);
   if (!first.starts_with("#")) return "";
   for (const auto& [name, value] : SettingsOfRecording(first)) {
     if (!IsGentleSetting(name)) {
