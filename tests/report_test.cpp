@@ -43,6 +43,7 @@ std::string Recording(const std::string& keys, double end, const std::string& ve
 struct Expected {
   double seconds;
   int questions, first_try, after_wrong, unanswered, level, hints;
+  int start_level, menu_level;  // the lesson's number at the start, the menu's Level
 };
 
 struct ReplayCase {
@@ -65,25 +66,26 @@ TEST(Report, CountsReplayedSessionsAsTheirTracesShow) {
        "20 6\n24.2 2\n30.4 1\n36.7 3\n43.0 2\n49.3 3\n55 return\n",
        60,
        ActivityId::kCount,
-       {55.000 - 20.056937, 6, 5, 0, 1, 2, 0},
+       {55.000 - 20.056937, 6, 5, 0, 1, 2, 0, 1, 1},
        {},
        {}},
       // Letters entered at 20.056937: W (Q, then W), S (Q, Z: the capital
-      // shown, then S), X right away, B waiting at the Return at 55.
+      // shown, then S), X right away, B waiting at the Return at 55; the
+      // lesson shows them as small letters.
       {"wrong then right, and a Letters hint",
        "20 4\n24.1 q\n29.1 w\n34.3 q\n39.3 z\n44.3 s\n49.5 x\n55 return\n",
        60,
        ActivityId::kLetters,
-       {55.000 - 20.056937, 4, 1, 2, 1, 0, 1},
-       {{"S", 1}, {"W", 1}},
-       {{"S", {{"Q", 1}, {"Z", 1}}}, {"W", {{"Q", 1}}}}},
+       {55.000 - 20.056937, 4, 1, 2, 1, 0, 1, 0, 1},
+       {{"s", 1}, {"w", 1}},
+       {{"s", {{"Q", 1}, {"Z", 1}}}, {"w", {{"Q", 1}}}}},
       // Match entered at 20.056937: 3 right, then 2 (asked at 25.268953)
       // left with Return at 28; Match starts at level 1 from Level 1.
       {"a round left with Return",
        "20 3\n24.1 3\n28 return\n",
        40,
        ActivityId::kMatch,
-       {28.000 - 20.056937, 2, 1, 0, 1, 1, 0},
+       {28.000 - 20.056937, 2, 1, 0, 1, 1, 0, 1, 1},
        {},
        {}},
       // The demonstration starts at 109.189057 and goes through Draw,
@@ -95,18 +97,28 @@ TEST(Report, CountsReplayedSessionsAsTheirTracesShow) {
        "150 3\n174.2 3\n178 2\n185 return\n",
        190,
        ActivityId::kMatch,
-       {185.000 - 174.808829, 2, 1, 0, 1, 1, 0},
+       {185.000 - 174.808829, 2, 1, 0, 1, 1, 0, 1, 1},
        {},
        {}},
-      // Level 3, then Sequence entered at 24.056930 (level 20): 20 typed
-      // 2, 1 (wrong), 0; 83 right; 26 waiting at the Return at 50.
+      // Level 3, then Sequence entered at 24.056930 (its number 20, from
+      // the menu's Level 3): 20 typed 2, 1 (wrong), 0; 83 right; 26
+      // waiting at the Return at 50.
       {"two-digit answers",
        "20 9\n22 9\n24 7\n28.1 2\n33.1 1\n38.1 0\n43.0 8\n44.0 3\n50 return\n",
        55,
        ActivityId::kSequence,
-       {50.000 - 24.056930, 3, 1, 1, 1, 20, 0},
+       {50.000 - 24.056930, 3, 1, 1, 1, 20, 0, 20, 3},
        {{"20", 1}},
        {{"20", {{"1", 1}}}}},
+      // Add entered at 20.056937 asks 7 + 1 (shown so, answer 8): 1 is
+      // wrong, 8 right, then the next sum waits at the Return at 30.
+      {"a sum as the child saw it",
+       "20 8\n24 1\n26 8\n30 return\n",
+       35,
+       ActivityId::kAdd,
+       {30.000 - 20.056937, 2, 0, 1, 1, 1, 0, 1, 1},
+       {{"7 + 1", 1}},
+       {{"7 + 1", {{"1", 1}}}}},
   };
   for (const ReplayCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -126,6 +138,8 @@ TEST(Report, CountsReplayedSessionsAsTheirTracesShow) {
     EXPECT_EQ(a.unanswered, c.expected.unanswered);
     EXPECT_EQ(a.level, c.expected.level);
     EXPECT_EQ(a.hints, c.expected.hints);
+    EXPECT_EQ(a.start_level, c.expected.start_level);
+    EXPECT_EQ(a.menu_level, c.expected.menu_level);
     EXPECT_EQ(f.missed.count(id) ? f.missed.at(id) : decltype(c.missed)(), c.missed);
     EXPECT_EQ(f.instead.count(id) ? f.instead.at(id) : decltype(c.instead)(), c.instead);
   }
@@ -304,7 +318,7 @@ TEST(Report, ADiaryGivesOneSessionPerRecordingAndListsTheUnreadable) {
             "    {\"file\": \"2026-12-21_09-00-00.keys\", \"start\": \"2026-12-21T09:00:00\", "
             "\"minutes\": 0.13, \"activities\": {\n"
             "      \"Match\": {\"minutes\": 0.13, \"questions\": 2, \"first_try\": 1, "
-            "\"after_wrong\": 0, \"unanswered\": 1, \"level\": 1}\n"
+            "\"after_wrong\": 0, \"unanswered\": 1, \"level\": 1, \"menu_level\": 1}\n"
             "    }}\n"
             "  ],\n"
             "  \"unreadable\": [\n"

@@ -16,7 +16,10 @@ std::string ActivityJson(int id, const ActivityFigures& a) {
                     ", \"first_try\": " + std::to_string(a.first_try) +
                     ", \"after_wrong\": " + std::to_string(a.after_wrong) +
                     ", \"unanswered\": " + std::to_string(a.unanswered);
-  if (HasLevels(id)) out += ", \"level\": " + std::to_string(a.level);
+  if (HasLevels(id)) {
+    out += ", \"level\": " + std::to_string(a.level) +
+           ", \"menu_level\": " + std::to_string(a.menu_level);
+  }
   return out + "}";
 }
 
