@@ -216,7 +216,7 @@ TEST(Report, CountsEventListsAtTheirTimes) {
   };
   const std::vector<ListCase> cases = {
       {"the session ends in a question",
-       {{at(1), Activity{kCount, true}}, {at(2), Question{kCount, "12"}}},
+       {{at(1), Activity{kCount, true}}, {at(2), Question{kCount, "12", ""}}},
        10,
        9,
        1,
@@ -226,7 +226,7 @@ TEST(Report, CountsEventListsAtTheirTimes) {
       {"a demonstration stopped inside an activity leaves it after its end",
        {{at(1), Demo{true}},
         {at(2), Activity{kCount, true}},
-        {at(3), Question{kCount, "2"}},
+        {at(3), Question{kCount, "2", ""}},
         {at(4), Answer{kCount, true, "2"}},
         {at(5), Demo{false}},
         {at(5), Activity{kCount, false}}},
@@ -238,7 +238,7 @@ TEST(Report, CountsEventListsAtTheirTimes) {
        0},
       {"wrong keys of one question count it once",
        {{at(1), Activity{kCount, true}},
-        {at(2), Question{kCount, "7"}},
+        {at(2), Question{kCount, "7", ""}},
         {at(3), Answer{kCount, false, "1"}},
         {at(4), Answer{kCount, false, "1"}},
         {at(5), Answer{kCount, true, "7"}},

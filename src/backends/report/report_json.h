@@ -14,8 +14,11 @@
 namespace bj::report {
 
 std::string ReportJson(const DiaryReport& report);
+// Its "sessions" and "unreadable" fields, each line after `pad`, with no
+// line end after the last (for the class's JSON, one pupil's).
+std::string DiaryJsonFields(const DiaryReport& report, const std::string& pad);
 
-// Minutes of machine time, to the hundredth, as the report writes them.
+// Minutes of machine time, to the hundredth with a point, as the JSON has them.
 std::string Minutes(platform::Cycles time);
 
 }  // namespace bj::report

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "backends/report/report_class.h"
 #include "backends/report/report_diary.h"
 #include "backends/report/report_json.h"
 #include "backends/report/report_page.h"
@@ -35,12 +36,19 @@ constexpr const char* kReportUsage =
        "Replays every recording that bramblejoy --diary DIR kept and writes what was\n"
        "played: time per day and per activity, each lesson's answers, the level it\n"
        "reached, and what was most often missed. Nothing is written into DIR.\n"
+
        "\n"
        "  --out FILE   write the report to FILE (default: the standard output)\n"
        "  --json       the figures as JSON for other tools, instead of a web page\n"
        "  --names      show the names typed in Names (left out unless asked for)\n"
        "  --disk FILE  the data disk image the sessions were played with\n"
        "  -h, --help   this text\n");
+
+constexpr const char* kClassUsage =
+    N_("\n"
+       "A DIR that holds one diary folder per pupil (named by the pupil) is a class:\n"
+       "its page has one row per pupil, and each pupil's page is written beside it\n"
+       "(--out FILE is then needed); its JSON gives each pupil's sessions.\n");
 
 constexpr platform::KnownOption kReportOptions[] = {
     {"report", 0, true}, {"out", 0, true},  {"json", 0, false},
@@ -96,6 +104,7 @@ int RunReport(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
       std::fputs(_(kReportUsage), stdout);
+      std::fputs(_(kClassUsage), stdout);
       return 0;
     }
     if (std::string_view(argv[i]) == "--") break;
@@ -119,11 +128,18 @@ int RunReport(int argc, char** argv) {
   }
   if (o.help) {
     std::fputs(_(kReportUsage), stdout);
+    std::fputs(_(kClassUsage), stdout);
     return 0;
   }
   if (o.diary.empty()) return Fail(_("--report needs the diary's folder"), kUsageError);
   if (!o.out.empty() && Inside(o.out, o.diary)) {
     return Fail(_("the report is not written into the diary's folder; name a file outside it"),
+                kUsageError);
+  }
+  const bool is_class = IsClassFolder(o.diary);
+  if (is_class && !o.json && o.out.empty()) {
+    return Fail(_("a class's report is pages of their own: name the class's page with --out, "
+                  "and each pupil's page is written beside it"),
                 kUsageError);
   }
   const platform::DiskChoice disk =
@@ -137,24 +153,56 @@ int RunReport(int argc, char** argv) {
       image.assign(bytes->begin(), bytes->end());
   }
   const ReplayBase base = BaseFor(BRAMBLEJOY_VERSION, std::move(image));
-  std::string problem;
-  const std::optional<DiaryReport> report = ReportOnDiary(o.diary, base, problem);
-  if (!report) return Fail(problem, kRunFailed);
-  const std::string text = o.json ? ReportJson(*report) : ReportPage(*report, o.names);
+  const FamilyLocale locale;
+  // The files to write, the report's own first.
+  std::vector<std::pair<platform::NamedFile, std::string>> outputs;
+  if (is_class) {
+    const std::vector<PupilReport> pupils = ReportOnClass(o.diary, base);
+    if (o.json) {
+      outputs.push_back({{"--out", o.out}, ClassJson(pupils)});
+    } else {
+      outputs.push_back({{"--out", o.out}, ""});
+      std::vector<std::string> pages;
+      const std::filesystem::path folder = std::filesystem::path(o.out).parent_path();
+      for (const PupilReport& pupil : pupils) {
+        pages.push_back(
+            PupilPageName(std::filesystem::path(o.out).filename().string(), pupil.name));
+        outputs.push_back({{"--out", (folder / pages.back()).string()},
+                           ReportPage(pupil.report, o.names, locale)});
+      }
+      outputs.front().second = ClassPage(pupils, pages, locale);
+    }
+  } else {
+    std::string problem;
+    const std::optional<DiaryReport> report = ReportOnDiary(o.diary, base, problem);
+    if (!report) return Fail(problem, kRunFailed);
+    outputs.push_back(
+        {{"--out", o.out}, o.json ? ReportJson(*report) : ReportPage(*report, o.names, locale)});
+  }
   if (o.out.empty()) {
+    const std::string& text = outputs.front().second;
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout)) {
       return Fail(_("cannot write the report to the standard output"), kRunFailed);
     }
     return 0;
   }
-  const platform::NamedFile out[] = {{"--out", o.out}};
-  if (const std::string clash = platform::FileClash(ReportInputs(disk.path, o.diary), out);
+  std::vector<platform::NamedFile> files;
+  for (const auto& [file, text] : outputs) {
+    if (Inside(file.path, o.diary)) {
+      return Fail(_("the report is not written into the diary's folder; name a file outside it"),
+                  kUsageError);
+    }
+    files.push_back(file);
+  }
+  if (const std::string clash = platform::FileClash(ReportInputs(disk.path, o.diary), files);
       !clash.empty()) {
     return Fail(clash, kUsageError);
   }
-  platform::OutputFile file(o.out, platform::OutputFile::FinalLink::kRefuse);
-  if (!file.ok() || !file.Write(text.data(), text.size()) || !file.Finish()) {
-    return Fail(file.Problem(), kRunFailed);
+  for (const auto& [named, text] : outputs) {
+    platform::OutputFile file(named.path, platform::OutputFile::FinalLink::kRefuse);
+    if (!file.ok() || !file.Write(text.data(), text.size()) || !file.Finish()) {
+      return Fail(file.Problem(), kRunFailed);
+    }
   }
   return 0;
 }

@@ -18,11 +18,14 @@ constexpr int kLeft = 50;
 constexpr int kBarWidth = 28;
 constexpr int kGap = 14;
 
-std::string Number(double value) {
+std::string Number(double value, const std::string& decimal_sign) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", value);
   std::string s = text;
   if (s.ends_with(".0")) s.resize(s.size() - 2);
+  if (const std::size_t point = s.find('.'); point != std::string::npos) {
+    s.replace(point, 1, decimal_sign);
+  }
   return s;
 }
 
@@ -86,7 +89,7 @@ std::string SvgBarChart(const BarChart& chart) {
          std::to_string(width - 4) + "\" y2=\"" + std::to_string(kTop) +
          "\" stroke=\"#ccc\" stroke-dasharray=\"3 3\"/>\n";
   svg += "<text x=\"" + std::to_string(kLeft - 6) + "\" y=\"" + std::to_string(kTop + 4) +
-         "\" text-anchor=\"end\">" + Number(top_value) + "</text>\n";
+         "\" text-anchor=\"end\">" + Number(top_value, chart.decimal_sign) + "</text>\n";
   svg += "<text x=\"" + std::to_string(kLeft - 6) + "\" y=\"" + std::to_string(kBottom + 4) +
          "\" text-anchor=\"end\">0</text>\n";
   for (int i = 0; i < bars; ++i) {
@@ -107,7 +110,7 @@ std::string SvgBarChart(const BarChart& chart) {
     }
     svg += "<text x=\"" + std::to_string(x + kBarWidth / 2) + "\" y=\"" +
            std::to_string(static_cast<int>(base) - 4) + "\" text-anchor=\"middle\">" +
-           Number(total) + "</text>\n";
+           Number(total, chart.decimal_sign) + "</text>\n";
     svg += "<text x=\"" + std::to_string(x + kBarWidth / 2) + "\" y=\"" +
            std::to_string(kBottom + 14) + "\" text-anchor=\"end\" transform=\"rotate(-40 " +
            std::to_string(x + kBarWidth / 2) + " " + std::to_string(kBottom + 14) + ")\">" +
