@@ -5,18 +5,22 @@
 // refuses and why; and the report command itself (stable output, nothing
 // written into the diary).
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "activities/activity_id.h"
+#include "backends/report/report_class.h"
 #include "backends/report/report_diary.h"
 #include "backends/report/report_figures.h"
 #include "backends/report/report_json.h"
 #include "backends/report/report_page.h"
 #include "backends/report/report_replay.h"
+#include "backends/report/report_summary.h"
 #include "support/x_session.h"
 
 namespace bj::report {
@@ -380,6 +384,183 @@ TEST(Report, TheCommandWritesTheSameReportTwiceAndNothingIntoTheDiary) {
       2 << 8);
   EXPECT_EQ(diary_files(), before);
   EXPECT_EQ(RunBramblejoy("--report '" + (scratch / "missing").string() + "'"), 1 << 8);
+  // Through a symbolic link planted where the report goes: refused, and
+  // the file it points to stays as it was.
+  Write(scratch / "notes.txt", "Tuesday\n");
+  fs::create_symlink("notes.txt", scratch / "planted.html");
+  EXPECT_EQ(RunBramblejoy("--report '" + diary.string() + "' --out '" +
+                          (scratch / "planted.html").string() + "'"),
+            1 << 8);
+  EXPECT_EQ(testing::FileText(scratch / "notes.txt"), "Tuesday\n");
+}
+
+// The first paragraph on figures made by hand: the plural forms, the time,
+// and each way of choosing what to try next.
+TEST(Report, TheFirstParagraphSaysWhatHappenedAndWhatToTryNext) {
+  constexpr int kCount = static_cast<int>(ActivityId::kCount);
+  constexpr int kLetters = static_cast<int>(ActivityId::kLetters);
+  const auto session = [](const char* start, int id, double minutes, int questions, int first_try,
+                          int menu_level) {
+    SessionReport s{"x.keys", start, {}};
+    ActivityFigures& a = s.figures.activities[id];
+    a.time = CyclesFromSeconds(minutes * 60);
+    a.questions = questions;
+    a.first_try = first_try;
+    a.unanswered = questions - first_try;
+    a.level = 1;
+    a.menu_level = menu_level;
+    s.figures.time = a.time;
+    return s;
+  };
+  struct SummaryCase {
+    const char* what;
+    DiaryReport report;
+    const char* says;
+  };
+  DiaryReport hard{{session("2027-01-03T08:00:00", kLetters, 12.4, 4, 1, 1)}, {}};
+  hard.sessions[0].figures.missed[kLetters] = {{"w", 2}, {"b", 3}, {"s", 1}, {"q", 1}};
+  const std::vector<SummaryCase> cases = {
+      {"a lesson that went well, a Level up",
+       {{session("2027-01-03T08:00:00", kCount, 1, 12, 11, 1),
+         session("2027-01-04T08:00:00", kCount, 2.5, 1, 1, 1)},
+        {}},
+       "3.5 min of play over 2 days, in 2 sessions. Played most: Count (3.5 min). Went well: "
+       "Count, 12 of 13 answers right at the first try. To try next: Count at Level 2."},
+      {"one of everything, the hardest three, their lesson again", hard,
+       "12 min of play over 1 day, in 1 session. Played most: Letters (12 min). Hardest: b, w "
+       "and q. To try next: Letters."},
+      {"nothing asked yet: the first lesson not played",
+       {{session("2027-01-03T08:00:00", static_cast<int>(ActivityId::kDraw), 0.2, 0, 0, 1)}, {}},
+       "< 1 min of play over 1 day, in 1 session. Played most: Draw (< 1 min). To try next: "
+       "Match."},
+  };
+  for (const SummaryCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Summary(TotalsOf(c.report), FamilyLocale::Plain()), c.says);
+  }
+}
+
+std::string Compact(const std::string& json) {
+  std::string out;
+  for (const char c : json) {
+    if (c != ' ' && c != '\n') out += c;
+  }
+  return out;
+}
+
+std::string ReportOutput(const std::string& arguments, int& status) {
+  const testing::ScratchFolder scratch("report_run");
+  status = std::system((std::string(BRAMBLEJOY_BINARY) + " --disk '" + BRAMBLEJOY_TEST_IMAGE +
+                        "' " + arguments + " > '" + (scratch / "out").string() + "' 2>/dev/null")
+                           .c_str());
+  return testing::FileText(scratch / "out");
+}
+
+// Three pupils' diaries in one class folder: the class's JSON holds each
+// pupil's sessions exactly as the pupil's own report does, every lesson
+// with a level names the menu Level it started from, and the page, which
+// needs --out, links to each pupil's page written beside it.
+TEST(Report, AClassFolderGivesEachPupilsOwnReport) {
+  const testing::ScratchFolder scratch("report_class");
+  const fs::path klass = scratch / "class";
+  const std::map<std::string, std::vector<std::string>> pupils = {
+      {"Anna",
+       {"20 6\n24.2 2\n30.4 1\n36.7 3\n43.0 2\n49.3 3\n55 return\n",
+        "20 9\n22 9\n24 7\n28.1 2\n33.1 1\n38.1 0\n50 return\n"}},
+      {"Ben", {"20 4\n24.1 q\n29.1 w\n55 return\n"}},
+      {"Zo\xC3\xAB", {"20 9\n21 3\n24.1 3\n28 return\n", "20 8\n24 1\n26 8\n30 return\n"}},
+  };
+  for (const auto& [name, sessions] : pupils) {
+    fs::create_directories(klass / name);
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+      Write(klass / name / ("2026-12-2" + std::to_string(i) + "_09-00-00.keys"),
+            Recording(sessions[i], 60, BRAMBLEJOY_VERSION));
+    }
+  }
+  int status = 0;
+  const std::string class_json =
+      Compact(ReportOutput("--report '" + klass.string() + "' --json", status));
+  ASSERT_EQ(status, 0);
+  for (const auto& [name, sessions] : pupils) {
+    SCOPED_TRACE(name);
+    const std::string own =
+        Compact(ReportOutput("--report '" + (klass / name).string() + "' --json", status));
+    ASSERT_EQ(status, 0);
+    const std::size_t from = own.find("\"sessions\":");
+    const std::size_t to = own.find(",\"unreadable\"");
+    ASSERT_NE(to, std::string::npos);
+    EXPECT_NE(class_json.find("{\"name\":\"" + name + "\"," + own.substr(from, to - from)),
+              std::string::npos)
+        << class_json;
+    EXPECT_EQ(own.find("\"unreadable\":[]"), to + 1) << own;
+  }
+  // Every lesson with a level has a menu_level of 1 to 3; Anna's
+  // Sequence started from Level 3, Zoe's Match from Level 2.
+  const std::regex level(R"re("level":(\d+)(,"menu_level":(\d+))?)re");
+  int levels = 0;
+  for (auto it = std::sregex_iterator(class_json.begin(), class_json.end(), level);
+       it != std::sregex_iterator(); ++it, ++levels) {
+    ASSERT_TRUE((*it)[2].matched) << it->str();
+    EXPECT_GE(std::stoi((*it)[3]), 1);
+    EXPECT_LE(std::stoi((*it)[3]), 3);
+  }
+  EXPECT_EQ(levels, 4);
+  EXPECT_NE(class_json.find(R"("Sequence":{"minutes":0.43,"questions":2,"first_try":0,)"
+                            R"("after_wrong":1,"unanswered":1,"level":20,"menu_level":3})"),
+            std::string::npos);
+  EXPECT_NE(class_json.find(R"("level":10,"menu_level":2})"), std::string::npos);
+
+  // The page: refused without --out, else one row and one page per pupil.
+  EXPECT_EQ(ReportOutput("--report '" + klass.string() + "'", status), "");
+  EXPECT_EQ(status, 2 << 8);
+  const fs::path out = scratch / "pages" / "week.html";
+  fs::create_directories(out.parent_path());
+  ReportOutput("--report '" + klass.string() + "' --out '" + out.string() + "'", status);
+  ASSERT_EQ(status, 0);
+  const std::string page = testing::FileText(out);
+  for (const auto& [file, pupil] :
+       {std::pair{"week-Anna.html", "Anna"}, std::pair{"week-Ben.html", "Ben"},
+        std::pair{"week-Zo%C3%AB.html", "Zo\xC3\xAB"}}) {
+    EXPECT_NE(page.find(std::string("<a href=\"") + file + "\">" + pupil + "</a>"),
+              std::string::npos)
+        << page;
+  }
+  EXPECT_EQ(testing::FileText(out.parent_path() / "week-Ben.html"),
+            ReportOutput("--report '" + (klass / "Ben").string() + "'", status));
+  EXPECT_TRUE(fs::exists(out.parent_path() / "week-Zo\xC3\xAB.html"));
+}
+
+// Under a German locale the minutes and the charts' figures take a
+// decimal comma and the days their German names; the JSON keeps its point.
+TEST(Report, MinutesAndDaysFollowTheFamilysLocale) {
+  const locale_t german_locale = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
+  if (!german_locale) GTEST_SKIP() << "no de_DE.UTF-8 locale (script/lib/packages.sh makes it)";
+  freelocale(german_locale);
+  const testing::ScratchFolder scratch("report_locale");
+  const fs::path diary = scratch / "diary";
+  fs::create_directories(diary);
+  Write(diary / "2026-12-21_09-00-00.keys",
+        Recording("20 6\n24.2 2\n30.4 1\n36.7 3\n43.0 2\n49.3 3\n55 return\n", 60,
+                  BRAMBLEJOY_VERSION));
+  Write(diary / "2027-01-03_09-00-00.keys",
+        Recording("20 4\n24.1 q\n29.1 w\n130 return\n", 140, BRAMBLEJOY_VERSION));
+  const std::string german = "env LC_ALL=de_DE.UTF-8 LANGUAGE=de ";
+  const std::string command = german + BRAMBLEJOY_BINARY + " --disk '" + BRAMBLEJOY_TEST_IMAGE +
+                              "' --report '" + diary.string() + "'";
+  ASSERT_EQ(std::system((command + " --out '" + (scratch / "de.html").string() + "'").c_str()), 0);
+  ASSERT_EQ(
+      std::system((command + " --json --out '" + (scratch / "de.json").string() + "'").c_str()), 0);
+  std::string page = testing::FileText(scratch / "de.html");
+  const std::string json = testing::FileText(scratch / "de.json");
+  // The style sheet and the charts' shapes have figures of their own
+  // ("1.4", y="30.5"): only the text a parent reads counts.
+  page.erase(page.find("<style>"), page.find("</style>") - page.find("<style>"));
+  const std::string text = std::regex_replace(page, std::regex("<[^>]*>"), " ");
+  EXPECT_FALSE(std::regex_search(text, std::regex(R"(\d\.\d)"))) << text;
+  EXPECT_NE(page.find("1,8 min"), std::string::npos) << page;
+  EXPECT_NE(page.find("3. Januar"), std::string::npos);
+  EXPECT_NE(page.find("21. Dezember"), std::string::npos);
+  EXPECT_NE(json.find("\"minutes\": 0.58"), std::string::npos) << json;
 }
 
 }  // namespace
