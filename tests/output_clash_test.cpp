@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/file_clash.h"
+#include "support/output_file.h"
 #include "support/x_session.h"
 
 namespace bj {
@@ -90,6 +92,22 @@ TEST(OutputClash, AnOutputThatIsAnInputStopsTheStartAndLeavesItWhole) {
   }
   EXPECT_EQ(testing::FileText(scratch / "mine.img"), image);
   EXPECT_EQ(testing::FileText(scratch / "keys.txt"), keys);
+}
+
+// A hard link made to an input after the check by name, and before the
+// open, is caught by the look at the opened file: the input is not
+// emptied, and the line names it.
+TEST(OutputClash, AnInputReachedOnlyOnceOpenIsLeftWhole) {
+  const ScratchFolder scratch("output_clash_opened");
+  std::ofstream(scratch / "keys.txt", std::ios::binary) << "1 a\n";
+  const platform::NamedFile inputs[] = {{"--report", (scratch / "keys.txt").string()}};
+  fs::create_hard_link(scratch / "keys.txt", scratch / "late.html");
+  const platform::NamedFile out{"--out", (scratch / "late.html").string()};
+  platform::OutputFile file(out.path, platform::OutputFile::FinalLink::kRefuse,
+                            [&](int fd) { return platform::OpenedFileClash(fd, inputs, out); });
+  EXPECT_FALSE(file.ok());
+  EXPECT_NE(file.Problem().find("would overwrite --report"), std::string::npos) << file.Problem();
+  EXPECT_EQ(testing::FileText(scratch / "keys.txt"), "1 a\n");
 }
 
 TEST(OutputClash, OutputsToOneDeviceAreNoClash) {

@@ -12,7 +12,8 @@
 
 namespace bj::platform {
 
-OutputFile::OutputFile(std::string path, FinalLink link) : path_(std::move(path)) {
+OutputFile::OutputFile(std::string path, FinalLink link, const OpenCheck& check)
+    : path_(std::move(path)) {
   // Not blocking on a pipe with no reader (which would wait for one for
   // ever); once open, writes wait for the reader as usual. Not emptied
   // yet: only a regular file is, once it is known to be one.
@@ -24,6 +25,12 @@ OutputFile::OutputFile(std::string path, FinalLink link) : path_(std::move(path)
     unread_pipe_ = errno == ENXIO;
     final_link_ = errno == ELOOP && link == FinalLink::kRefuse;
     NoteError();
+    return;
+  }
+  if (check) refused_ = check(fd);
+  if (!refused_.empty()) {
+    error_ = EPERM;
+    ::close(fd);
     return;
   }
   struct stat opened {};
@@ -121,6 +128,7 @@ void OutputFile::Abandon() {
 }
 
 std::string OutputFile::Problem() const {
+  if (!refused_.empty()) return refused_;
   // TRANSLATORS: %1$s is the file, %2$s the system's reason.
   return Formatted(_("cannot write %1$s: %2$s"), path_,
                    unread_pipe_  ? _("it is a pipe that nothing is reading")

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace bj::platform {
@@ -28,7 +29,12 @@ class OutputFile {
   // kRefuse: a final symbolic link is not followed, and the open fails
   // (a report must not write through a link planted in its place).
   enum class FinalLink { kFollow, kRefuse };
-  explicit OutputFile(std::string path, FinalLink link = FinalLink::kFollow);
+  // Looks at the opened file before it is emptied: a line (why it must
+  // not be written, such as OpenedFileClash's) leaves it as it was, closed,
+  // and is the Problem.
+  using OpenCheck = std::function<std::string(int fd)>;
+  explicit OutputFile(std::string path, FinalLink link = FinalLink::kFollow,
+                      const OpenCheck& check = {});
   // Not finished: closed and removed.
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
@@ -69,6 +75,7 @@ class OutputFile {
   int error_ = 0;         // the first errno of a failure
   bool unread_pipe_ = false;
   bool final_link_ = false;  // refused: the path is a symbolic link
+  std::string refused_;      // the OpenCheck's line
   bool keep_flushed_ = false;
   uint64_t written_ = 0;  // bytes handed to the stream
   uint64_t flushed_ = 0;  // of them, bytes the system took at the last Flush

@@ -194,12 +194,16 @@ int RunReport(int argc, char** argv) {
     }
     files.push_back(file);
   }
-  if (const std::string clash = platform::FileClash(ReportInputs(disk.path, o.diary), files);
-      !clash.empty()) {
+  const std::vector<platform::NamedFile> inputs = ReportInputs(disk.path, o.diary);
+  if (const std::string clash = platform::FileClash(inputs, files); !clash.empty()) {
     return Fail(clash, kUsageError);
   }
   for (const auto& [named, text] : outputs) {
-    platform::OutputFile file(named.path, platform::OutputFile::FinalLink::kRefuse);
+    // Looked at again once open, before anything is emptied.
+    const auto check = [&inputs, &named](int fd) {
+      return platform::OpenedFileClash(fd, inputs, named);
+    };
+    platform::OutputFile file(named.path, platform::OutputFile::FinalLink::kRefuse, check);
     if (!file.ok() || !file.Write(text.data(), text.size()) || !file.Finish()) {
       return Fail(file.Problem(), kRunFailed);
     }
