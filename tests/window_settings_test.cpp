@@ -148,7 +148,7 @@ TEST(WindowSettings, LaterSourcesWinUnlessTheSystemLocks) {
     if (from.starts_with("user:")) from = places.user_file + from.substr(4);
     const auto found = s.from.find(c.key);
     EXPECT_EQ(found == s.from.end() ? "built in" : found->second, from);
-    EXPECT_NE(SettingsReport(s).find(c.key), std::string::npos);
+    EXPECT_NE(SettingsReport(s, "").find(c.key), std::string::npos);
   }
 }
 
@@ -182,7 +182,7 @@ TEST(WindowSettings, BadLinesNameTheirFileAndLineAndTheRestCounts) {
     ASSERT_EQ(s.bad_lines.size(), 1u);
     EXPECT_EQ(s.bad_lines[0].find(places.user_file + ":" + c.bad_mentions), 0u) << s.bad_lines[0];
     EXPECT_TRUE(s.options.mute) << "the good line after a bad one still counts";
-    EXPECT_NE(SettingsReport(s).find(s.bad_lines[0]), std::string::npos);
+    EXPECT_NE(SettingsReport(s, "").find(s.bad_lines[0]), std::string::npos);
   }
 }
 
