@@ -58,8 +58,8 @@ SettingsText ReadSettingsText(std::string_view text) {
     if (const auto first = std::find_if(result.settings.begin(), result.settings.end(), same);
         first != result.settings.end()) {
       // TRANSLATORS: %1$s is a setting, %2$d the line that set it first.
-      problem(Formatted(_("%1$s is set already on line %2$d; this one is ignored"),
-                        Printable(key), first->line));
+      problem(Formatted(_("%1$s is set already on line %2$d; this one is ignored"), Printable(key),
+                        first->line));
       continue;
     }
     result.settings.push_back({std::string(key), std::string(value), number});

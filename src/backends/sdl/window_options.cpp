@@ -66,13 +66,13 @@ struct WindowOption {
 };
 
 constexpr WindowOption kWindowOwnOptions[] = {
-    {{"help", 'h', false}, false},       {{"version", 'V', false}, false},
+    {{"help", 'h', false}, false},        {{"version", 'V', false}, false},
     {{"show-settings", 0, false}, false}, {{"disk", 0, true}, true},
-    {{"fullscreen", 0, false}, true},    {{"scale", 0, true}, true},
-    {{"volume", 0, true}, true},         {{"mute", 0, false}, true},
-    {{"kiosk", 0, false}, true},         {{"status", 0, true}, true},
-    {{"record", 0, true}, false},        {{"trace", 0, true}, false},
-    {{"shot", 0, true}, false},          {{"diary", 0, true}, true},
+    {{"fullscreen", 0, false}, true},     {{"scale", 0, true}, true},
+    {{"volume", 0, true}, true},          {{"mute", 0, false}, true},
+    {{"kiosk", 0, false}, true},          {{"status", 0, true}, true},
+    {{"record", 0, true}, false},         {{"trace", 0, true}, false},
+    {{"shot", 0, true}, false},           {{"diary", 0, true}, true},
 };
 
 const std::vector<KnownOption>& WindowOptionTable() {
@@ -223,8 +223,9 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args,
       o.show_settings = true;
     } else if (TakesValue(name) && value.empty() && NamesAFile(name)) {
       // TRANSLATORS: %s is the option (disk, record, trace, shot or diary).
-      result.error = Formatted(name == "diary" ? _("--%s needs a folder") : _("--%s needs a file name"),
-                               std::string(name));
+      result.error =
+          Formatted(name == "diary" ? _("--%s needs a folder") : _("--%s needs a file name"),
+                    std::string(name));
       return result;
     } else if (std::string* file = SessionFile(o, name)) {
       *file = value;

@@ -219,7 +219,8 @@ std::string SettingsReport(const WindowSettings& s, const std::string& disk_in_f
     std::string value =
         key == kLockKey ? (s.locked ? "true" : "false") : WindowSettingText(s.options, key);
     // What an unset key comes to.
-    if (value.empty() && key == "disk") value = disk_in_force.empty() ? _("(none found)") : disk_in_force;
+    if (value.empty() && key == "disk")
+      value = disk_in_force.empty() ? _("(none found)") : disk_in_force;
     if (value.empty() && key == "scale") value = _("(fit the desktop)");
     if (value.empty()) value = _("(not set)");
     const auto where = s.from.find(std::string(key));
