@@ -80,7 +80,10 @@ SettingsFileText ReadSettingsFile(const std::string& path) {
   result.found = true;
   const InputFile file(path);
   if (!file.ok()) {
-    result.problem = file.problem();
+    struct stat look {};
+    const bool dangling = ::lstat(path.c_str(), &look) == 0 && S_ISLNK(look.st_mode) &&
+                          ::stat(path.c_str(), &look) != 0 && errno == ENOENT;
+    result.problem = dangling ? Formatted(_("%s is a link to nothing"), path) : file.problem();
     return result;
   }
   if (file.size() > kLargestSettingsFile) {
