@@ -322,15 +322,27 @@ TEST(WindowSettings, ALockHoldsEveryOptionThatIsASetting) {
   }
 }
 
-TEST(WindowSettings, ALockLineThatCannotBeReadHolds) {
-  Files files("window_settings_bad_lock");
-  const SettingsPlaces places = files.Write("volume = 30\nlock = maybe\n", "volume = 50\n");
-  const WindowSettings s = ReadWindowSettings({}, places);
-  EXPECT_TRUE(s.locked);
-  EXPECT_EQ(s.options.volume, 30);
-  ASSERT_EQ(s.bad_lines.size(), 1u);
-  EXPECT_NE(s.bad_lines[0].find("bad lock value 'maybe'"), std::string::npos) << s.bad_lines[0];
-  EXPECT_NE(ReadWindowSettings({"--volume", "80"}, places).error, "");
+TEST(WindowSettings, ALockedFilesBadLinesHoldWhatTheyMeantToSet) {
+  struct Case {
+    std::string system;
+    int volume;  // in force
+    std::string bad_mentions;
+  };
+  const std::vector<Case> cases = {
+      {"volume = 30\nlock = maybe\n", 30, "bad lock value 'maybe'"},
+      {"volume = 300\nlock = true\n", kDefaultVolume, "bad volume value '300'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.system);
+    Files files("window_settings_bad_lock");
+    const SettingsPlaces places = files.Write(c.system, "volume = 50\n");
+    const WindowSettings s = ReadWindowSettings({}, places);
+    EXPECT_TRUE(s.locked);
+    EXPECT_EQ(s.options.volume, c.volume);
+    ASSERT_EQ(s.bad_lines.size(), 1u);
+    EXPECT_NE(s.bad_lines[0].find(c.bad_mentions), std::string::npos) << s.bad_lines[0];
+    EXPECT_NE(ReadWindowSettings({"--volume", "80"}, places).error, "");
+  }
 }
 
 TEST(WindowSettings, PercentUInAFileIsTheAccountsName) {

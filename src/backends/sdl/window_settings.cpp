@@ -98,16 +98,20 @@ FileRead ReadFile(const std::string& path, bool system, WindowSettings& into, bo
                              Printable(s.key))});
       continue;
     }
+    // A key the system's file meant to set but cannot is held where it
+    // is under a lock, as built in, rather than left open.
+    const auto refuse = [&](std::string what) {
+      problems.push_back({s.line, std::move(what)});
+      if (system) read.set[s.key] = {WindowSettingText(into.options, s.key), where};
+    };
     const std::optional<std::string> value = WithAccount(s.value);
     if (!value) {
-      problems.push_back({s.line, _("this account has no name to put for %u")});
+      refuse(_("this account has no name to put for %u"));
       continue;
     }
     if (const std::string want = ApplyWindowSetting(into.options, s.key, *value); !want.empty()) {
-      problems.push_back(
-          {s.line,
-           // TRANSLATORS: %1$s is a setting (volume), %2$s the value given, %3$s what it must be.
-           Formatted(_("bad %1$s value '%2$s' (want %3$s)"), s.key, Printable(s.value), want)});
+      // TRANSLATORS: %1$s is a setting (volume), %2$s the value given, %3$s what it must be.
+      refuse(Formatted(_("bad %1$s value '%2$s' (want %3$s)"), s.key, Printable(s.value), want));
       continue;
     }
     into.from[s.key] = where;
