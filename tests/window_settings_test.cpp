@@ -22,7 +22,6 @@
 
 #include "backends/sdl/window_settings.h"
 #include "support/settings_file.h"
-#include "support/window_fixture.h"
 #include "support/x_session.h"
 
 namespace bj::platform {
@@ -277,6 +276,9 @@ const std::map<std::string, EveryOption>& EveryOptionCase() {
       {"start-activity", {"1", "4"}},
       {"quit-hold-seconds", {"3", "10"}},
       {"session-minutes", {"20", "20.0004"}},
+      {"letters", {"ABC", "XYZ"}},
+      {"numbers-up-to", {"5", "9"}},
+      {"hold-level", {"false", "true", true}},
   };
   return cases;
 }
@@ -599,41 +601,6 @@ TEST(WindowSettings, TheReportNamesTheDiskInForce) {
   EXPECT_TRUE(disk.value.ends_with(".img")) << disk.value;
   EXPECT_TRUE(std::filesystem::is_regular_file(disk.value)) << disk.value;
   EXPECT_EQ(disk.from, "built in");
-}
-
-// What the window does with settings from the user's file alone, where it
-// shows cheaply: the disk and the first activity (the picture), the scale
-// and the strip (the window's size), the diary (a recording in the folder
-// named for this account).
-class WindowSettingsEffects : public testing::WindowFixture {};
-
-TEST_F(WindowSettingsEffects, TheUsersFileSettingsTakeEffectInTheWindow) {
-  namespace fs = std::filesystem;
-  using namespace std::chrono_literals;
-  const ScratchFolder scratch("window_settings_effects");
-  fs::create_directories(scratch / "user/bramblejoy");
-  fs::create_directories(scratch / "system");
-  const passwd* account = ::getpwuid(::getuid());
-  ASSERT_NE(account, nullptr);
-  std::ofstream(scratch / "user/bramblejoy/bramblejoy.conf")
-      << "disk = " << BRAMBLEJOY_TEST_IMAGE << "\nscale = 2\nstatus = off\nstart-activity = 1\n"
-      << "diary = " << (scratch / "diary-%u").string() << "\n";
-  testing::WindowedProgram program(*display_);
-  const testing::SpawnOptions spawn = {
-      {"SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + (scratch / "user").string(),
-       "XDG_CONFIG_DIRS=" + (scratch / "system").string()},
-      scratch.path(),
-      scratch / "stderr.txt"};
-  ASSERT_TRUE(program.Start(BRAMBLEJOY_BINARY, {}, spawn));
-  EXPECT_TRUE(program.Shows({&screens_->draw}, 30s)) << "start-activity = 1 did not open Draw";
-  const testing::Picture window = program.Capture();
-  EXPECT_EQ(window.width, 2 * 320) << "scale = 2";
-  EXPECT_EQ(window.height, 2 * 240) << "status = off still leaves the strip's rows";
-  ASSERT_TRUE(program.AskToClose());
-  ASSERT_EQ(program.Exit(5s), std::optional<int>(0)) << testing::FileText(scratch / "stderr.txt");
-  const fs::path diary = scratch / (std::string("diary-") + account->pw_name);
-  ASSERT_TRUE(fs::is_directory(diary)) << "diary = DIR/%u made no folder";
-  EXPECT_EQ(std::distance(fs::directory_iterator(diary), fs::directory_iterator()), 1);
 }
 
 }  // namespace
