@@ -1,21 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/gentle_settings.h"
 
+#include <bit>
 #include <charconv>
 #include <optional>
 
 #include "support/translate.h"
 
 namespace bj::platform {
+
+// TRANSLATORS: keep the options and their values as they are typed; the
+// columns may be moved to fit the words.
+const char* const kPracticeUsage =
+    N_("What is practised (also keys of the settings files):\n"
+       "  --letters LIST         Letters asks only these letters (at least two, such as ABC)\n"
+       "  --numbers-up-to N      Count, Sequence and Add answers at most N (3 to 20)\n"
+       "  --hold-level           the lessons stay at the Level they start from\n"
+       "The demonstration plays as always; a recording names these settings too.\n");
+
 namespace {
 
 constexpr KnownOption kOptions[] = {
     {"demo", 0, true},           {"keep-level", 0, false},       {"start-level", 0, true},
     {"start-activity", 0, true}, {"quit-hold-seconds", 0, true}, {"session-minutes", 0, true},
+    {"letters", 0, true},        {"numbers-up-to", 0, true},     {"hold-level", 0, false},
 };
+
+// The settings that change what the program does, in the order a
+// recording's first line names them.
+constexpr std::string_view kRecorded[] = {"demo",           "keep-level", "start-level",
+                                          "start-activity", "letters",    "numbers-up-to",
+                                          "hold-level"};
 
 // A day: longer than any school or home session.
 constexpr double kLongestSessionMinutes = 24 * 60;
+
+// Letters to practise, "ABC", "a b c" or "A,B,C": at least two different
+// letters of A to Z, and nothing else but spaces and commas.
+std::optional<uint32_t> LettersIn(std::string_view text) {
+  uint32_t letters = 0;
+  for (const char c : text) {
+    if (c == ' ' || c == ',') continue;
+    const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if (upper < 'A' || upper > 'Z') return std::nullopt;
+    letters |= 1u << (upper - 'A');
+  }
+  if (std::popcount(letters) < 2) return std::nullopt;
+  return letters;
+}
+
+std::string LettersText(uint32_t letters) {
+  std::string text;
+  for (int i = 0; i < 26; ++i) {
+    if (letters >> i & 1) text += static_cast<char>('A' + i);
+  }
+  return text;
+}
 
 std::optional<int> WholeIn(std::string_view text, int low, int high) {
   int value = 0;
@@ -27,42 +67,68 @@ std::optional<int> WholeIn(std::string_view text, int low, int high) {
   return value;
 }
 
-// Plain decimal minutes ("20", "0.5", ".25"), read by hand so that no
-// locale's decimal comma and no library's float parsing is involved.
+// Plain decimal minutes ("20", "0.5", ".25"): digits with at most one
+// point, no sign, no exponent, read by from_chars so that no locale's
+// decimal comma is involved and the value is the nearest to what is written.
 std::optional<double> MinutesIn(std::string_view text) {
-  double value = 0;
-  double place = 0;  // 0 before the point, then 0.1, 0.01, ...
   int digits = 0;
+  int points = 0;
   for (const char c : text) {
-    if (c == '.' && place == 0) {
-      place = 0.1;
-    } else if (c >= '0' && c <= '9' && digits < 12) {
+    if (c == '.') {
+      ++points;
+    } else if (c >= '0' && c <= '9') {
       ++digits;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || points > 1) return std::nullopt;
+  double value = 0;
+#if __cpp_lib_to_chars >= 201611L
+  const char* end = text.data() + text.size();
+  const auto [at, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  if (ec != std::errc() || at != end) return std::nullopt;
+#else
+  // A library without floating-point from_chars (the page's): by hand, to
+  // twelve digits; the page reads no settings file, so no lock compares.
+  double place = 0;  // 0 before the point, then 0.1, 0.01, ...
+  for (int i = 0; const char c : text) {
+    if (c == '.') {
+      place = 0.1;
+    } else if (i++ < 12) {
       if (place == 0) {
         value = value * 10 + (c - '0');
       } else {
         value += (c - '0') * place;
         place /= 10;
       }
-    } else {
-      return std::nullopt;
     }
   }
-  if (digits == 0 || value > kLongestSessionMinutes) return std::nullopt;
+#endif
+  if (value > kLongestSessionMinutes) return std::nullopt;
   return value;
 }
 
-// Minutes as a settings file writes them ("20", "0.5"), to the thousandth,
-// with a point whatever the locale.
+// Minutes as a settings file writes them ("20", "0.5"), with a point
+// whatever the locale, in the fewest digits that read back as the same
+// value: two values that differ never write alike, so a lock compares
+// them exactly by their text.
 std::string Number(double value) {
-  const auto thousandths = static_cast<long long>(value * 1000 + 0.5);
-  std::string text = std::to_string(thousandths / 1000);
-  if (const long long part = thousandths % 1000) {
-    std::string digits = std::to_string(1000 + part).substr(1);
+#if __cpp_lib_to_chars >= 201611L
+  char text[64];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+  return ec == std::errc() ? std::string(text, end) : std::string("0");
+#else
+  // To the millionth, which is all the page's own reading keeps.
+  const auto millionths = static_cast<long long>(value * 1000000 + 0.5);
+  std::string text = std::to_string(millionths / 1000000);
+  if (const long long part = millionths % 1000000) {
+    std::string digits = std::to_string(1000000 + part).substr(1);
     while (digits.back() == '0') digits.pop_back();
     text += "." + digits;
   }
   return text;
+#endif
 }
 
 }  // namespace
@@ -130,6 +196,16 @@ std::string ApplyGentleSetting(GentleSettings& s, std::string_view name, std::st
     const std::optional<double> n = MinutesIn(value);
     if (!n) return _("minutes from 0 (no limit) to 1440, such as 20 or 0.5");
     s.session_minutes = *n;
+  } else if (name == "letters") {
+    const std::optional<uint32_t> letters = LettersIn(value);
+    if (!letters) return _("at least two letters from A to Z, such as ABC");
+    s.launch.practice.letters = *letters;
+  } else if (name == "numbers-up-to") {
+    const std::optional<int> n = WholeIn(value, 3, 20);
+    if (!n) return _("a whole number from 3 to 20");
+    s.launch.practice.numbers_up_to = static_cast<uint8_t>(*n);
+  } else if (name == "hold-level") {
+    if (!ReadSwitch(value, s.launch.practice.hold_level)) return _("true or false");
   }
   return "";
 }
@@ -147,6 +223,12 @@ std::string GentleSettingText(const GentleSettings& s, std::string_view name) {
   }
   if (name == "quit-hold-seconds") return std::to_string(s.quit_hold_seconds);
   if (name == "session-minutes") return Number(s.session_minutes);
+  const PracticeOptions& practice = s.launch.practice;
+  if (name == "letters") return practice.letters ? LettersText(practice.letters) : "";
+  if (name == "numbers-up-to") {
+    return practice.numbers_up_to ? std::to_string(practice.numbers_up_to) : "";
+  }
+  if (name == "hold-level") return practice.hold_level ? "true" : "false";
   return "";
 }
 
@@ -155,7 +237,7 @@ std::string RecordedSettings(const LaunchOptions& launch) {
   s.launch = launch;
   const GentleSettings plain;
   std::string out;
-  for (const std::string_view name : {"demo", "keep-level", "start-level", "start-activity"}) {
+  for (const std::string_view name : kRecorded) {
     const std::string value = GentleSettingText(s, name);
     if (value == GentleSettingText(plain, name)) continue;
     out += (out.empty() ? " settings: " : " ") + std::string(name) + "=" + value;

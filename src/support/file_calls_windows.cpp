@@ -26,8 +26,11 @@ int OpenToRead(const std::string& path) {
   return ::_open(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 }
 
-int OpenToWrite(const std::string& path) {
-  return ::_open(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT,
+// A file's permissions there are its folder's: owner_only is the folder's
+// to give, and the C library follows no links of its own.
+int OpenToWrite(const std::string& path, WriteOpening how) {
+  return ::_open(path.c_str(),
+                 _O_WRONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT | (how.new_file ? _O_EXCL : 0),
                  _S_IREAD | _S_IWRITE);
 }
 
@@ -54,20 +57,46 @@ bool NothingAt(const std::string& path) {
   return why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND;
 }
 
+// Links are rare there and a program's settings never one: a file that
+// cannot be read says its own reason.
+bool LinkToNothing(const std::string&) {
+  return false;
+}
+
 bool SomethingAt(const std::string& path) {
   return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::optional<FileIdentity> IdentityOfHandle(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(file, &info)) return std::nullopt;
+  return FileIdentity{info.dwVolumeSerialNumber,
+                      (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
   if (path.empty()) return std::nullopt;
   const HANDLE file = LookAt(path);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
-  BY_HANDLE_FILE_INFORMATION info{};
-  const bool known = ::GetFileInformationByHandle(file, &info);
+  const std::optional<FileIdentity> identity = IdentityOfHandle(file);
   ::CloseHandle(file);
-  if (!known) return std::nullopt;
-  return FileIdentity{info.dwVolumeSerialNumber,
-                      (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+  return identity;
+}
+
+std::optional<FileIdentity> IdentityOfOpen(int fd) {
+  const HANDLE file = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  return IdentityOfHandle(file);
+}
+
+int AddName(const std::string& from, const std::string& to) {
+  // Without MOVEFILE_REPLACE_EXISTING, a name that is taken stays its file's.
+  if (::MoveFileExA(from.c_str(), to.c_str(), 0)) return 0;
+  const DWORD why = ::GetLastError();
+  errno = why == ERROR_ALREADY_EXISTS || why == ERROR_FILE_EXISTS ? EEXIST
+          : why == ERROR_ACCESS_DENIED                            ? EACCES
+                                                                  : EIO;
+  return -1;
 }
 
 bool IsDevice(const std::string& path) {

@@ -12,13 +12,33 @@
 
 namespace bj::platform {
 
-OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
+OutputFile::OutputFile(std::string path, Creation creation, FinalLink link, const OpenCheck& check)
+    : path_(std::move(path)) {
   // Not blocking on a pipe with no reader (which would wait for one for
-  // ever); once open, writes wait for the reader as usual.
-  const int fd = OpenToWrite(path_);
+  // ever); once open, writes wait for the reader as usual. Not emptied
+  // yet: only a regular file is, once it is known to be one.
+  const bool private_new = creation == Creation::kNewPrivate;
+  const bool new_file = creation != Creation::kReplace;
+  const bool no_link = new_file || link == FinalLink::kRefuse;
+  const int fd =
+      OpenToWrite(path_, {.new_file = new_file, .no_link = no_link, .owner_only = private_new});
   if (fd < 0) {
     unread_pipe_ = errno == ENXIO;
+    final_link_ = errno == ELOOP && link == FinalLink::kRefuse;
     NoteError();
+    return;
+  }
+  if (check) refused_ = check(fd);
+  if (!refused_.empty()) {
+    error_ = EPERM;
+    ::close(fd);
+    return;
+  }
+  struct stat opened {};
+  regular_ = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+  if (regular_ && ::ftruncate(fd, 0) != 0) {
+    NoteError();
+    ::close(fd);
     return;
   }
   file_ = ::fdopen(fd, "wb");
@@ -27,8 +47,6 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
     ::close(fd);
     return;
   }
-  struct stat opened {};
-  regular_ = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
 }
 
 OutputFile::~OutputFile() {
@@ -109,10 +127,12 @@ void OutputFile::Abandon() {
 }
 
 std::string OutputFile::Problem() const {
+  if (!refused_.empty()) return refused_;
   // TRANSLATORS: %1$s is the file, %2$s the system's reason.
   return Formatted(_("cannot write %1$s: %2$s"), path_,
-                   unread_pipe_ ? _("it is a pipe that nothing is reading")
-                                : std::strerror(error_ != 0 ? error_ : EIO));
+                   unread_pipe_  ? _("it is a pipe that nothing is reading")
+                   : final_link_ ? _("it is a symbolic link; name the file itself")
+                                 : std::strerror(error_ != 0 ? error_ : EIO));
 }
 
 }  // namespace bj::platform

@@ -5,13 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "backends/headless/headless_host.h"
-#include "backends/headless/key_script.h"
-#include "host/gentle_settings.h"
+#include "backends/headless/replay.h"
 #include "host/key_recorder.h"
 #include "host/machine_seconds.h"
 #include "host/memory_disk.h"
-#include "shell/run_program.h"
 #include "support/printable.h"
 #include "support/sha256.h"
 #include "support/translate.h"
@@ -20,15 +17,6 @@ namespace bj::report {
 namespace {
 
 using platform::Cycles;
-
-// The end the session's last line gives; nothing when it has none (a
-// recording cut short, or one --record wrote).
-std::optional<Cycles> EndOf(std::string_view text) {
-  while (text.ends_with('\n') || text.ends_with('\r')) text.remove_suffix(1);
-  std::string_view last = text.substr(text.rfind('\n') + 1);
-  if (!last.starts_with(platform::kRecordingEndPrefix)) return std::nullopt;
-  return platform::MachineTimeFromText(last.substr(platform::kRecordingEndPrefix.size()));
-}
 
 Replayed Refused(std::string reason) {
   Replayed r;
@@ -57,8 +45,8 @@ ReplayBase BaseFor(std::string version, std::vector<uint8_t> image) {
 }
 
 Replayed ReplayRecording(const std::string& text, const ReplayBase& base) {
-  const std::optional<platform::RecordingHeader> header =
-      platform::ReadRecordingHeader(std::string_view(text).substr(0, text.find('\n')));
+  const std::string_view first_line = platform::RecordingFirstLine(text);
+  const std::optional<platform::RecordingHeader> header = platform::ReadRecordingHeader(first_line);
   if (!header)
     return Refused(_("it is not a recording made by bramblejoy (its first line says so)"));
   if (header->version != base.version) {
@@ -70,20 +58,27 @@ Replayed ReplayRecording(const std::string& text, const ReplayBase& base) {
   }
   // The session started as its settings had it (a lesson chosen for the
   // day, no demonstration): the replay starts the same way.
-  platform::GentleSettings settings;
-  for (const auto& [name, value] : platform::SettingsOfRecording(text.substr(0, text.find('\n')))) {
-    if (!platform::IsGentleSetting(name) ||
-        !platform::ApplyGentleSetting(settings, name, value).empty()) {
-      return Refused(platform::Formatted(_("it names a setting this version does not know (%s)"),
-                                         platform::Printable(name + "=" + value)));
-    }
+  platform::RecordingRead recording = platform::ReadRecording(text);
+  if (!recording.refused_setting.empty()) {
+    return Refused(platform::Formatted(_("it names a setting this version does not know (%s)"),
+                                       platform::Printable(recording.refused_setting)));
   }
-  platform::KeyScriptResult script = platform::ParseKeyScript(text);
-  if (!script.error.empty()) {
-    return Refused(platform::Formatted(_("it is damaged (%s)"), script.error));
+  if (!recording.problem.empty()) {
+    return Refused(platform::Formatted(_("it is damaged (%s)"), recording.problem));
   }
-  const Cycles last_key = script.inputs.empty() ? 0 : script.inputs.back().at;
-  const Cycles end = std::max(EndOf(text).value_or(last_key), last_key);
+  if (platform::OtherDisk(recording.script, base.disk_sha256)) {
+    return Refused(_("it was recorded with another disk image"));
+  }
+  const platform::RecordingEnd recorded_end = platform::ReadRecordingEnd(text);
+  if (recorded_end.kind == platform::RecordingEnd::Kind::kDamaged) {
+    return Refused(platform::Formatted(_("it is damaged (%s)"),
+                                       _("its last line gives no time the session could end at")));
+  }
+  const std::vector<platform::ScriptedInput>& inputs = recording.script.inputs;
+  const Cycles last_key = inputs.empty() ? 0 : inputs.back().at;
+  const Cycles end =
+      std::max(recorded_end.kind == platform::RecordingEnd::Kind::kAt ? recorded_end.at : last_key,
+               last_key);
   if (platform::SecondsFromCycles(end) > kLongestSessionSeconds) {
     return Refused(platform::Formatted(
         _("it lasts %.0f hours, longer than the report replays (at most %.0f)"),
@@ -93,17 +88,12 @@ Replayed ReplayRecording(const std::string& text, const ReplayBase& base) {
   Replayed replayed;
   replayed.end = end;
   platform::HeadlessConfig config;
-  config.inputs = std::move(script.inputs);
   config.until = end;
-  platform::HeadlessHost host(std::move(config));
   platform::MemoryDisk disk(base.disk_image);
-  platform::Pc pc(host, disk);
-  KeepCounted keep(pc, replayed.events);
+  platform::Replay replay(std::move(config), std::move(recording), disk);
+  KeepCounted keep(replay.pc(), replayed.events);
   EventListener* listeners[] = {&keep};
-  try {
-    RunProgram(pc, listeners, settings.launch);
-  } catch (const platform::QuitRequested&) {
-  }
+  replay.Run(listeners);
   return replayed;
 }
 

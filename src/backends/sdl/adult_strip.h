@@ -35,8 +35,11 @@ class AdultStrip final : public EventListener {
   // The hint shown or not, and how much of the quit chord's hold is done.
   void SetHint(bool shown, double held) {
     look_.hint = shown;
-    look_.held_eighths = static_cast<int>(held * 64);
+    look_.held_64ths = static_cast<int>(held * 64);
   }
+  // A line for the grown-ups in place of the Level (where a kept picture
+  // went); empty: none.
+  void SetNote(std::string note) { look_.note = std::move(note); }
   // Whether it looks different from what was last drawn.
   bool Changed() const { return !(look_ == drawn_); }
   // Draws it under the picture placed at `picture` on `surface`.
@@ -47,7 +50,8 @@ class AdultStrip final : public EventListener {
     AdultsView program;
     std::optional<int> minutes_left;
     bool hint = false;
-    int held_eighths = 0;  // the bar, in 64ths of the hold
+    int held_64ths = 0;  // the bar
+    std::string note;
     bool operator==(const Look&) const = default;
   };
   std::string hint_;

@@ -21,6 +21,7 @@
 #include "backends/sdl/sdl_video.h"
 #include "backends/sdl/session_card.h"
 #include "backends/sdl/title_notice.h"
+#include "backends/sdl/window_keep.h"
 #include "host/disk_changes.h"
 #include "host/disk_image_file.h"
 #include "host/realtime_pacer.h"
@@ -35,7 +36,6 @@ namespace bj::platform {
 struct HostChoices {
   bool kiosk = false;
   KioskQuitChord::Clock::duration quit_hold = KioskQuitChord::kHoldFor;
-  SoundHold* hold = nullptr;    // what is heard (demo = quiet, the break card)
   AdultStrip* strip = nullptr;  // null: status = off
   SessionCard* card = nullptr;  // with a session limit
   Uint32 raise_event = 0;       // a second kiosk's knock: come to the front
@@ -58,6 +58,8 @@ class SdlHost final : public Host, private PacerBackend {
 
   // The session's limit, kept on the machine's clock (made after the Pc).
   void WatchSession(const SessionClock* session) { session_ = session; }
+  // What is heard goes through `hold` (demo = quiet, the break card).
+  void HoldSoundWith(SoundHold* hold) { hold_ = hold; }
   // Hears where the picture stands for keys, for clicks on it.
   EventListener& TapListener() { return taps_; }
 
@@ -83,6 +85,8 @@ class SdlHost final : public Host, private PacerBackend {
   void Handle(Pc& pc, const SDL_Event& event);
   void DiskDropped(const char* path);
   void WatchChord(const SDL_Event& event);
+  // Ctrl+S, Ctrl+P: the picture on screen saved or printed, and said.
+  void KeepShown(PictureAsked what);
   // The strip and the break card, brought up to date with the program's
   // events, the session's time and the quit chord.
   void ServiceAdults(Clock::time_point now);
@@ -96,7 +100,7 @@ class SdlHost final : public Host, private PacerBackend {
   BenchLog bench_log_;
   const bool kiosk_;
   KioskQuitChord chord_;
-  SoundHold* hold_;
+  SoundHold* hold_ = nullptr;
   AdultStrip* strip_;
   const SessionClock* session_ = nullptr;
   SessionCard* card_;
@@ -104,6 +108,9 @@ class SdlHost final : public Host, private PacerBackend {
   Clock::time_point hint_until_{};  // the kiosk's hint shows until then
   std::optional<KioskGrab> grab_;   // kiosk mode only
   TitleNotice notice_;
+  WindowKeep keep_;
+  std::string kept_note_;  // where the last picture went, on the strip
+  Clock::time_point kept_note_until_{};
   TapTargets taps_;
   RealtimePacer pacer_;
 };

@@ -2,6 +2,7 @@
 #include "backends/sdl/sdl_keys.h"
 
 #include "host/shared_key_rules.h"
+#include "host/usb_keys.h"
 #include "platform/keymap.h"
 
 namespace bj::platform {
@@ -41,6 +42,13 @@ SdlKeyResult SdlKeyTranslator::Press(const SdlKeyPress& press, bool num_lock) {
       press.scancode == SDL_SCANCODE_RETURN || press.scancode == SDL_SCANCODE_KP_ENTER;
   if (IsFullScreenChord(press.scancode == kUsbF11, enter, press.mod & KMOD_ALT, ctrl)) {
     result.toggle_fullscreen = !press.repeat;
+    return result;
+  }
+  // By the layout's letter, Shift or not; not with Alt (AltGr makes
+  // characters on some layouts).
+  if (ctrl && !alt && (press.keycode == SDLK_s || press.keycode == SDLK_p)) {
+    if (!press.repeat)
+      result.keep = press.keycode == SDLK_s ? PictureAsked::kSave : PictureAsked::kPrint;
     return result;
   }
   if (press.scancode == SDL_SCANCODE_NUMLOCKCLEAR) {

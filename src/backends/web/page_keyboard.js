@@ -36,7 +36,7 @@ var BramblejoyKeyboard = (function () {
   // language (French: AZERTY, German and its neighbours: QWERTZ).
   function chooseLayout() {
     const asked = new URLSearchParams(location.search).get('keyboard');
-    if (asked && kLetterRows[asked]) return asked;
+    if (asked && Object.hasOwn(kLetterRows, asked)) return asked;
     const language = ((navigator.languages && navigator.languages[0]) || navigator.language || '')
       .toLowerCase();
     if (language === 'fr-ch') return 'qwertz';

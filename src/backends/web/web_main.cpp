@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web edition: the program on the browser backend, its disk image
 // loaded by the page into memory.
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,10 +13,9 @@
 #include "backends/web/page_host.h"
 #include "backends/web/page_records.h"
 #include "backends/web/page_strip.h"
-#include "host/disk_changes.h"
-#include "host/session_clock.h"
+#include "host/gentle_settings.h"
+#include "host/session.h"
 #include "platform/drive_geometry.h"
-#include "shell/run_program.h"
 #include "support/sha256.h"
 
 int main() {
@@ -27,24 +27,36 @@ int main() {
   PageHost host(page::SpeedAsked());
   // A disk loaded later (Space at the prompt after a failed load) is
   // noted in the recording at the read that first found it.
-  WatchedDisk watched(
-      disk, [&disk] { return disk.image().empty() ? std::string() : Sha256Hex(disk.image()); },
-      !disk.image().empty());
-  Pc pc(host, watched);
-  PageRecords records(pc, disk.image());
-  if (DiskChangeObserver* recording = records.Recording()) watched.Watch(pc, recording);
-  PageEvents page_events;
-  std::optional<SessionClock> session;
-  if (const double minutes = SessionMinutesAsked(); minutes > 0) session.emplace(pc, minutes);
-  PageStrip strip(session ? &*session : nullptr);
-  host.WatchAdults(&strip);
-  std::vector<bj::EventListener*> listeners = {&page_events, &strip};
-  if (session) listeners.push_back(&*session);
-  if (bj::EventListener* trace = records.Trace()) listeners.push_back(trace);
-  host.Start(pc);
-  try {
-    bj::RunProgram(pc, listeners);
-  } catch (const QuitRequested&) {
+  SessionSetup setup;
+  setup.limit_minutes = SessionMinutesAsked();
+  // What is practised, as the window's settings name it
+  // (?letters=ABC&numbers-up-to=5&hold-level); a value it refuses is said
+  // on the console and left out.
+  for (const char* name : {"letters", "numbers-up-to", "hold-level"}) {
+    const std::string value = page::AddressParameter(name);
+    if (value.empty()) continue;
+    GentleSettings gentle;
+    gentle.launch = setup.launch;
+    if (const std::string want = ApplyGentleSetting(gentle, name, value); !want.empty()) {
+      std::fprintf(stderr, "bramblejoy: ?%s=%s left out (want %s)\n", name, value.c_str(),
+                   want.c_str());
+      continue;
+    }
+    setup.launch = gentle.launch;
   }
+  Session session(
+      host,
+      LiveDisk{disk,
+               [&disk] { return disk.image().empty() ? std::string() : Sha256Hex(disk.image()); },
+               !disk.image().empty()},
+      setup);
+  PageRecords records(session.pc(), disk.image(), RecordedSettings(setup.launch));
+  session.Record({records.Trace(), records.Recording()});
+  PageEvents page_events;
+  PageStrip strip(session.clock());
+  host.WatchAdults(&strip);
+  bj::EventListener* listeners[] = {&page_events, &strip};
+  host.Start(session.pc());
+  session.Run(listeners);
   return 0;
 }
