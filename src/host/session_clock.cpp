@@ -23,10 +23,25 @@ void SessionClock::Count(bool counting) {
 }
 
 std::optional<int> SessionClock::MinutesLeft() const {
-  if (!Limited()) return std::nullopt;
+  if (!Limited() || break_due_) return std::nullopt;
   const Cycles counted = Counted();
   if (counted >= limit_) return 0;
   return static_cast<int>(std::ceil(SecondsFromCycles(limit_ - counted) / 60));
+}
+
+void SessionClock::MachineMoved() {
+  if (!Limited() || break_due_) return;
+  const Cycles now = pc_.Now();
+  const bool sounding = (pc_.ReadPort61() & 3) == 3;
+  // Two polls in a row with nothing typed, nothing drawn and nothing
+  // sounding: the program sits waiting for a key.
+  const bool idle_poll = now - last_moved_ == kKeyboardPollCost && pc_.KeysWaiting() == 0 &&
+                         !sounding && pc_.VideoGeneration() == last_video_;
+  idle_polls_ = idle_poll ? idle_polls_ + 1 : 0;
+  last_moved_ = now;
+  last_video_ = pc_.VideoGeneration();
+  if (idle_polls_ >= 2 && !in_demo_ && Counted() >= limit_ + CyclesFromSeconds(kGraceSeconds))
+    break_due_ = true;
 }
 
 void SessionClock::OnEvent(const ProgramEvent& event) {

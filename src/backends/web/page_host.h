@@ -22,7 +22,10 @@ class PageHost final : public Host, private PacerBackend {
   // Ties the machine's present time to the page's clock now.
   void Start(Pc& pc) { pacer_.Start(pc); }
 
-  void OnTime(Pc& pc) override { pacer_.OnTime(pc); }
+  void OnTime(Pc& pc) override {
+    if (strip_) strip_->MachineMoved();
+    pacer_.OnTime(pc);
+  }
   void OnSpeaker(const SpeakerEvent& event) override { pacer_.OnSpeaker(hold_.Heard(event)); }
 
   // The adults' strip and the session's break: on a break the program
