@@ -26,6 +26,10 @@ void StartTranslations(const char*) {}
 const char* Translate(const char* message) {
   return message;
 }
+
+const char* TranslatePlural(const char* singular, const char* plural, unsigned long count) {
+  return count == 1 ? singular : plural;
+}
 #else
 namespace {
 
@@ -57,6 +61,10 @@ void StartTranslations(const char* argv0) {
 
 const char* Translate(const char* message) {
   return dgettext(kDomain, message);
+}
+
+const char* TranslatePlural(const char* singular, const char* plural, unsigned long count) {
+  return dngettext(kDomain, singular, plural, count);
 }
 #endif
 
