@@ -37,7 +37,8 @@ class PageHost final : public Host, private PacerBackend {
   double NowMs() override;
   void WaitUntil(double until_ms) override;
   void TakeInput(Pc& pc) override;
-  void Present(const Pc& pc) override { screen_.Post(pc.Video()); }
+  // The program's screen, or on a break the break card's picture.
+  void Present(const Pc& pc) override;
   void Sound(const SpeakerEvent& event, double /*due_ms*/) override { sound_.Push(event); }
   void SoundDueUntil(Cycles machine) override { sound_.Sync(machine); }
 
