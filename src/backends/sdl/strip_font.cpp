@@ -80,9 +80,11 @@ std::string FindStripFontFile() {
 }
 
 bool ReadsRightToLeft(std::string_view utf8) {
+  // Digits run left to right but choose no direction for the line.
   for (std::size_t at = 0; at < utf8.size();) {
     const auto [c, length] = NextCodePoint(utf8, at);
     at += length;
+    if (c >= '0' && c <= '9') continue;
     if (const Strength strength = StrengthOf(c); strength != Strength::kNeutral)
       return strength == Strength::kRight;
   }
