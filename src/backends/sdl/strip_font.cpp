@@ -26,28 +26,25 @@ Strength StrengthOf(char32_t c) {
   return Strength::kLeft;
 }
 
-// The script HarfBuzz shapes a left to right run in, from its first
-// letter that has one.
-const char* ScriptOf(std::string_view run) {
+// The script HarfBuzz shapes a run in, from its first letter that names
+// one.
+const char* ScriptOf(std::string_view run, bool right_to_left) {
   for (std::size_t at = 0; at < run.size();) {
     const auto [c, length] = NextCodePoint(run, at);
     at += length;
+    if ((c >= 0x0590 && c <= 0x05FF) || (c >= 0xFB1D && c <= 0xFB4F)) return "Hebr";
+    if (StrengthOf(c) == Strength::kRight) return "Arab";
     if (c >= 0x0370 && c <= 0x03FF) return "Grek";
     if (c >= 0x0400 && c <= 0x052F) return "Cyrl";
     if (StrengthOf(c) == Strength::kLeft && c >= 'A') return "Latn";
   }
-  return "Latn";
+  return right_to_left ? "Arab" : "Latn";
 }
 
-const char* RightToLeftScript(std::string_view run) {
-  for (std::size_t at = 0; at < run.size();) {
-    const auto [c, length] = NextCodePoint(run, at);
-    at += length;
-    if (c >= 0x0590 && c <= 0x05FF) return "Hebr";
-    if (c >= 0xFB1D && c <= 0xFB4F) return "Hebr";
-    if (StrengthOf(c) == Strength::kRight) return "Arab";
-  }
-  return "Arab";
+// Tells HarfBuzz the direction and script `run` is shaped in.
+void ShapeAs(TTF_Font* font, std::string_view run, bool right_to_left) {
+  TTF_SetFontDirection(font, right_to_left ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  TTF_SetFontScriptName(font, ScriptOf(run, right_to_left));
 }
 
 // How many PC letter pixels one font pixel takes at `size`.
@@ -162,8 +159,7 @@ TTF_Font* StripFont::AtSize(int size) {
 SDL_Surface* StripFont::Render(std::string_view run, bool right_to_left, int size) {
   TTF_Font* font = AtSize(size);
   if (!font || run.empty()) return nullptr;
-  TTF_SetFontDirection(font, right_to_left ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-  TTF_SetFontScriptName(font, right_to_left ? RightToLeftScript(run) : ScriptOf(run));
+  ShapeAs(font, run, right_to_left);
   const std::string text(run);
   return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
 }
@@ -187,9 +183,8 @@ int StripFont::Width(std::string_view text, int size) {
   if (!font) return 0;
   int total = 0;
   for (const TextRun& run : VisualRuns(text)) {
-    TTF_SetFontDirection(font, run.right_to_left ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     const std::string piece(text.substr(run.begin, run.end - run.begin));
-    TTF_SetFontScriptName(font, run.right_to_left ? RightToLeftScript(piece) : ScriptOf(piece));
+    ShapeAs(font, piece, run.right_to_left);
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, piece.c_str(), &w, &h) == 0) total += w;
   }
