@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session's limit: the break waits for a natural stop, but where none
 // comes it comes anyway a minute after the limit, at a moment the program
-// only waits for a key (never while it draws or sounds).
+// polls the keyboard for a key (never while it works or sounds).
 #include "host/session_clock.h"
 
 #include <gtest/gtest.h>
@@ -30,38 +30,45 @@ struct Session {
   Session() { host.clock = &clock; }
   void Hear(const ProgramEvent& event) { clock.OnEvent(event); }
   // The program waits for a key for `seconds` of machine time, as its key
-  // loop does (while `draw`, it also writes the screen between polls).
-  void Wait(double seconds, bool draw = false) {
+  // loop does (while `blink`, it blinks Draw's cursor between polls);
+  // `busy`: it works without polling at all.
+  void Wait(double seconds, bool blink = false, bool busy = false) {
     const Cycles until = pc.Now() + CyclesFromSeconds(seconds);
     while (pc.Now() < until && !clock.BreakDue()) {
-      pc.Spend(kKeyboardPollCost);
-      if (draw) pc.NoteVideoWritten();
+      if (blink || busy) {
+        pc.NoteVideoWritten();
+        pc.WaitTickChange();
+      }
+      if (!busy) pc.Spend(kKeyboardPollCost);
     }
   }
 };
 
 TEST(SessionClock, WithoutANaturalStopTheBreakComesAMinuteAfterTheLimit) {
   const int kDraw = static_cast<int>(ActivityId::kDraw);
+  const double past = 6 + SessionClock::kGraceSeconds;
   const struct {
     const char* what;
-    bool draw;       // the program draws between its polls
+    bool blink;      // Draw's cursor blinks between the polls
+    bool busy;       // the program works and polls not at all
     bool sounding;   // the speaker sounds the whole time
     bool demo;       // a demonstration plays
     double seconds;  // of waiting in the activity
     bool due;
   } kCases[] = {
-      {"waiting past the grace", false, false, false, 6 + SessionClock::kGraceSeconds + 1, true},
-      {"within the grace", false, false, false, 6 + SessionClock::kGraceSeconds - 1, false},
-      {"drawing all the while", true, false, false, 6 + SessionClock::kGraceSeconds + 5, false},
-      {"sounding all the while", false, true, false, 6 + SessionClock::kGraceSeconds + 5, false},
-      {"in a demonstration", false, false, true, 6 + SessionClock::kGraceSeconds + 5, false},
+      {"waiting past the grace", false, false, false, false, past + 1, true},
+      {"within the grace", false, false, false, false, past - 1, false},
+      {"blinking the cursor", true, false, false, false, past + 1, true},
+      {"busy all the while", false, true, false, false, past + 5, false},
+      {"sounding all the while", false, false, true, false, past + 5, false},
+      {"in a demonstration", false, false, false, true, past + 5, false},
   };
   for (const auto& c : kCases) {
     Session s;
     s.Hear(event::Activity{kDraw, true});
     if (c.demo) s.Hear(event::Demo{true});
     if (c.sounding) s.pc.WritePort61(3);
-    s.Wait(c.seconds, c.draw);
+    s.Wait(c.seconds, c.blink, c.busy);
     EXPECT_EQ(s.clock.BreakDue(), c.due) << c.what;
   }
 }

@@ -32,15 +32,14 @@ std::optional<int> SessionClock::MinutesLeft() const {
 void SessionClock::MachineMoved() {
   if (!Limited() || break_due_) return;
   const Cycles now = pc_.Now();
-  const bool sounding = (pc_.ReadPort61() & 3) == 3;
-  // Two polls in a row with nothing typed, nothing drawn and nothing
-  // sounding: the program sits waiting for a key.
-  const bool idle_poll = now - last_moved_ == kKeyboardPollCost && pc_.KeysWaiting() == 0 &&
-                         !sounding && pc_.VideoGeneration() == last_video_;
-  idle_polls_ = idle_poll ? idle_polls_ + 1 : 0;
+  const Cycles step = now - last_moved_;
   last_moved_ = now;
-  last_video_ = pc_.VideoGeneration();
-  if (idle_polls_ >= 2 && !in_demo_ && Counted() >= limit_ + CyclesFromSeconds(kGraceSeconds))
+  // A poll of the keyboard that finds nothing typed, with the speaker
+  // silent: the program waits for a key (Draw blinks its cursor between
+  // such polls, which changes nothing).
+  const bool waiting =
+      step == kKeyboardPollCost && pc_.KeysWaiting() == 0 && (pc_.ReadPort61() & 3) != 3;
+  if (waiting && !in_demo_ && Counted() >= limit_ + CyclesFromSeconds(kGraceSeconds))
     break_due_ = true;
 }
 

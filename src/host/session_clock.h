@@ -7,8 +7,8 @@
 // the program's events. Where no such stop comes (Draw, Names, a question
 // left unanswered), the break comes anyway a minute after the limit, the
 // next time the program waits for a key: that it learns from the machine's
-// face the backends see, a keyboard poll with nothing typed, the speaker
-// silent and the screen still.
+// face the backends see, a keyboard poll with nothing typed and the
+// speaker silent.
 #pragma once
 
 #include <optional>
@@ -52,8 +52,6 @@ class SessionClock final : public EventListener {
   bool after_tune_ = false;
   bool break_due_ = false;
   Cycles last_moved_ = 0;
-  uint64_t last_video_ = 0;
-  int idle_polls_ = 0;
 };
 
 }  // namespace bj::platform

@@ -4,7 +4,8 @@
 // what a demonstration is while one plays; ?status=off hides it. Under
 // ?session-minutes the strip counts down and, back on the menu once the
 // time is up, the break card covers the picture and keys reach the
-// program no more; under ?lang=de the card's line is German and fits.
+// program no more; under ?lang=de the card's line is German and fits; in
+// Draw, which never stops by itself, the card comes a minute later.
 //
 // node strip_test.mjs --site DIR
 // Exits 0 when all holds, 1 when something does not, 77 when there is no
@@ -97,6 +98,16 @@ try {
   check(picture.light >= 0.1 && picture.foot === 0,
     `the canvas shows the card's picture (${picture.light} light, ${picture.foot} lit at its foot)`);
   check(!(await strip()).includes('Min.'), `no minutes on the break (${await strip()})`);
+
+  // Draw never goes back to the menu by itself: a minute after the limit
+  // the card comes anyway (twenty times faster here).
+  await browser.navigate(`${server.url}?trace&speed=20&session-minutes=0.05`);
+  check(await menuUp() !== null, 'the menu comes up at speed 20');
+  await browser.press(kOne);
+  check(await waitFor(
+    () => browser.evaluate('window.bramblejoyTrace.some((e) => e.ev === "activity" && e.enter)'),
+    5000) !== null, 'Draw starts');
+  check(await waitFor(card, 20000) !== null, 'in Draw the break card comes after its minute');
 } finally {
   await browser.close();
   await server.close();

@@ -140,20 +140,21 @@ void StripFont::Open() {
 }
 
 StripFont::~StripFont() {
-  for (auto& [size, font] : sizes_) {
-    if (font) TTF_CloseFont(font);
-  }
+  if (font_) TTF_CloseFont(font_);
   if (ready_) TTF_Quit();
 }
 
 TTF_Font* StripFont::AtSize(int size) {
   size = std::clamp(size, 1, 512);
-  const auto found = sizes_.find(size);
-  if (found != sizes_.end()) return found->second;
-  TTF_Font* font = TTF_OpenFont(file_.c_str(), size);
-  if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  sizes_[size] = font;
-  return font;
+  if (!font_) {
+    font_ = TTF_OpenFont(file_.c_str(), size);
+    if (!font_) return nullptr;
+    TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
+  } else if (size != size_ && TTF_SetFontSize(font_, size) != 0) {
+    return nullptr;
+  }
+  size_ = size;
+  return font_;
 }
 
 SDL_Surface* StripFont::Render(std::string_view run, bool right_to_left, int size) {

@@ -11,7 +11,6 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +63,7 @@ class StripFont {
 
  private:
   void Open();
+  // The one face, set to `size` (the face keeps its last size).
   TTF_Font* AtSize(int size);
   // Renders one run in its direction and script.
   SDL_Surface* Render(std::string_view run, bool right_to_left, int size);
@@ -71,7 +71,8 @@ class StripFont {
   bool opened_ = false;
   bool ready_ = false;
   std::string file_;
-  std::map<int, TTF_Font*> sizes_;
+  TTF_Font* font_ = nullptr;
+  int size_ = 0;
 };
 
 }  // namespace bj::platform
