@@ -37,6 +37,13 @@ const std::array<FixedKey, 20> kFixedKeys = {{
     {88, "NumpadEnter", KeypadSignKey('\r')},
 }};
 
+// USB usages of the letter keys (A is 4, Z is 29) and the digit row (1 is
+// 30, 0 is 39).
+constexpr int kUsbA = 4;
+constexpr int kUsbZ = 29;
+constexpr int kUsbDigit1 = 30;
+constexpr int kUsbDigit0 = 39;
+
 std::optional<Key> Typed(const FixedKey& fixed, bool shift) {
   if (fixed.key.scan == kScanTab && shift) return Key{0, kScanTab};
   return fixed.key;
@@ -62,6 +69,20 @@ std::optional<Key> CtrlLetterKey(char letter, uint8_t scan) {
   const char lower = static_cast<char>(letter | 0x20);
   if (lower < 'a' || lower > 'z') return std::nullopt;
   return Key{static_cast<uint8_t>(lower - 'a' + 1), scan};
+}
+
+std::optional<char> ChildLetter(char32_t typed, int usage, bool latin_layout) {
+  if (typed >= 'a' && typed <= 'z') return static_cast<char>(typed);
+  if (typed >= 'A' && typed <= 'Z') return static_cast<char>(typed - 'A' + 'a');
+  if (usage < kUsbA || usage > kUsbZ) return std::nullopt;
+  if (typed < 0x80 && latin_layout) return std::nullopt;
+  return static_cast<char>('a' + (usage - kUsbA));
+}
+
+std::optional<char> DigitRowDigit(int usage) {
+  if (usage < kUsbDigit1 || usage > kUsbDigit0) return std::nullopt;
+  if (usage == kUsbDigit0) return '0';
+  return static_cast<char>('1' + (usage - kUsbDigit1));
 }
 
 }  // namespace bj::platform

@@ -17,7 +17,7 @@ constexpr auto kHintShownFor = std::chrono::seconds(10);
 // How often the hold's bar moves while the chord is held.
 constexpr auto kBarStep = std::chrono::milliseconds(50);
 
-ChordRole RoleOf(const SDL_Keysym& sym) {
+ChordRole RoleOf(const SDL_Keysym& sym, const SdlKeyTranslator& keys) {
   switch (sym.scancode) {
     case SDL_SCANCODE_LCTRL:
     case SDL_SCANCODE_RCTRL:
@@ -26,8 +26,17 @@ ChordRole RoleOf(const SDL_Keysym& sym) {
     case SDL_SCANCODE_RALT:
       return ChordRole::kAlt;
     default:
-      return sym.sym == SDLK_q ? ChordRole::kQ : ChordRole::kOther;
+      return keys.Letter(sym.scancode, sym.sym) == 'q' ? ChordRole::kQ : ChordRole::kOther;
   }
+}
+
+// What the layout in force types on the letter keys.
+LetterKeycodes LetterKeycodesInForce() {
+  LetterKeycodes keycodes{};
+  for (std::size_t i = 0; i < keycodes.size(); ++i) {
+    keycodes[i] = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(SDL_SCANCODE_A + i));
+  }
+  return keycodes;
 }
 
 }  // namespace
@@ -51,6 +60,7 @@ void SdlHost::Start(Pc& pc) {
   // Keys already typed wait in SDL's queue for the pacer's first look.
   SDL_PumpEvents();
   pc.SetNumLock(SDL_GetModState() & KMOD_NUM);
+  keys_.LearnLayout(LetterKeycodesInForce());
   hint_until_ = Clock::now() + kHintShownFor;
   ServiceAdults(Clock::now());
   pacer_.Start(pc);
@@ -172,6 +182,9 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
       if (result.toggle_fullscreen && !kiosk_) video_.ToggleFullscreen();
       break;
     }
+    case SDL_KEYMAPCHANGED:
+      keys_.LearnLayout(LetterKeycodesInForce());
+      break;
     case SDL_TEXTINPUT:
       if (OnBreak()) break;
       if (const std::optional<Key> key = keys_.Text(event.text.text)) pc.PushKey(*key);
@@ -198,7 +211,7 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
 void SdlHost::WatchChord(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
-      chord_.Press(event.key.keysym.scancode, RoleOf(event.key.keysym), Clock::now());
+      chord_.Press(event.key.keysym.scancode, RoleOf(event.key.keysym, keys_), Clock::now());
       break;
     case SDL_KEYUP:
       chord_.Release(event.key.keysym.scancode);
