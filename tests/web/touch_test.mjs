@@ -114,9 +114,11 @@ function checkGeometry(view, m, what) {
     r.bottom <= m.viewport.height + 0.01;
   check([...m.keys, m.bar, m.canvas].every(inside) && !m.scrolls,
     `${view.name}, ${what}: the keys, the bar and the picture are inside the viewport; nothing scrolls`);
-  const overlap = m.keys.some((k) => k.x < m.canvas.right - 0.01 && k.right > m.canvas.x + 0.01 &&
+  const over = m.keys.filter((k) => k.x < m.canvas.right - 0.01 && k.right > m.canvas.x + 0.01 &&
     k.y < m.canvas.bottom - 0.01 && k.bottom > m.canvas.y + 0.01);
-  check(!overlap, `${view.name}, ${what}: no key covers the picture`);
+  if (!check(over.length === 0, `${view.name}, ${what}: no key covers the picture`)) {
+    console.log(`     the picture ${JSON.stringify(m.canvas)}, ${over.length} keys over it, such as ${JSON.stringify(over[0])}`);
+  }
 }
 
 // The keys keep a keyboard's shape: each letter row of `rows` in order on
@@ -182,10 +184,10 @@ try {
       checkShape(view, m, 'the menu', kQwertyRows);
       if (!view.touch) await browser.evaluate(`document.getElementById('show-keyboard').click()`);
       await browser.press({ code: 'Digit4', key: '4', keyCode: 52, text: '4' });
-      const letters = await waitFor(async () => {
-        const l = await measure(browser);
-        return l.shown === 'letters' ? l : null;
-      }, 5000);
+      const shown = await waitFor(async () => (await measure(browser)).shown === 'letters', 5000);
+      // Measured afresh: the page lays out the keys and then the picture
+      // in the frames after the screen changes.
+      const letters = shown ? await measure(browser) : null;
       if (check(letters !== null, `${view.name}: Letters shows its keys`)) {
         checkGeometry(view, letters, 'Letters');
         checkShape(view, letters, 'Letters', kQwertyRows);
