@@ -101,11 +101,12 @@ TEST(LaunchOptions, ARecordingNamesThemAndItsReplayTakesThemUp) {
   launch.demo = false;
   launch.keep_level = true;
   launch.start_activity = 6;
+  launch.practice = {.letters = 0b1011, .numbers_up_to = 5, .hold_level = true};
   const std::string line =
       "# recorded by bramblejoy 1.0, disk image sha256 none" + platform::RecordedSettings(launch);
   EXPECT_EQ(line,
             "# recorded by bramblejoy 1.0, disk image sha256 none settings: demo=off "
-            "keep-level=true start-activity=6");
+            "keep-level=true start-activity=6 letters=ABD numbers-up-to=5 hold-level=true");
   platform::GentleSettings back;
   for (const auto& [name, value] : platform::SettingsOfRecording(line)) {
     EXPECT_EQ(platform::ApplyGentleSetting(back, name, value), "") << name;

@@ -7,7 +7,7 @@
 #
 # Purposes: run (build and start the program), test (the test suite and its
 # checks), web (the browser edition), package (the Debian package), bench
-# (the benchmarks).
+# (the benchmarks), arm (the ARM packages and their tests).
 
 packages_run=(build-essential cmake pkg-config libsdl2-dev libpng-dev libx11-dev gettext po4a)
 packages_test=(googletest libgtest-dev xvfb xdotool x11-xkb-utils x11-apps x11-utils openbox imagemagick sox
@@ -15,7 +15,10 @@ packages_test=(googletest libgtest-dev xvfb xdotool x11-xkb-utils x11-apps x11-u
                nodejs chromium
                appstream appstream-util desktop-file-utils mandoc man-db)
 packages_web=(emscripten nodejs)
-packages_package=(dpkg-dev debhelper lintian)
+packages_package=(dpkg-dev debhelper lintian autopkgtest mmdebstrap)
+# The ARM packages' cross builds (script/package --arch adds the target's
+# libraries) and qemu-user to run what they build.
+packages_arm=(crossbuild-essential-arm64 crossbuild-essential-armhf qemu-user-static)
 packages_bench=(xvfb xdotool libx11-dev dosbox nasm valgrind nodejs chromium)
 
 # install_packages PURPOSE...: installs the missing packages of every

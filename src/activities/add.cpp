@@ -44,6 +44,12 @@ constexpr std::array<AddendRange, 40> kSecondAddend = {{
     {7, 8}, {7, 8}, {8, 9},  {8, 9},  {7, 9},  {9, 10}, {9, 10}, {7, 10}, {5, 10}, {0, 10},
 }};
 
+// Two first numbers (1 and 2) with the smallest second one stay within
+// up_to, so that one question can differ from the last.
+bool AddFits(uint8_t difficulty, uint8_t up_to) {
+  return 2 + kSecondAddend[difficulty % kSecondAddend.size()].lower <= up_to;
+}
+
 constexpr std::array<uint8_t, 6> kKindObjects = {8, 16, 10, 18, 13, 21};
 
 // A picture set with the walk of its round end.
@@ -158,12 +164,17 @@ void AskAddQuestion(Activities& p) {
   SetCell(p, 4, kSumRow);
   DrawText(p, "             ");  // columns 4..16
   a.QuestionMistakeFlag = 0;
-  const uint8_t first = ChooseRandom(p, RandomOp::kNext, 15,
-                                     [&](uint8_t v) { return v < 9 && v + 1 != a.first_addend; });
-  a.first_addend = static_cast<uint8_t>(first + 1);
   const AddendRange range = kSecondAddend[a.DifficultyIndex % kSecondAddend.size()];
-  a.second_addend = ChooseRandom(p, RandomOp::kNext, 15,
-                                 [&](uint8_t v) { return v >= range.lower && v < range.upper; });
+  // Under a limit the first number leaves room for the smallest second one.
+  const uint8_t up_to = NumbersUpTo(p);
+  const int highest = up_to && AddFits(a.DifficultyIndex, up_to) ? up_to : 255;
+  const uint8_t first = ChooseRandom(p, RandomOp::kNext, 15, [&](uint8_t v) {
+    return v < 9 && v + 1 != a.first_addend && v + 1 + range.lower <= highest;
+  });
+  a.first_addend = static_cast<uint8_t>(first + 1);
+  a.second_addend = ChooseRandom(p, RandomOp::kNext, 15, [&](uint8_t v) {
+    return v >= range.lower && v < range.upper && a.first_addend + v <= highest;
+  });
   a.sum = static_cast<uint8_t>(a.first_addend + a.second_addend);
   if (a.DifficultyIndex < kObjectLimit) {
     a.object_kind = ChooseRandom(p, RandomOp::kNext, 7, [](uint8_t v) { return v < 6; });
@@ -224,7 +235,7 @@ void PlayAddRound(Activities& p) {
   AskRound(p);
   WalkPicture(p);
   if (p.add.RoundMistakeFlag == 0)
-    RaiseDifficulty(p, ActivityId::kAdd, p.add.DifficultyIndex, kCap);
+    RaiseDifficulty(p, ActivityId::kAdd, p.add.DifficultyIndex, kCap, AddFits);
 }
 
 void RunAdd(Activities& p) {

@@ -2,6 +2,8 @@
 // The Count lesson: objects appear one by one with a note each and the
 // child types how many there are. Every right answer counts; the fifth ends
 // the round with the end objects and a random tune.
+#include <algorithm>
+
 #include "activities/activities.h"
 #include "activities/activities_state.h"
 #include "activities/count_lesson.h"
@@ -66,11 +68,19 @@ void ClearAnswerPlaces(Activities& p) {
   DrawText(p, "  ");
 }
 
+// At least two numbers of the difficulty's range are at most up_to, so
+// that one question's number can differ from the last.
+bool CountFits(uint8_t index, uint8_t up_to) {
+  return std::min<int>(kUpper[index] - 1, up_to) >= kLower[index] + 1;
+}
+
 uint8_t ChooseCount(Activities& p) {
   CountState& c = p.count;
   const uint8_t index = c.DifficultyIndex;
+  const uint8_t up_to = NumbersUpTo(p);
+  const uint8_t highest = up_to && CountFits(index, up_to) ? up_to : kUpper[index];
   return ChooseRandom(p, RandomOp::kNext, 31, [&](uint8_t v) {
-    return v >= kLower[index] && v < kUpper[index] && v != c.previous_count;
+    return v >= kLower[index] && v < kUpper[index] && v <= highest && v != c.previous_count;
   });
 }
 
@@ -147,7 +157,8 @@ void PlayCountRound(Activities& p) {
     DrawAllObjects(p, kObjectKinds[c.object_kind].end);
     PlayRandomTune(p);
     EraseObjects(p);
-    if (c.RoundMistakeFlag == 0) RaiseDifficulty(p, ActivityId::kCount, c.DifficultyIndex, kCap);
+    if (c.RoundMistakeFlag == 0)
+      RaiseDifficulty(p, ActivityId::kCount, c.DifficultyIndex, kCap, CountFits);
     return;
   }
 }

@@ -46,7 +46,21 @@ uint8_t StartDifficulty(const Activities& p, ActivityId activity,
   return difficulty;
 }
 
-void RaiseDifficulty(const Activities& p, ActivityId activity, uint8_t& difficulty, uint8_t cap) {
+uint32_t LettersToAsk(const Activities& p) {
+  return p.input.DemoActive ? 0 : p.lesson.practice.letters;
+}
+
+uint8_t NumbersUpTo(const Activities& p) {
+  return p.input.DemoActive ? 0 : p.lesson.practice.numbers_up_to;
+}
+
+void RaiseDifficulty(const Activities& p, ActivityId activity, uint8_t& difficulty, uint8_t cap,
+                     FitsLimit fits) {
+  if (!p.input.DemoActive && p.lesson.practice.hold_level) return;
+  const uint8_t up_to = NumbersUpTo(p);
+  if (fits && up_to && difficulty < cap && !fits(static_cast<uint8_t>(difficulty + 1), up_to)) {
+    return;
+  }
   ++difficulty;
   if (difficulty > cap) difficulty = cap;
   p.events.Emit(event::Difficulty{static_cast<int>(activity), difficulty + 1});

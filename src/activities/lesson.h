@@ -46,8 +46,21 @@ void ToTwoDigits(Activities& p, uint8_t value);
 // Both tell the difficulty in force; that costs no machine time.
 uint8_t StartDifficulty(const Activities& p, ActivityId activity,
                         const std::array<uint8_t, 3>& starts);
-// One step up after a faultless round, not beyond the cap.
-void RaiseDifficulty(const Activities& p, ActivityId activity, uint8_t& difficulty, uint8_t cap);
+// Whether the lesson at `difficulty` can ask questions whose answers are
+// at most `up_to` (and still vary from one question to the next).
+using FitsLimit = bool (*)(uint8_t difficulty, uint8_t up_to);
+// One step up after a faultless round, not beyond the cap. Held where the
+// adults chose to hold the level, or where the next step would ask
+// numbers above their limit (`fits`, for the number lessons).
+void RaiseDifficulty(const Activities& p, ActivityId activity, uint8_t& difficulty, uint8_t cap,
+                     FitsLimit fits = nullptr);
+
+// --- Practice settings ----------------------------------------------
+// What the adults chose to practise, for the child's lessons; while the
+// demonstration plays every lesson asks as always. Each is a plain test:
+// with nothing chosen the lessons take exactly their own random bytes.
+uint32_t LettersToAsk(const Activities& p);  // bit i: 'A' + i; 0: all
+uint8_t NumbersUpTo(const Activities& p);    // 0: no limit
 
 // --- Answers -------------------------------------------------------
 // The lesson's flags that a wrong key sets (question may be null: Count).

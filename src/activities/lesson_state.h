@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "services/launch_options.h"
+
 namespace bj {
 
 struct DigitPair {
@@ -15,7 +17,8 @@ struct DigitPair {
 struct LessonShared {
   uint16_t LevelIndex = 0;  // where the lessons start, 0..2, shown as 1..3 by "9 Level"
   DigitPair digits;
-  int asked_by = 0;  // the ActivityId of the question last asked, named in answer events
+  int asked_by = 0;            // the ActivityId of the question last asked, named in answer events
+  PracticeOptions practice{};  // what the adults chose to practise
 };
 
 }  // namespace bj

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Letters: a small letter is shown; the child presses its key. Wrong keys
 // bring up the capital as a hint; every fifth right answer plays a reward.
+#include <bit>
+
 #include "activities/activities.h"
 #include "activities/activities_state.h"
 #include "activities/lesson.h"
@@ -41,16 +43,19 @@ void EnterLetters(Activities& p) {
 }
 
 // A letter not asked since the record was last cleared; the record is
-// cleared as soon as all 26 have been asked.
+// cleared as soon as all 26 have been asked (or all the letters chosen
+// for practice).
 void ChooseLetter(Activities& p) {
   LettersState& s = p.letters;
+  const uint32_t chosen = LettersToAsk(p);
   const uint8_t letter = ChooseRandom(p, RandomOp::kAdvance, 31, [&](uint8_t v) {
-    return v < kAlphabetLetters && s.used_flags[v] == 0;
+    return v < kAlphabetLetters && s.used_flags[v] == 0 && (chosen == 0 || (chosen >> v & 1));
   });
   s.used_flags[letter] = 1;
   s.current_letter = letter;
   ++s.used_count;
-  if (s.used_count >= kAlphabetLetters) ClearUsedRecord(s);
+  const int letters = chosen ? std::popcount(chosen) : kAlphabetLetters;
+  if (s.used_count >= letters) ClearUsedRecord(s);
 }
 
 void ShowNewLetter(Activities& p) {

@@ -55,6 +55,13 @@ constexpr std::array<SeriesRange, 40> kSeriesRanges = {{
     {127, 73, 7, 10}, {127, 73, 6, 10}, {127, 73, 5, 10}, {127, 73, 4, 10}, {127, 73, 3, 10},
 }};
 
+// Two starts (0 and 1) with the smallest step end within up_to, so that
+// one question can differ from the last.
+bool SequenceFits(uint8_t difficulty, uint8_t up_to) {
+  const SeriesRange& range = kSeriesRanges[difficulty % kSeriesRanges.size()];
+  return 1 + 3 * range.stepLow <= up_to;
+}
+
 void DrawLevel(Activities& p) {
   DrawLevelNumber(p, p.sequence.DifficultyIndex, kLevelPlace, true);
 }
@@ -96,7 +103,7 @@ void EndRound(Activities& p) {
   SequenceState& s = p.sequence;
   FinishPictureRound(p, kReveal);
   if (s.RoundMistakeFlag == 0) {
-    RaiseDifficulty(p, ActivityId::kSequence, s.DifficultyIndex, kCap);
+    RaiseDifficulty(p, ActivityId::kSequence, s.DifficultyIndex, kCap, SequenceFits);
     DrawLevel(p);
   }
   Pause(p, 3);
@@ -107,15 +114,20 @@ void EndRound(Activities& p) {
 void AskSequenceQuestion(Activities& p) {
   SequenceState& s = p.sequence;
   const SeriesRange& range = kSeriesRanges[s.DifficultyIndex % kSeriesRanges.size()];
+  // Under a limit the start leaves room for three of the smallest steps,
+  // and the step keeps the fourth term within it.
+  const uint8_t up_to = NumbersUpTo(p);
+  const int highest = up_to && SequenceFits(s.DifficultyIndex, up_to) ? up_to : 255;
   EraseLine(p);
   s.column = kLineColumn;
   s.previous_start = ChooseRandom(p, RandomOp::kNext, range.mask, [&](uint8_t v) {
-    return v < range.startBound && v != s.previous_start;
+    return v < range.startBound && v != s.previous_start && v + 3 * range.stepLow <= highest;
   });
   s.value = s.previous_start;
   DrawTerm(p);
-  s.step = ChooseRandom(p, RandomOp::kNext, 15,
-                        [&](uint8_t v) { return v >= range.stepLow && v < range.stepHigh; });
+  s.step = ChooseRandom(p, RandomOp::kNext, 15, [&](uint8_t v) {
+    return v >= range.stepLow && v < range.stepHigh && s.value + 3 * v <= highest;
+  });
   for (int term = 0; term < 2; ++term) {
     s.value = static_cast<uint8_t>(s.value + s.step);
     DrawTerm(p);

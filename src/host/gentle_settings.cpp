@@ -1,21 +1,61 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/gentle_settings.h"
 
+#include <bit>
 #include <charconv>
 #include <optional>
 
 #include "support/translate.h"
 
 namespace bj::platform {
+
+// TRANSLATORS: keep the options and their values as they are typed; the
+// columns may be moved to fit the words.
+const char* const kPracticeUsage =
+    N_("What is practised (also keys of the settings files):\n"
+       "  --letters LIST         Letters asks only these letters (at least two, such as ABC)\n"
+       "  --numbers-up-to N      Count, Sequence and Add answers at most N (3 to 20)\n"
+       "  --hold-level           the lessons stay at the Level they start from\n"
+       "The demonstration plays as always; a recording names these settings too.\n");
+
 namespace {
 
 constexpr KnownOption kOptions[] = {
     {"demo", 0, true},           {"keep-level", 0, false},       {"start-level", 0, true},
     {"start-activity", 0, true}, {"quit-hold-seconds", 0, true}, {"session-minutes", 0, true},
+    {"letters", 0, true},        {"numbers-up-to", 0, true},     {"hold-level", 0, false},
 };
+
+// The settings that change what the program does, in the order a
+// recording's first line names them.
+constexpr std::string_view kRecorded[] = {"demo",           "keep-level", "start-level",
+                                          "start-activity", "letters",    "numbers-up-to",
+                                          "hold-level"};
 
 // A day: longer than any school or home session.
 constexpr double kLongestSessionMinutes = 24 * 60;
+
+// Letters to practise, "ABC", "a b c" or "A,B,C": at least two different
+// letters of A to Z, and nothing else but spaces and commas.
+std::optional<uint32_t> LettersIn(std::string_view text) {
+  uint32_t letters = 0;
+  for (const char c : text) {
+    if (c == ' ' || c == ',') continue;
+    const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if (upper < 'A' || upper > 'Z') return std::nullopt;
+    letters |= 1u << (upper - 'A');
+  }
+  if (std::popcount(letters) < 2) return std::nullopt;
+  return letters;
+}
+
+std::string LettersText(uint32_t letters) {
+  std::string text;
+  for (int i = 0; i < 26; ++i) {
+    if (letters >> i & 1) text += static_cast<char>('A' + i);
+  }
+  return text;
+}
 
 std::optional<int> WholeIn(std::string_view text, int low, int high) {
   int value = 0;
@@ -130,6 +170,16 @@ std::string ApplyGentleSetting(GentleSettings& s, std::string_view name, std::st
     const std::optional<double> n = MinutesIn(value);
     if (!n) return _("minutes from 0 (no limit) to 1440, such as 20 or 0.5");
     s.session_minutes = *n;
+  } else if (name == "letters") {
+    const std::optional<uint32_t> letters = LettersIn(value);
+    if (!letters) return _("at least two letters from A to Z, such as ABC");
+    s.launch.practice.letters = *letters;
+  } else if (name == "numbers-up-to") {
+    const std::optional<int> n = WholeIn(value, 3, 20);
+    if (!n) return _("a whole number from 3 to 20");
+    s.launch.practice.numbers_up_to = static_cast<uint8_t>(*n);
+  } else if (name == "hold-level") {
+    if (!ReadSwitch(value, s.launch.practice.hold_level)) return _("true or false");
   }
   return "";
 }
@@ -147,6 +197,12 @@ std::string GentleSettingText(const GentleSettings& s, std::string_view name) {
   }
   if (name == "quit-hold-seconds") return std::to_string(s.quit_hold_seconds);
   if (name == "session-minutes") return Number(s.session_minutes);
+  const PracticeOptions& practice = s.launch.practice;
+  if (name == "letters") return practice.letters ? LettersText(practice.letters) : "";
+  if (name == "numbers-up-to") {
+    return practice.numbers_up_to ? std::to_string(practice.numbers_up_to) : "";
+  }
+  if (name == "hold-level") return practice.hold_level ? "true" : "false";
   return "";
 }
 
@@ -155,7 +211,7 @@ std::string RecordedSettings(const LaunchOptions& launch) {
   s.launch = launch;
   const GentleSettings plain;
   std::string out;
-  for (const std::string_view name : {"demo", "keep-level", "start-level", "start-activity"}) {
+  for (const std::string_view name : kRecorded) {
     const std::string value = GentleSettingText(s, name);
     if (value == GentleSettingText(plain, name)) continue;
     out += (out.empty() ? " settings: " : " ") + std::string(name) + "=" + value;

@@ -28,6 +28,10 @@ struct GentleSettings {
   bool operator==(const GentleSettings&) const = default;
 };
 
+// The practice settings' lines of --help, for the window and the headless
+// runner alike.
+extern const char* const kPracticeUsage;
+
 // The options, as entries of a command-line table.
 std::span<const KnownOption> GentleOptions();
 

@@ -112,6 +112,7 @@ void RestoreLevel(Shell& p) {
 }  // namespace
 
 void RunProgram(Shell& p) {
+  p.lesson.practice = p.launch.practice;
   StartUp(p);
   bool rebuild = false;
   if (p.launch.start_activity) {

@@ -14,3 +14,8 @@ add_custom_target(debian_package
 add_test(NAME debian_package
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_package.sh ${CMAKE_SOURCE_DIR} ${PACKAGE_DIR})
 set_tests_properties(debian_package PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS package)
+# The package's own checks (debian/tests), run by autopkgtest on the built
+# package in a throwaway Debian root.
+add_test(NAME debian_autopkgtest
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/run_autopkgtest.sh ${CMAKE_SOURCE_DIR} ${PACKAGE_DIR})
+set_tests_properties(debian_autopkgtest PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 LABELS package)
