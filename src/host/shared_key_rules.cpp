@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "host/usb_keys.h"
 #include "platform/keymap.h"
 
 namespace bj::platform {
@@ -37,13 +38,6 @@ const std::array<FixedKey, 20> kFixedKeys = {{
     {88, "NumpadEnter", KeypadSignKey('\r')},
 }};
 
-// USB usages of the letter keys (A is 4, Z is 29) and the digit row (1 is
-// 30, 0 is 39).
-constexpr int kUsbA = 4;
-constexpr int kUsbZ = 29;
-constexpr int kUsbDigit1 = 30;
-constexpr int kUsbDigit0 = 39;
-
 std::optional<Key> Typed(const FixedKey& fixed, bool shift) {
   if (fixed.key.scan == kScanTab && shift) return Key{0, kScanTab};
   return fixed.key;
@@ -71,18 +65,18 @@ std::optional<Key> CtrlLetterKey(char letter, uint8_t scan) {
   return Key{static_cast<uint8_t>(lower - 'a' + 1), scan};
 }
 
-std::optional<char> ChildLetter(char32_t typed, int usage, bool latin_layout) {
+std::optional<char> PrintedLetter(char32_t typed, int usage, bool latin_layout) {
   if (typed >= 'a' && typed <= 'z') return static_cast<char>(typed);
   if (typed >= 'A' && typed <= 'Z') return static_cast<char>(typed - 'A' + 'a');
-  if (usage < kUsbA || usage > kUsbZ) return std::nullopt;
-  if (typed < 0x80 && latin_layout) return std::nullopt;
-  return static_cast<char>('a' + (usage - kUsbA));
+  const char us = UsCharacterForUsbKey(usage);
+  if (us < 'a' || us > 'z' || (typed < 0x80 && latin_layout)) return std::nullopt;
+  return us;
 }
 
-std::optional<char> DigitRowDigit(int usage) {
-  if (usage < kUsbDigit1 || usage > kUsbDigit0) return std::nullopt;
-  if (usage == kUsbDigit0) return '0';
-  return static_cast<char>('1' + (usage - kUsbDigit1));
+std::optional<char> PrintedDigit(int usage) {
+  const char us = UsCharacterForUsbKey(usage);
+  if (us < '0' || us > '9') return std::nullopt;
+  return us;
 }
 
 }  // namespace bj::platform

@@ -41,11 +41,11 @@ std::optional<Key> CtrlLetterKey(char letter, uint8_t scan);
 // ';' at Q), the key gives the Latin letter of its place on a US
 // keyboard, which those keyboards print beside their own. Nothing for a
 // key that is no letter key.
-std::optional<char> ChildLetter(char32_t typed, int usage, bool latin_layout);
+std::optional<char> PrintedLetter(char32_t typed, int usage, bool latin_layout);
 
-// The digit printed on a key of the digit row (usages 30 to 39), which it
-// gives without Shift whatever the layout types there: AZERTY's "&" key
-// is 1. Nothing for any other key.
-std::optional<char> DigitRowDigit(int usage);
+// The digit printed on a key of the digit row, which it gives without
+// Shift whatever the layout types there: AZERTY's "&" key is 1. Nothing
+// for any other key.
+std::optional<char> PrintedDigit(int usage);
 
 }  // namespace bj::platform

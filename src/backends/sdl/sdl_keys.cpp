@@ -42,7 +42,7 @@ void SdlKeyTranslator::LearnLayout(const LetterKeycodes& keycodes) {
 std::optional<char> SdlKeyTranslator::Letter(SDL_Scancode scancode, SDL_Keycode keycode) const {
   // Keys that type no character have keycodes made from their scan codes.
   const char32_t typed = (keycode & SDLK_SCANCODE_MASK) ? 0 : static_cast<char32_t>(keycode);
-  return ChildLetter(typed, scancode, latin_layout_);
+  return PrintedLetter(typed, scancode, latin_layout_);
 }
 
 SdlKeyResult SdlKeyTranslator::Press(const SdlKeyPress& press, bool num_lock) {
@@ -68,7 +68,7 @@ SdlKeyResult SdlKeyTranslator::Press(const SdlKeyPress& press, bool num_lock) {
   const SDL_Keycode k = press.keycode;
   const bool shift = press.mod & KMOD_SHIFT;
   const std::optional<char> letter = Letter(press.scancode, k);
-  const std::optional<char> digit = DigitRowDigit(press.scancode);
+  const std::optional<char> digit = PrintedDigit(press.scancode);
   if (letter && ctrl && !alt) {
     result.key = CtrlLetterKey(*letter, scan);
   } else if (letter && !alt) {

@@ -110,7 +110,7 @@ DomKeyResult TranslateDomKey(const DomKeyPress& press, bool num_lock) {
   if (alt_only) return result;
   // The digit row gives its digits without Shift on every layout, though
   // AZERTY's types & and é there.
-  if (const std::optional<char> digit = DigitRowDigit(usage);
+  if (const std::optional<char> digit = PrintedDigit(usage);
       digit && !press.shift && !press.ctrl && !press.alt) {
     result.key = Key{static_cast<uint8_t>(*digit), scan};
     return result;
@@ -119,7 +119,7 @@ DomKeyResult TranslateDomKey(const DomKeyPress& press, bool num_lock) {
   // its place on a US keyboard, printed beside its own.
   const char32_t typed = OnlyCharacter(press.key);
   if (typed >= 0x80) {
-    const std::optional<char> letter = ChildLetter(typed, usage, true);
+    const std::optional<char> letter = PrintedLetter(typed, usage, true);
     if (!letter) return result;
     if (ctrl_only) {
       result.key = CtrlLetterKey(*letter, scan);
