@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An output named on the command line that is one of the run's inputs
-// (the disk image, the key script it replays) or another output, however
-// it is spelt: the run refuses to start with one line and a non-zero
-// status, and the file is left as it was.
+// (the disk image, the key script it replays, the report's diary and its
+// recordings) or another output, however it is spelt: the run refuses with
+// one line and a non-zero status, and the file is left as it was.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/file_clash.h"
+#include "support/output_file.h"
 #include "support/x_session.h"
 
 namespace bj {
@@ -31,6 +33,12 @@ TEST(OutputClash, AnOutputThatIsAnInputStopsTheStartAndLeavesItWhole) {
   fs::create_symlink("mine.img", scratch / "link.img");
   fs::create_hard_link(scratch / "keys.txt", scratch / "hard.txt");
   fs::create_directory(scratch / "sub");
+  // A diary whose recording is reached through links from outside it.
+  fs::create_directory(scratch / "diary");
+  const std::string recording = "diary/2026-12-21_09-00-00.keys";
+  std::ofstream(scratch / recording, std::ios::binary) << "# recorded by bramblejoy\n1 a\n";
+  fs::create_symlink(recording, scratch / "soft.keys");
+  fs::create_hard_link(scratch / recording, scratch / "hard.keys");
 
   const std::string headless = "--headless --until 3 ";
   struct Case {
@@ -55,6 +63,15 @@ TEST(OutputClash, AnOutputThatIsAnInputStopsTheStartAndLeavesItWhole) {
       {"--disk mine.img --trace link.img", "--trace link.img", "mine.img"},
       {"--disk link.img --shot mine.img", "--shot mine.img", "mine.img"},
       {"--disk mine.img --record keys.txt --trace hard.txt", "are the same file", "keys.txt"},
+      {"--report diary --disk mine.img --out mine.img", "--out mine.img would overwrite --disk",
+       "mine.img"},
+      {"--report diary --disk mine.img --out link.img --json", "--out link.img", "mine.img"},
+      {"--report diary --disk mine.img --out soft.keys", "would overwrite --report " + recording,
+       recording},
+      {"--report diary --disk mine.img --out diary", "--out diary would overwrite --report diary",
+       recording},
+      {"--report diary --disk mine.img --out hard.keys", "would overwrite --report " + recording,
+       recording},
   };
   // Made by the case before, so that a second output can meet it.
   std::ofstream(scratch / "t.json") << "{}\n";
@@ -75,6 +92,23 @@ TEST(OutputClash, AnOutputThatIsAnInputStopsTheStartAndLeavesItWhole) {
   }
   EXPECT_EQ(testing::FileText(scratch / "mine.img"), image);
   EXPECT_EQ(testing::FileText(scratch / "keys.txt"), keys);
+}
+
+// A hard link made to an input after the check by name, and before the
+// open, is caught by the look at the opened file: the input is not
+// emptied, and the line names it.
+TEST(OutputClash, AnInputReachedOnlyOnceOpenIsLeftWhole) {
+  const ScratchFolder scratch("output_clash_opened");
+  std::ofstream(scratch / "keys.txt", std::ios::binary) << "1 a\n";
+  const platform::NamedFile inputs[] = {{"--report", (scratch / "keys.txt").string()}};
+  fs::create_hard_link(scratch / "keys.txt", scratch / "late.html");
+  const platform::NamedFile out{"--out", (scratch / "late.html").string()};
+  platform::OutputFile file(out.path, platform::OutputFile::Creation::kReplace,
+                            platform::OutputFile::FinalLink::kRefuse,
+                            [&](int fd) { return platform::OpenedFileClash(fd, inputs, out); });
+  EXPECT_FALSE(file.ok());
+  EXPECT_NE(file.Problem().find("would overwrite --report"), std::string::npos) << file.Problem();
+  EXPECT_EQ(testing::FileText(scratch / "keys.txt"), "1 a\n");
 }
 
 TEST(OutputClash, OutputsToOneDeviceAreNoClash) {

@@ -22,6 +22,7 @@ struct Case {
   std::vector<Key> typed;  // what reaches the type-ahead buffer
   int fullscreen_toggles = 0;
   int num_lock_toggles = 0;
+  const char* kept = "";  // the pictures asked for: 's' saved, 'p' printed
 };
 
 SdlKeyPress Press(SDL_Scancode scancode, SDL_Keycode keycode, uint16_t mod = KMOD_NONE) {
@@ -188,6 +189,33 @@ TEST(SdlKeys, TranslatesPressesAndText) {
        {},
        0,
        1},
+      {"Ctrl+S and Ctrl+P are the window's, once however long held",
+       {Press(SDL_SCANCODE_S, SDLK_s, KMOD_LCTRL), Repeat(SDL_SCANCODE_S, SDLK_s, KMOD_LCTRL),
+        Press(SDL_SCANCODE_P, SDLK_p, KMOD_RCTRL | KMOD_LSHIFT)},
+       false,
+       {},
+       0,
+       0,
+       "sp"},
+      // On another layout the letter counts, not the key's place.
+      {"Ctrl+S by the layout's letter",
+       {Press(SDL_SCANCODE_Q, SDLK_s, KMOD_LCTRL), Press(SDL_SCANCODE_S, SDLK_p, KMOD_LCTRL)},
+       false,
+       {},
+       0,
+       0,
+       "sp"},
+      {"Ctrl+S on a Cyrillic layout by the letter printed beside its own",
+       {Press(SDL_SCANCODE_S, 0x44B, KMOD_LCTRL)},
+       false,
+       {},
+       0,
+       0,
+       "s"},
+      {"Ctrl with AltGr and S keeps nothing",
+       {Press(SDL_SCANCODE_S, SDLK_s, KMOD_LCTRL | KMOD_RALT)},
+       false,
+       {}},
       {"modifiers alone type nothing",
        {Press(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT), Press(SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK),
         Press(SDL_SCANCODE_LALT, SDLK_LALT)},
@@ -200,12 +228,14 @@ TEST(SdlKeys, TranslatesPressesAndText) {
     std::vector<Key> typed;
     int fullscreen = 0;
     int num_lock = 0;
+    std::string kept;
     for (const Input& in : c.inputs) {
       if (const auto* press = std::get_if<SdlKeyPress>(&in)) {
         const SdlKeyResult r = translator.Press(*press, c.num_lock);
         if (r.key) typed.push_back(*r.key);
         fullscreen += r.toggle_fullscreen;
         num_lock += r.toggle_num_lock;
+        if (r.keep != PictureAsked::kNone) kept += r.keep == PictureAsked::kSave ? 's' : 'p';
       } else if (const auto key = translator.Text(std::get<Text>(in).utf8)) {
         typed.push_back(*key);
       }
@@ -217,6 +247,7 @@ TEST(SdlKeys, TranslatesPressesAndText) {
     }
     EXPECT_EQ(fullscreen, c.fullscreen_toggles);
     EXPECT_EQ(num_lock, c.num_lock_toggles);
+    EXPECT_EQ(kept, c.kept);
   }
 }
 

@@ -10,10 +10,10 @@
 # (the benchmarks), arm (the ARM packages and their tests).
 
 packages_run=(build-essential cmake pkg-config libsdl2-dev libpng-dev libx11-dev gettext po4a)
-packages_test=(googletest libgtest-dev xvfb xdotool x11-xkb-utils x11-apps x11-utils openbox imagemagick sox
+packages_test=(googletest libgtest-dev xvfb xdotool x11-xkb-utils x11-apps x11-utils openbox imagemagick sox xdg-user-dirs
                clang-14 libclang-rt-14-dev clang-format python3-pil
                nodejs chromium
-               appstream appstream-util desktop-file-utils mandoc man-db)
+               appstream appstream-util desktop-file-utils mandoc man-db locales)
 packages_web=(emscripten nodejs)
 packages_package=(dpkg-dev debhelper lintian autopkgtest mmdebstrap)
 # The ARM packages' cross builds (script/package --arch adds the target's
@@ -21,9 +21,29 @@ packages_package=(dpkg-dev debhelper lintian autopkgtest mmdebstrap)
 packages_arm=(crossbuild-essential-arm64 crossbuild-essential-armhf qemu-user-static)
 packages_bench=(xvfb xdotool libx11-dev dosbox nasm valgrind nodejs chromium)
 
+# The locales the report's tests read minutes and dates in.
+test_locales=(de_DE fr_FR)
+
+# generate_test_locales: makes the UTF-8 locales of test_locales that the
+# system lacks (as root; without root, the tests that need them skip).
+generate_test_locales() {
+  local l sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
+  for l in "${test_locales[@]}"; do
+    locale -a 2>/dev/null | grep -qix "$l.utf-\?8" ||
+      $sudo localedef -i "$l" -f UTF-8 "$l.UTF-8" >/dev/null 2>&1 || true
+  done
+}
+
 # install_packages PURPOSE...: installs the missing packages of every
-# PURPOSE named, with one apt-get call, quietly.
+# PURPOSE named, with one apt-get call, quietly; for test, the test
+# locales too.
 install_packages() {
+  install_missing_packages "$@" || return 1
+  case " $* " in *" test "*) generate_test_locales ;; esac
+}
+
+install_missing_packages() {
   local purpose list missing=() p
   for purpose in "$@"; do
     list="packages_${purpose}[@]"

@@ -191,7 +191,8 @@ void AskAddQuestion(Activities& p) {
   DrawDigitAt(p, '?', kAnswerOne.column);
   ToTwoDigits(p, a.sum);
   if (a.sum >= 10) DrawDigitAt(p, '?', kAnswerTwo.column);
-  ReportQuestion(p, ActivityId::kAdd, NumberAnswer(a.sum));
+  ReportQuestion(p, ActivityId::kAdd, NumberAnswer(a.sum),
+                 NumberAnswer(a.first_addend) + " + " + NumberAnswer(a.second_addend));
 }
 
 void WalkPicture(Activities& p) {

@@ -103,9 +103,10 @@ void AwaitNumberAnswer(Activities& p, uint8_t value, CellPlace first, CellPlace 
   TellAnswer(p, true, NumberAnswer(value));
 }
 
-void ReportQuestion(Activities& p, ActivityId activity, const std::string& answer) {
+void ReportQuestion(Activities& p, ActivityId activity, const std::string& answer,
+                    const std::string& shown) {
   p.lesson.asked_by = static_cast<int>(activity);
-  p.events.Emit(event::Question{static_cast<int>(activity), answer});
+  p.events.Emit(event::Question{static_cast<int>(activity), answer, shown});
 }
 
 void TellAnswer(Activities& p, bool right, std::string typed) {

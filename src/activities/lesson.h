@@ -90,8 +90,10 @@ void AwaitNumberAnswer(Activities& p, uint8_t value, CellPlace first, CellPlace 
                        MistakeFlags flags);
 
 // The expected answer of a question as the keys a child types, reported
-// to the trace.
-void ReportQuestion(Activities& p, ActivityId activity, const std::string& answer);
+// to the trace, and the question as the child sees it where that is not
+// the answer (for the parents' report).
+void ReportQuestion(Activities& p, ActivityId activity, const std::string& answer,
+                    const std::string& shown = {});
 // Tells how a typed answer to the question last reported was judged: a
 // wrong key, or the whole right answer. Costs no machine time.
 void TellAnswer(Activities& p, bool right, std::string typed);

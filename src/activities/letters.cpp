@@ -65,7 +65,8 @@ void ShowNewLetter(Activities& p) {
   ShowPage(p, 0);
   p.letters.wrong_tries = 0;
   ReportQuestion(p, ActivityId::kLetters,
-                 std::string(1, static_cast<char>('A' + p.letters.current_letter)));
+                 std::string(1, static_cast<char>('A' + p.letters.current_letter)),
+                 std::string(1, static_cast<char>('a' + p.letters.current_letter)));
 }
 
 // The capital flashes four times straight on the screen; showing page 0

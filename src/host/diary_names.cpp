@@ -2,6 +2,7 @@
 #include "host/diary_names.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace bj::platform {
 namespace {
@@ -24,6 +25,15 @@ std::string DiaryFileName(const std::tm& start, int n) {
   std::string name = stamp;
   if (n > 1) name += "-" + std::to_string(n);
   return name + std::string(kDiaryExtension);
+}
+
+void OpenDiaryFile(const std::string& folder, const std::tm& start,
+                   std::optional<OutputFile>& file) {
+  for (int n = 1;; ++n) {
+    file.emplace((std::filesystem::path(folder) / DiaryFileName(start, n)).string(),
+                 OutputFile::Creation::kNewPrivate);
+    if (!file->NameTaken()) return;
+  }
 }
 
 std::optional<std::string> DiaryStartOfFile(std::string_view file_name) {

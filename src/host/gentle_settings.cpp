@@ -67,42 +67,68 @@ std::optional<int> WholeIn(std::string_view text, int low, int high) {
   return value;
 }
 
-// Plain decimal minutes ("20", "0.5", ".25"), read by hand so that no
-// locale's decimal comma and no library's float parsing is involved.
+// Plain decimal minutes ("20", "0.5", ".25"): digits with at most one
+// point, no sign, no exponent, read by from_chars so that no locale's
+// decimal comma is involved and the value is the nearest to what is written.
 std::optional<double> MinutesIn(std::string_view text) {
-  double value = 0;
-  double place = 0;  // 0 before the point, then 0.1, 0.01, ...
   int digits = 0;
+  int points = 0;
   for (const char c : text) {
-    if (c == '.' && place == 0) {
-      place = 0.1;
-    } else if (c >= '0' && c <= '9' && digits < 12) {
+    if (c == '.') {
+      ++points;
+    } else if (c >= '0' && c <= '9') {
       ++digits;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || points > 1) return std::nullopt;
+  double value = 0;
+#if __cpp_lib_to_chars >= 201611L
+  const char* end = text.data() + text.size();
+  const auto [at, ec] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  if (ec != std::errc() || at != end) return std::nullopt;
+#else
+  // A library without floating-point from_chars (the page's): by hand, to
+  // twelve digits; the page reads no settings file, so no lock compares.
+  double place = 0;  // 0 before the point, then 0.1, 0.01, ...
+  for (int i = 0; const char c : text) {
+    if (c == '.') {
+      place = 0.1;
+    } else if (i++ < 12) {
       if (place == 0) {
         value = value * 10 + (c - '0');
       } else {
         value += (c - '0') * place;
         place /= 10;
       }
-    } else {
-      return std::nullopt;
     }
   }
-  if (digits == 0 || value > kLongestSessionMinutes) return std::nullopt;
+#endif
+  if (value > kLongestSessionMinutes) return std::nullopt;
   return value;
 }
 
-// Minutes as a settings file writes them ("20", "0.5"), to the thousandth,
-// with a point whatever the locale.
+// Minutes as a settings file writes them ("20", "0.5"), with a point
+// whatever the locale, in the fewest digits that read back as the same
+// value: two values that differ never write alike, so a lock compares
+// them exactly by their text.
 std::string Number(double value) {
-  const auto thousandths = static_cast<long long>(value * 1000 + 0.5);
-  std::string text = std::to_string(thousandths / 1000);
-  if (const long long part = thousandths % 1000) {
-    std::string digits = std::to_string(1000 + part).substr(1);
+#if __cpp_lib_to_chars >= 201611L
+  char text[64];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+  return ec == std::errc() ? std::string(text, end) : std::string("0");
+#else
+  // To the millionth, which is all the page's own reading keeps.
+  const auto millionths = static_cast<long long>(value * 1000000 + 0.5);
+  std::string text = std::to_string(millionths / 1000000);
+  if (const long long part = millionths % 1000000) {
+    std::string digits = std::to_string(1000000 + part).substr(1);
     while (digits.back() == '0') digits.pop_back();
     text += "." + digits;
   }
   return text;
+#endif
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "host/machine_seconds.h"
 #include "platform/keymap.h"
 
 namespace bj::platform {
@@ -11,6 +12,7 @@ namespace {
 constexpr std::string_view kHeaderStart = "# recorded by bramblejoy ";
 constexpr std::string_view kDiskField = ", disk image sha256 ";
 constexpr std::string_view kNoDisk = "none";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -24,6 +26,30 @@ std::optional<RecordingHeader> ReadRecordingHeader(std::string_view first_line) 
   RecordingHeader header{std::string(rest.substr(0, field)), std::string(hash)};
   if (header.disk_sha256 == kNoDisk) header.disk_sha256.clear();
   return header;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
+}
+
+std::string_view RecordingFirstLine(std::string_view text) {
+  text = WithoutByteOrderMark(text);
+  text = text.substr(0, text.find('\n'));
+  if (text.ends_with('\r')) text.remove_suffix(1);
+  return text;
+}
+
+RecordingEnd ReadRecordingEnd(std::string_view text) {
+  while (text.ends_with('\n') || text.ends_with('\r')) text.remove_suffix(1);
+  const std::size_t newline = text.rfind('\n');
+  const std::string_view last = newline == std::string_view::npos ? text : text.substr(newline + 1);
+  if (!last.starts_with(kRecordingEndPrefix)) return {};
+  std::string_view time = last.substr(kRecordingEndPrefix.size());
+  while (time.ends_with(' ') || time.ends_with('\t')) time.remove_suffix(1);
+  const std::optional<Cycles> at = MachineTimeFromText(time);
+  if (!at) return {RecordingEnd::Kind::kDamaged, 0};
+  return {RecordingEnd::Kind::kAt, *at};
 }
 
 std::string KeyScriptTime(Cycles at) {

@@ -42,11 +42,26 @@ struct RecordingHeader {
 // The header a first line holds; nothing for a line that is none.
 std::optional<RecordingHeader> ReadRecordingHeader(std::string_view first_line);
 
+// A recording or key script as every reader takes it: a byte-order mark
+// at its start (a Windows editor's) skipped.
+std::string_view WithoutByteOrderMark(std::string_view text);
+// Its first line, without the byte-order mark and a line end's "\r".
+std::string_view RecordingFirstLine(std::string_view text);
+
 // The line a diary's recording ends with: the machine time the session
 // ended at, as a comment, so that replays and key script readers skip it
 // and a report knows how long the last activity lasted.
 inline constexpr std::string_view kRecordingEndPrefix = "# ended at ";
 std::string RecordingEndLine(Cycles at);
+// What a recording's last line says of its end: none (a recording cut
+// short, or one --record wrote), the machine time, or an end line whose
+// time is no time the clock holds ("-5", "nan"), which is damage.
+struct RecordingEnd {
+  enum class Kind { kNone, kAt, kDamaged };
+  Kind kind = Kind::kNone;
+  Cycles at = 0;
+};
+RecordingEnd ReadRecordingEnd(std::string_view text);
 
 // A machine time as a key script writes it: seconds with enough digits
 // that reading them back gives the same cycle.

@@ -51,6 +51,10 @@ struct Demo {
 struct Question {
   int id = 0;  // ActivityId
   std::string answer;
+  // The question as the child sees it where that is not its answer
+  // (Letters' small letter, Add's "2 + 3"); empty otherwise. Not in the
+  // trace file, which keeps the fields it has always had.
+  std::string shown;
 };
 
 // Events for the world around the program; the trace file leaves them out,

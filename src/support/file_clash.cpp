@@ -31,7 +31,26 @@ bool Shareable(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode));
 }
 
+constexpr const char* kOverwrite =
+    // TRANSLATORS: "--trace mine.img would overwrite --disk mine.img, ...".
+    N_("%1$s %2$s would overwrite %3$s %4$s, which the program reads, so nothing was started: "
+       "choose another file name");
+
+std::string Overwrites(const NamedFile& output, const NamedFile& input) {
+  return Formatted(_(kOverwrite), output.option, Printable(output.path), input.option,
+                   Printable(input.path));
+}
+
 }  // namespace
+
+std::string OpenedFileClash(int fd, std::span<const NamedFile> inputs, const NamedFile& output) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return {};
+  for (const NamedFile& input : inputs) {
+    if (IdOf(input.path) == FileId{st.st_dev, st.st_ino}) return Overwrites(output, input);
+  }
+  return {};
+}
 
 std::string FileClash(std::span<const NamedFile> inputs, std::span<const NamedFile> outputs) {
   std::vector<std::pair<const NamedFile*, FileId>> seen;
@@ -46,13 +65,7 @@ std::string FileClash(std::span<const NamedFile> inputs, std::span<const NamedFi
     for (std::size_t i = 0; i < seen.size(); ++i) {
       if (seen[i].second != *id || (device && i >= input_count)) continue;
       const NamedFile& other = *seen[i].first;
-      if (i < input_count) {
-        // TRANSLATORS: "--trace mine.img would overwrite --disk mine.img, ...".
-        return Formatted(_("%1$s %2$s would overwrite %3$s %4$s, which the program reads, so "
-                           "nothing was started: choose another file name"),
-                         output.option, Printable(output.path), other.option,
-                         Printable(other.path));
-      }
+      if (i < input_count) return Overwrites(output, other);
       // TRANSLATORS: "--wav t.json and --trace t.json are the same file, ...".
       return Formatted(_("%1$s %2$s and %3$s %4$s are the same file, so nothing was started: "
                          "choose another name for one of them"),

@@ -20,4 +20,9 @@ struct NamedFile {
 // empty when every output is a file of its own (or does not exist yet).
 std::string FileClash(std::span<const NamedFile> inputs, std::span<const NamedFile> outputs);
 
+// The same line for an output already open as `fd` (not yet emptied) that
+// is one of the inputs: the look at the file itself, after the open, which
+// no link or rename made between the check by name and the open escapes.
+std::string OpenedFileClash(int fd, std::span<const NamedFile> inputs, const NamedFile& output);
+
 }  // namespace bj::platform

@@ -3,21 +3,37 @@
 
 #include <cstdio>
 
+#include "support/utf8.h"
+
 namespace bj::platform {
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+}  // namespace
 
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '"' || byte == '\\') {
       out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte > 0x7e) {
+      out += static_cast<char>(byte);
+      ++i;
+    } else if (byte < 0x20) {
       char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
       out += escaped;
+      ++i;
+    } else if (byte < 0x80) {
+      out += static_cast<char>(byte);
+      ++i;
+    } else if (const std::size_t length = Utf8SequenceAt(text, i).length; length > 0) {
+      out.append(text.substr(i, length));
+      i += length;
     } else {
-      out += c;
+      out += kReplacement;
+      ++i;
     }
   }
   return out + "\"";

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Text as a JSON string, for the trace and the report's figures. Bytes
-// outside printable ASCII are written as \u00XX, so that any text (a file
-// name in another encoding) gives valid JSON.
+// Text as a JSON string, for the trace and the report's figures. UTF-8 is
+// written as it is, and only what JSON requires is escaped (the quote, the
+// backslash, control bytes); a byte that is not well-formed UTF-8 (a file
+// name in another encoding) becomes U+FFFD, so that any text gives valid
+// JSON.
 #pragma once
 
 #include <string>

@@ -12,14 +12,38 @@
 
 namespace bj::platform {
 
-OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
+OutputFile::OutputFile(std::string path, Creation creation, FinalLink link, const OpenCheck& check)
+    : path_(std::move(path)) {
   // Not blocking on a pipe with no reader (which would wait for one for
-  // ever); once open, writes wait for the reader as usual.
-  const int fd =
-      ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  // ever); once open, writes wait for the reader as usual. Not emptied
+  // yet: only a regular file is, once it is known to be one.
+  const bool private_new = creation == Creation::kNewPrivate;
+  const bool new_file = creation != Creation::kReplace;
+  const bool no_link = new_file || link == FinalLink::kRefuse;
+  const int fd = ::open(path_.c_str(),
+                        O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
+                            (new_file ? O_EXCL : 0) | (no_link ? O_NOFOLLOW : 0),
+                        private_new ? 0600 : 0666);
   if (fd < 0) {
     unread_pipe_ = errno == ENXIO;
+    final_link_ = errno == ELOOP && link == FinalLink::kRefuse;
     NoteError();
+    return;
+  }
+  // The umask takes bits away from 0600 but cannot widen it; a strict one
+  // must not leave the owner unable to read the file back.
+  if (private_new) ::fchmod(fd, 0600);
+  if (check) refused_ = check(fd);
+  if (!refused_.empty()) {
+    error_ = EPERM;
+    ::close(fd);
+    return;
+  }
+  struct stat opened {};
+  regular_ = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+  if (regular_ && ::ftruncate(fd, 0) != 0) {
+    NoteError();
+    ::close(fd);
     return;
   }
   const int flags = ::fcntl(fd, F_GETFL);
@@ -30,8 +54,6 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path)) {
     ::close(fd);
     return;
   }
-  struct stat opened {};
-  regular_ = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
 }
 
 OutputFile::~OutputFile() {
@@ -112,10 +134,12 @@ void OutputFile::Abandon() {
 }
 
 std::string OutputFile::Problem() const {
+  if (!refused_.empty()) return refused_;
   // TRANSLATORS: %1$s is the file, %2$s the system's reason.
   return Formatted(_("cannot write %1$s: %2$s"), path_,
-                   unread_pipe_ ? _("it is a pipe that nothing is reading")
-                                : std::strerror(error_ != 0 ? error_ : EIO));
+                   unread_pipe_  ? _("it is a pipe that nothing is reading")
+                   : final_link_ ? _("it is a symbolic link; name the file itself")
+                                 : std::strerror(error_ != 0 ? error_ : EIO));
 }
 
 }  // namespace bj::platform

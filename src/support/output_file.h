@@ -6,11 +6,15 @@
 // device such as /dev/null or /dev/full stays. A record written line by
 // line (a recording of keys) may instead keep what it wrote whole.
 // The open never blocks: a pipe that nothing reads is refused at once.
+// Only a regular file is emptied on opening; a device or a pipe is
+// written as it is.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace bj::platform {
@@ -23,7 +27,21 @@ struct OutputFailed {
 
 class OutputFile {
  public:
-  explicit OutputFile(std::string path);
+  // How the file is made: over whatever has the name (a user's --trace
+  // into a pipe or /dev/null included), or as a new file, never over a
+  // file or a link that is there already: one for all to read (as the
+  // umask allows) or one the user alone reads and writes (0600 whatever
+  // the umask).
+  enum class Creation { kReplace, kNew, kNewPrivate };
+  // kRefuse: a final symbolic link is not followed, and the open fails
+  // (a report must not write through a link planted in its place).
+  enum class FinalLink { kFollow, kRefuse };
+  // Looks at the opened file before it is emptied: a line (why it must
+  // not be written, such as OpenedFileClash's) leaves it as it was, closed,
+  // and is the Problem.
+  using OpenCheck = std::function<std::string(int fd)>;
+  explicit OutputFile(std::string path, Creation creation = Creation::kReplace,
+                      FinalLink link = FinalLink::kFollow, const OpenCheck& check = {});
   // Not finished: closed and removed.
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
@@ -51,6 +69,9 @@ class OutputFile {
   // kept, rather than removed; a finished file is still reported failed.
   void KeepFlushedOnFailure() { keep_flushed_ = true; }
 
+  // A new file not made because the name was taken.
+  bool NameTaken() const { return !file_ && error_ == EEXIST; }
+
   // "cannot write PATH: REASON", for the last failure.
   std::string Problem() const;
 
@@ -63,6 +84,8 @@ class OutputFile {
   bool regular_ = false;  // removed on failure only then
   int error_ = 0;         // the first errno of a failure
   bool unread_pipe_ = false;
+  bool final_link_ = false;  // refused: the path is a symbolic link
+  std::string refused_;      // the OpenCheck's line
   bool keep_flushed_ = false;
   uint64_t written_ = 0;  // bytes handed to the stream
   uint64_t flushed_ = 0;  // of them, bytes the system took at the last Flush

@@ -3,38 +3,17 @@
 
 #include <cstdio>
 
+#include "support/utf8.h"
+
 namespace bj::platform {
 namespace {
 
 // The length of the well-formed UTF-8 sequence at text[i] that stands for
-// a printable character (no C1 control, no surrogate, no overlong form);
-// 0 when there is none.
+// a printable character (no C1 control, such as CSI); 0 when there is none.
 std::size_t PrintableSequence(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  char32_t code = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(k) & 0xC0) != 0x80) return 0;
-    code = code << 6 | (byte(k) & 0x3F);
-  }
-  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  if (code >= 0x80 && code <= 0x9F) return 0;  // C1 controls, such as CSI
-  return length;
+  const Utf8Sequence sequence = Utf8SequenceAt(text, i);
+  if (sequence.code >= 0x80 && sequence.code <= 0x9F) return 0;
+  return sequence.length;
 }
 
 void Escape(unsigned char c, std::string& out) {

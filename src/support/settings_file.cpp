@@ -21,6 +21,8 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool KeyCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
          c == '_';
@@ -30,6 +32,8 @@ bool KeyCharacter(char c) {
 
 SettingsText ReadSettingsText(std::string_view text) {
   SettingsText result;
+  // The byte-order mark some editors put first is no part of the text.
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   int number = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -54,8 +58,8 @@ SettingsText ReadSettingsText(std::string_view text) {
     if (const auto first = std::find_if(result.settings.begin(), result.settings.end(), same);
         first != result.settings.end()) {
       // TRANSLATORS: %1$s is a setting, %2$d the line that set it first.
-      problem(Formatted(_("%1$s is set already on line %2$d; this one is ignored"),
-                        std::string(key), first->line));
+      problem(Formatted(_("%1$s is set already on line %2$d; this one is ignored"), Printable(key),
+                        first->line));
       continue;
     }
     result.settings.push_back({std::string(key), std::string(value), number});
@@ -63,33 +67,40 @@ SettingsText ReadSettingsText(std::string_view text) {
   return result;
 }
 
+bool SettingsFileThere(const std::string& path) {
+  struct stat look {};
+  // Only a name that is surely not there is no file: one that cannot even
+  // be looked at (a folder closed to this account) may hold one.
+  return ::lstat(path.c_str(), &look) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
 SettingsFileText ReadSettingsFile(const std::string& path) {
   SettingsFileText result;
-  struct stat look {};
-  if (::lstat(path.c_str(), &look) != 0 && errno == ENOENT) return result;
+  if (!SettingsFileThere(path)) return result;
   result.found = true;
   const InputFile file(path);
   if (!file.ok()) {
-    // TRANSLATORS: %s says why the file cannot be read.
-    result.problem = Formatted(_("%s, so its settings are not used"), file.problem());
+    struct stat look {};
+    const bool dangling = ::lstat(path.c_str(), &look) == 0 && S_ISLNK(look.st_mode) &&
+                          ::stat(path.c_str(), &look) != 0 && errno == ENOENT;
+    result.problem = dangling ? Formatted(_("%s is a link to nothing"), path) : file.problem();
     return result;
   }
   if (file.size() > kLargestSettingsFile) {
     // TRANSLATORS: %1$s is the file, %2$llu its size in bytes.
-    result.problem =
-        Formatted(_("%1$s is %2$llu bytes, too large for a settings file, so it is not used"), path,
-                  static_cast<unsigned long long>(file.size()));
+    result.problem = Formatted(_("%1$s is %2$llu bytes, too large for a settings file"), path,
+                               static_cast<unsigned long long>(file.size()));
     return result;
   }
   // Only the bytes there when it was looked at: a file growing meanwhile
   // cannot make the read longer.
   std::string text(file.size(), '\0');
   if (!file.ReadAt(0, reinterpret_cast<uint8_t*>(text.data()), text.size())) {
-    result.problem = Formatted(_("cannot read %s, so its settings are not used"), path);
+    result.problem = Formatted(_("cannot read %s"), path);
     return result;
   }
   if (text.find('\0') != std::string::npos) {
-    result.problem = Formatted(_("%s is not a text file, so it is not used"), path);
+    result.problem = Formatted(_("%s is not a text file"), path);
     return result;
   }
   result.text = std::move(text);

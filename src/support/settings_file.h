@@ -32,13 +32,19 @@ struct SettingsText {
   std::vector<LineProblem> problems;
 };
 
+// A byte-order mark at the start is skipped.
 SettingsText ReadSettingsText(std::string_view text);
 
 struct SettingsFileText {
   bool found = false;               // false: no file of that name (not a mistake)
   std::optional<std::string> text;  // the file's text when it could be used
-  std::string problem;              // why it is skipped, naming the file
+  std::string problem;              // why it cannot be used, naming the file
 };
+
+// Whether something is at `path` or may be: a dangling link counts, and so
+// does a name in a folder this account cannot look into. Looked at, never
+// opened, so a pipe there does not block.
+bool SettingsFileThere(const std::string& path);
 
 // Reads a settings file without ever blocking (a pipe, a device), and
 // only while it is small and text.

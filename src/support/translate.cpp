@@ -26,6 +26,9 @@ void StartTranslations(const char*) {}
 const char* Translate(const char* message) {
   return message;
 }
+const char* TranslatePlural(const char* one, const char* many, unsigned long count) {
+  return count == 1 ? one : many;
+}
 #else
 namespace {
 
@@ -57,6 +60,10 @@ void StartTranslations(const char* argv0) {
 
 const char* Translate(const char* message) {
   return dgettext(kDomain, message);
+}
+
+const char* TranslatePlural(const char* one, const char* many, unsigned long count) {
+  return dngettext(kDomain, one, many, count);
 }
 #endif
 

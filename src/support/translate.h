@@ -20,6 +20,10 @@ void StartTranslations(const char* argv0);
 
 // The message in the user's language, or the message itself (English).
 const char* Translate(const char* message);
+// The form of a message with a count that the user's language takes for
+// `count` (each language's plural rule is in its catalogue's header);
+// `one` or `many` as English takes them where there is no translation.
+const char* TranslatePlural(const char* one, const char* many, unsigned long count);
 
 namespace formatted_detail {
 inline const char* Argument(const std::string& text) {
@@ -50,3 +54,5 @@ std::string Formatted(const char* format, const Values&... values) {
 #define _(message) ::bj::platform::Translate(message)
 // Marks a message for the catalogue only, for tables looked up later.
 #define N_(message) message
+// Marks a message with a count and looks up its form for `count`.
+#define P_(one, many, count) ::bj::platform::TranslatePlural(one, many, count)

@@ -4,6 +4,8 @@
 //   replay TARGET PATH...    runs saved inputs (files, or every file in a folder)
 //   replay-all DIR           replay of DIR/<target>/ for every target that has one
 //   replay-seeds IMAGE       runs every target over its seeds from IMAGE
+//   list                     names every target, one a line (what the fuzz
+//                            scripts run)
 // A broken promise stops the process with a message; a replay that runs
 // nothing fails too.
 #include <algorithm>
@@ -25,7 +27,7 @@ using bj::fuzz::Target;
 int Usage() {
   std::fputs(
       "usage: bramblejoy_fuzz_corpus seeds IMAGE DIR | replay TARGET PATH... |\n"
-      "                              replay-all DIR | replay-seeds IMAGE\n",
+      "                              replay-all DIR | replay-seeds IMAGE | list\n",
       stderr);
   return 2;
 }
@@ -98,6 +100,12 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage();
   const std::string& command = args[0];
+  if (command == "list" && args.size() == 1) {
+    for (const Target& target : bj::fuzz::Targets()) {
+      std::printf("%s\n", std::string(target.name).c_str());
+    }
+    return 0;
+  }
   if (command == "replay" && args.size() >= 3) {
     const Target* target = bj::fuzz::FindTarget(args[1]);
     if (!target) {

@@ -13,5 +13,6 @@ extern const Target kProgramTarget;
 extern const Target kKeysTarget;
 extern const Target kOptionsTarget;
 extern const Target kSettingsTarget;
+extern const Target kReportTarget;
 
 }  // namespace bj::fuzz

@@ -8,9 +8,9 @@
 namespace bj::fuzz {
 
 std::span<const Target> Targets() {
-  static const std::array<Target, 7> targets = {kSceneTarget,   kPicturesTarget, kTitleTarget,
-                                                kProgramTarget, kKeysTarget,     kOptionsTarget,
-                                                kSettingsTarget};
+  static const std::array<Target, 8> targets = {kSceneTarget,    kPicturesTarget, kTitleTarget,
+                                                kProgramTarget,  kKeysTarget,     kOptionsTarget,
+                                                kSettingsTarget, kReportTarget};
   return targets;
 }
 

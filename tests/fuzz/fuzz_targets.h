@@ -42,6 +42,8 @@ struct Target {
 // options:  command-line arguments separated by NUL bytes, read as the
 //           window's and as the headless runner's.
 // settings: a settings file's text, read and applied as the window's.
+// report:   [mode][a diary's recording]: the report's readers, a replay
+//           of a short session, its figures, JSON and page.
 std::span<const Target> Targets();
 const Target* FindTarget(std::string_view name);
 

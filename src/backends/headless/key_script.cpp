@@ -20,7 +20,6 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 bool IsHex(std::string_view s) {
   return std::all_of(s.begin(), s.end(),
                      [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
@@ -41,7 +40,7 @@ std::string_view WithoutComment(std::string_view rest) {
 
 KeyScriptResult ParseKeyScript(std::string_view text) {
   KeyScriptResult result;
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  text = WithoutByteOrderMark(text);
   int line_number = 0;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "host/key_recorder.h"
 #include "support/printable.h"
 #include "support/translate.h"
 
@@ -33,7 +34,7 @@ RecordingRead ReadRecording(std::string_view text, GentleSettings settings,
     read.problem = read.script.error;
     return read;
   }
-  const std::string_view first = text.substr(0, text.find('\n'));
+  const std::string_view first = RecordingFirstLine(text);
   if (first.starts_with("#")) {
     for (const auto& [name, value] : SettingsOfRecording(first)) {
       if (std::find(given.begin(), given.end(), name) != given.end()) continue;

@@ -10,10 +10,10 @@
 namespace bj::report {
 namespace {
 
-// The question waiting for its right answer.
+// The question waiting for its right answer, as the child saw it.
 struct OpenQuestion {
   int id = 0;
-  std::string answer;
+  std::string seen;
   int wrong_keys = 0;
 };
 
@@ -29,7 +29,10 @@ class SessionCount {
       Leave(at);
       current_ = e.id;
       entered_at_ = at;
-      figures_.activities[e.id];
+      visit_start_ = 0;
+      visit_menu_level_ = menu_level_;
+      ActivityFigures& a = figures_.activities[e.id];
+      if (a.menu_level == 0) a.menu_level = menu_level_;
     } else if (current_ == e.id) {
       Leave(at);
     }
@@ -38,13 +41,13 @@ class SessionCount {
     if (!Here(e.id)) return;
     CloseQuestion();
     ++figures_.activities[e.id].questions;
-    question_ = OpenQuestion{e.id, e.answer, 0};
+    question_ = OpenQuestion{e.id, e.shown.empty() ? e.answer : e.shown, 0};
   }
   void On(platform::Cycles, const event::Answer& e) {
     if (!Here(e.id) || !question_ || question_->id != e.id) return;
     if (!e.right) {
-      if (question_->wrong_keys++ == 0) ++figures_.missed[e.id][question_->answer];
-      ++figures_.instead[e.id][question_->answer][e.typed];
+      if (question_->wrong_keys++ == 0) ++figures_.missed[e.id][question_->seen];
+      ++figures_.instead[e.id][question_->seen][e.typed];
       return;
     }
     ActivityFigures& a = figures_.activities[e.id];
@@ -54,10 +57,16 @@ class SessionCount {
   void On(platform::Cycles, const event::Hint& e) {
     if (Here(e.id)) ++figures_.activities[e.id].hints;
   }
+  void On(platform::Cycles, const event::Level& e) { menu_level_ = e.level; }
   void On(platform::Cycles, const event::Difficulty& e) {
     if (!Here(e.id)) return;
-    int& level = figures_.activities[e.id].level;
-    level = std::max(level, e.level);
+    if (visit_start_ == 0) visit_start_ = e.level;
+    ActivityFigures& a = figures_.activities[e.id];
+    if (e.level > a.level) {
+      a.level = e.level;
+      a.start_level = visit_start_;
+      a.menu_level = visit_menu_level_;
+    }
   }
   void On(platform::Cycles, const event::NameTyped& e) {
     if (Here(static_cast<int>(ActivityId::kNames))) figures_.names.push_back(e.name);
@@ -91,6 +100,9 @@ class SessionCount {
   std::optional<int> current_;
   platform::Cycles entered_at_ = 0;
   std::optional<OpenQuestion> question_;
+  int menu_level_ = 1;  // the menu's Level in force; 1 until one is told
+  int visit_menu_level_ = 1;
+  int visit_start_ = 0;  // the lesson's number the visit started at
 };
 
 }  // namespace
@@ -102,7 +114,7 @@ bool Counted(const ProgramEvent& event) {
         return std::is_same_v<E, event::Demo> || std::is_same_v<E, event::Activity> ||
                std::is_same_v<E, event::Question> || std::is_same_v<E, event::Answer> ||
                std::is_same_v<E, event::Hint> || std::is_same_v<E, event::Difficulty> ||
-               std::is_same_v<E, event::NameTyped>;
+               std::is_same_v<E, event::NameTyped> || std::is_same_v<E, event::Level>;
       },
       event);
 }

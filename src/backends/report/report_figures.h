@@ -30,17 +30,21 @@ struct ActivityFigures {
   int first_try = 0;    // right at the first key
   int after_wrong = 0;  // right after one or more wrong keys
   int unanswered = 0;   // left, or the session ended, before the right answer
-  int level = 0;        // the highest difficulty told; 0 for none
+  int level = 0;        // the highest lesson's number told; 0 for none
+  int start_level = 0;  // the number the visit that reached it started at
+  int menu_level = 0;   // the menu's Level (1 to 3) that visit started from
   int hints = 0;
 };
 
 struct SessionFigures {
   platform::Cycles time = 0;                  // in activities, outside the demonstration
   std::map<int, ActivityFigures> activities;  // by ActivityId, those entered
-  // By ActivityId, the answers of questions that had a wrong key: how many
-  // such questions each had.
+  // By ActivityId, the questions that had a wrong key, as the child saw
+  // them (Letters' small letter, Add's "2 + 3", else the answer): how many
+  // times each.
   std::map<int, std::map<std::string, int>> missed;
-  // By ActivityId, then the answer asked: each key typed instead, how often.
+  // By ActivityId, then the question as seen: each key typed instead, how
+  // often.
   std::map<int, std::map<std::string, std::map<std::string, int>>> instead;
   std::vector<std::string> names;  // typed in Names, in order
 };

@@ -16,7 +16,10 @@ std::string ActivityJson(int id, const ActivityFigures& a) {
                     ", \"first_try\": " + std::to_string(a.first_try) +
                     ", \"after_wrong\": " + std::to_string(a.after_wrong) +
                     ", \"unanswered\": " + std::to_string(a.unanswered);
-  if (HasLevels(id)) out += ", \"level\": " + std::to_string(a.level);
+  if (HasLevels(id)) {
+    out += ", \"level\": " + std::to_string(a.level) +
+           ", \"menu_level\": " + std::to_string(a.menu_level);
+  }
   return out + "}";
 }
 
@@ -28,33 +31,38 @@ std::string Minutes(platform::Cycles time) {
   return text;
 }
 
-std::string ReportJson(const DiaryReport& report) {
-  std::string out = "{\n  \"sessions\": [";
+std::string DiaryJsonFields(const DiaryReport& report, const std::string& pad) {
+  std::string out = pad + "\"sessions\": [";
   const char* comma = "";
   for (const SessionReport& s : report.sessions) {
     out += comma;
     comma = ",";
-    out += "\n    {\"file\": " + JsonString(s.file) +
+    out += "\n" + pad + "  {\"file\": " + JsonString(s.file) +
            ", \"start\": " + (s.start ? JsonString(*s.start) : "null") +
            ", \"minutes\": " + Minutes(s.figures.time) + ", \"activities\": {";
     const char* inner = "";
     for (const auto& [id, a] : s.figures.activities) {
       out += inner;
       inner = ",";
-      out += "\n      " + ActivityJson(id, a);
+      out += "\n" + pad + "    " + ActivityJson(id, a);
     }
-    out += s.figures.activities.empty() ? "}}" : "\n    }}";
+    out += s.figures.activities.empty() ? "}}" : "\n" + pad + "  }}";
   }
-  out += report.sessions.empty() ? "],\n" : "\n  ],\n";
-  out += "  \"unreadable\": [";
+  out += report.sessions.empty() ? "],\n" : "\n" + pad + "],\n";
+  out += pad + "\"unreadable\": [";
   comma = "";
   for (const Unreadable& u : report.unreadable) {
     out += comma;
     comma = ",";
-    out += "\n    {\"file\": " + JsonString(u.file) + ", \"reason\": " + JsonString(u.reason) + "}";
+    out += "\n" + pad + "  {\"file\": " + JsonString(u.file) +
+           ", \"reason\": " + JsonString(u.reason) + "}";
   }
-  out += report.unreadable.empty() ? "]\n}\n" : "\n  ]\n}\n";
+  out += report.unreadable.empty() ? "]" : "\n" + pad + "]";
   return out;
+}
+
+std::string ReportJson(const DiaryReport& report) {
+  return "{\n" + DiaryJsonFields(report, "  ") + "\n}\n";
 }
 
 }  // namespace bj::report

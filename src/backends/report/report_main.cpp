@@ -8,11 +8,13 @@
 #include <system_error>
 #include <vector>
 
+#include "backends/report/report_class.h"
 #include "backends/report/report_diary.h"
 #include "backends/report/report_json.h"
 #include "backends/report/report_page.h"
 #include "host/disk_image_check.h"
 #include "support/command_line.h"
+#include "support/file_clash.h"
 #include "support/input_file.h"
 #include "support/output_file.h"
 #include "support/printable.h"
@@ -31,12 +33,19 @@ constexpr const char* kReportUsage =
        "Replays every recording that bramblejoy --diary DIR kept and writes what was\n"
        "played: time per day and per activity, each lesson's answers, the level it\n"
        "reached, and what was most often missed. Nothing is written into DIR.\n"
+
        "\n"
        "  --out FILE   write the report to FILE (default: the standard output)\n"
        "  --json       the figures as JSON for other tools, instead of a web page\n"
        "  --names      show the names typed in Names (left out unless asked for)\n"
        "  --disk FILE  the data disk image the sessions were played with\n"
        "  -h, --help   this text\n");
+
+constexpr const char* kClassUsage =
+    N_("\n"
+       "A DIR that holds one diary folder per pupil (named by the pupil) is a class:\n"
+       "its page has one row per pupil, and each pupil's page is written beside it\n"
+       "(--out FILE is then needed); its JSON gives each pupil's sessions.\n");
 
 constexpr platform::KnownOption kReportOptions[] = {
     {"report", 0, true}, {"out", 0, true},  {"json", 0, false},
@@ -53,7 +62,7 @@ struct ReportOptions {
 };
 
 void Warn(const std::string& message) {
-  std::fprintf(stderr, "bramblejoy: %s\n", message.c_str());
+  std::fprintf(stderr, "bramblejoy: %s\n", platform::PrintableLine(message).c_str());
 }
 
 int Fail(const std::string& message, int status) {
@@ -74,6 +83,21 @@ bool Inside(const std::string& file, const std::string& folder) {
   return false;
 }
 
+// What the report reads, for the check that --out is none of it: the
+// disk, the diary's folder itself and everything in it, down to the
+// pupils' folders of a class and what they hold.
+std::vector<platform::NamedFile> ReportInputs(const std::string& disk, const std::string& diary) {
+  namespace fs = std::filesystem;
+  std::vector<platform::NamedFile> inputs = {{"--disk", disk}, {"--report", diary}};
+  std::error_code error;
+  for (fs::recursive_directory_iterator it(diary, error), end; !error && it != end;
+       it.increment(error)) {
+    inputs.push_back({"--report", it->path().string()});
+    if (it.depth() >= 1) it.disable_recursion_pending();
+  }
+  return inputs;
+}
+
 }  // namespace
 
 int RunReport(int argc, char** argv) {
@@ -81,6 +105,7 @@ int RunReport(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
       std::fputs(_(kReportUsage), stdout);
+      std::fputs(_(kClassUsage), stdout);
       return 0;
     }
     if (std::string_view(argv[i]) == "--") break;
@@ -104,11 +129,18 @@ int RunReport(int argc, char** argv) {
   }
   if (o.help) {
     std::fputs(_(kReportUsage), stdout);
+    std::fputs(_(kClassUsage), stdout);
     return 0;
   }
   if (o.diary.empty()) return Fail(_("--report needs the diary's folder"), kUsageError);
   if (!o.out.empty() && Inside(o.out, o.diary)) {
     return Fail(_("the report is not written into the diary's folder; name a file outside it"),
+                kUsageError);
+  }
+  const bool is_class = IsClassFolder(o.diary);
+  if (is_class && !o.json && o.out.empty()) {
+    return Fail(_("a class's report is pages of their own: name the class's page with --out, "
+                  "and each pupil's page is written beside it"),
                 kUsageError);
   }
   const platform::DiskChoice disk =
@@ -122,19 +154,61 @@ int RunReport(int argc, char** argv) {
       image.assign(bytes->begin(), bytes->end());
   }
   const ReplayBase base = BaseFor(platform::ProgramVersion(), std::move(image));
-  std::string problem;
-  const std::optional<DiaryReport> report = ReportOnDiary(o.diary, base, problem);
-  if (!report) return Fail(problem, kRunFailed);
-  const std::string text = o.json ? ReportJson(*report) : ReportPage(*report, o.names);
+  const FamilyLocale locale;
+  // The files to write, the report's own first.
+  std::vector<std::pair<platform::NamedFile, std::string>> outputs;
+  if (is_class) {
+    const std::vector<PupilReport> pupils = ReportOnClass(o.diary, base);
+    if (o.json) {
+      outputs.push_back({{"--out", o.out}, ClassJson(pupils)});
+    } else {
+      outputs.push_back({{"--out", o.out}, ""});
+      std::vector<std::string> pages;
+      const std::filesystem::path folder = std::filesystem::path(o.out).parent_path();
+      for (const PupilReport& pupil : pupils) {
+        pages.push_back(
+            PupilPageName(std::filesystem::path(o.out).filename().string(), pupil.name));
+        outputs.push_back({{"--out", (folder / pages.back()).string()},
+                           ReportPage(pupil.report, o.names, locale)});
+      }
+      outputs.front().second = ClassPage(pupils, pages, locale);
+    }
+  } else {
+    std::string problem;
+    const std::optional<DiaryReport> report = ReportOnDiary(o.diary, base, problem);
+    if (!report) return Fail(problem, kRunFailed);
+    outputs.push_back(
+        {{"--out", o.out}, o.json ? ReportJson(*report) : ReportPage(*report, o.names, locale)});
+  }
   if (o.out.empty()) {
+    const std::string& text = outputs.front().second;
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout)) {
       return Fail(_("cannot write the report to the standard output"), kRunFailed);
     }
     return 0;
   }
-  platform::OutputFile file(o.out);
-  if (!file.ok() || !file.Write(text.data(), text.size()) || !file.Finish()) {
-    return Fail(file.Problem(), kRunFailed);
+  std::vector<platform::NamedFile> files;
+  for (const auto& [file, text] : outputs) {
+    if (Inside(file.path, o.diary)) {
+      return Fail(_("the report is not written into the diary's folder; name a file outside it"),
+                  kUsageError);
+    }
+    files.push_back(file);
+  }
+  const std::vector<platform::NamedFile> inputs = ReportInputs(disk.path, o.diary);
+  if (const std::string clash = platform::FileClash(inputs, files); !clash.empty()) {
+    return Fail(clash, kUsageError);
+  }
+  for (const auto& [named, text] : outputs) {
+    // Looked at again once open, before anything is emptied.
+    const auto check = [&inputs, &named](int fd) {
+      return platform::OpenedFileClash(fd, inputs, named);
+    };
+    platform::OutputFile file(named.path, platform::OutputFile::Creation::kReplace,
+                              platform::OutputFile::FinalLink::kRefuse, check);
+    if (!file.ok() || !file.Write(text.data(), text.size()) || !file.Finish()) {
+      return Fail(file.Problem(), kRunFailed);
+    }
   }
   return 0;
 }

@@ -18,15 +18,6 @@ namespace {
 
 using platform::Cycles;
 
-// The end the session's last line gives; nothing when it has none (a
-// recording cut short, or one --record wrote).
-std::optional<Cycles> EndOf(std::string_view text) {
-  while (text.ends_with('\n') || text.ends_with('\r')) text.remove_suffix(1);
-  std::string_view last = text.substr(text.rfind('\n') + 1);
-  if (!last.starts_with(platform::kRecordingEndPrefix)) return std::nullopt;
-  return platform::MachineTimeFromText(last.substr(platform::kRecordingEndPrefix.size()));
-}
-
 Replayed Refused(std::string reason) {
   Replayed r;
   r.reason = std::move(reason);
@@ -54,8 +45,8 @@ ReplayBase BaseFor(std::string version, std::vector<uint8_t> image) {
 }
 
 Replayed ReplayRecording(const std::string& text, const ReplayBase& base) {
-  const std::optional<platform::RecordingHeader> header =
-      platform::ReadRecordingHeader(std::string_view(text).substr(0, text.find('\n')));
+  const std::string_view first_line = platform::RecordingFirstLine(text);
+  const std::optional<platform::RecordingHeader> header = platform::ReadRecordingHeader(first_line);
   if (!header)
     return Refused(_("it is not a recording made by bramblejoy (its first line says so)"));
   if (header->version != base.version) {
@@ -78,9 +69,16 @@ Replayed ReplayRecording(const std::string& text, const ReplayBase& base) {
   if (platform::OtherDisk(recording.script, base.disk_sha256)) {
     return Refused(_("it was recorded with another disk image"));
   }
+  const platform::RecordingEnd recorded_end = platform::ReadRecordingEnd(text);
+  if (recorded_end.kind == platform::RecordingEnd::Kind::kDamaged) {
+    return Refused(platform::Formatted(_("it is damaged (%s)"),
+                                       _("its last line gives no time the session could end at")));
+  }
   const std::vector<platform::ScriptedInput>& inputs = recording.script.inputs;
   const Cycles last_key = inputs.empty() ? 0 : inputs.back().at;
-  const Cycles end = std::max(EndOf(text).value_or(last_key), last_key);
+  const Cycles end =
+      std::max(recorded_end.kind == platform::RecordingEnd::Kind::kAt ? recorded_end.at : last_key,
+               last_key);
   if (platform::SecondsFromCycles(end) > kLongestSessionSeconds) {
     return Refused(platform::Formatted(
         _("it lasts %.0f hours, longer than the report replays (at most %.0f)"),

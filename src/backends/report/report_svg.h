@@ -19,6 +19,7 @@ struct BarChart {
   std::string unit;  // what the values count ("minutes")
   std::vector<std::string> part_names;
   std::vector<Bar> bars;
+  std::string decimal_sign = ".";  // in the values written on the bars
 };
 
 std::string SvgBarChart(const BarChart& chart);

@@ -34,6 +34,8 @@ void AdultStrip::Draw(SDL_Surface* surface, const PictureRect& picture) {
     if (look_.hint) {
       canvas_.Fill(0, 0, canvas_.width * look_.held_64ths / 64, canvas_.height, kBar);
       canvas_.Text(4, y, hint_, kWriting);
+    } else if (!look_.note.empty()) {
+      canvas_.Text(4, y, look_.note, kWriting);
     } else {
       int x = canvas_.Text(4, y, Formatted(_("Level %d"), look_.program.level), kWriting);
       if (look_.program.sound_off) canvas_.Text(x + 16, y, _("Sound off"), kWarning);

@@ -37,6 +37,9 @@ class AdultStrip final : public EventListener {
     look_.hint = shown;
     look_.held_64ths = static_cast<int>(held * 64);
   }
+  // A line for the grown-ups in place of the Level (where a kept picture
+  // went); empty: none.
+  void SetNote(std::string note) { look_.note = std::move(note); }
   // Whether it looks different from what was last drawn.
   bool Changed() const { return !(look_ == drawn_); }
   // Draws it under the picture placed at `picture` on `surface`.
@@ -48,6 +51,7 @@ class AdultStrip final : public EventListener {
     std::optional<int> minutes_left;
     bool hint = false;
     int held_64ths = 0;  // the bar
+    std::string note;
     bool operator==(const Look&) const = default;
   };
   std::string hint_;

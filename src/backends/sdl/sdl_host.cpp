@@ -14,6 +14,8 @@ namespace {
 
 // How long a kiosk tells adults how to quit, from its start.
 constexpr auto kHintShownFor = std::chrono::seconds(10);
+// How long the strip says where a kept picture went.
+constexpr auto kKeptNoteShownFor = std::chrono::seconds(2);
 // How often the hold's bar moves while the chord is held.
 constexpr auto kBarStep = std::chrono::milliseconds(50);
 
@@ -87,9 +89,10 @@ void SdlHost::WaitUntil(double until_ms) {
     const Clock::time_point next = strip_ ? std::min(*chord_due, now + kBarStep) : *chord_due;
     timeout = std::min(timeout, std::chrono::duration<double, std::milli>(next - now).count());
   }
-  if (strip_ && kiosk_ && now < hint_until_) {
-    timeout =
-        std::min(timeout, std::chrono::duration<double, std::milli>(hint_until_ - now).count());
+  for (const Clock::time_point until : {kiosk_ ? hint_until_ : now, kept_note_until_}) {
+    if (strip_ && now < until) {
+      timeout = std::min(timeout, std::chrono::duration<double, std::milli>(until - now).count());
+    }
   }
   if (timeout <= 0) return;
   // Whole milliseconds, rounded up, so that a wait never ends early.
@@ -115,6 +118,7 @@ void SdlHost::ServiceAdults(Clock::time_point now) {
   if (strip_) {
     strip_->SetMinutesLeft(session_ ? session_->MinutesLeft() : std::nullopt);
     strip_->SetHint(kiosk_ && (now < hint_until_ || chord_.Reaching()), chord_.Held(now));
+    strip_->SetNote(now < kept_note_until_ ? kept_note_ : std::string());
     redraw = redraw || strip_->Changed();
   }
   if (redraw) video_.Redraw();
@@ -179,6 +183,7 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
       if (result.key) pc.PushKey(*result.key);
       if (result.toggle_num_lock) pc.ToggleNumLock();
       if (result.toggle_fullscreen && !kiosk_) video_.ToggleFullscreen();
+      if (result.keep != PictureAsked::kNone) KeepShown(result.keep);
       break;
     }
     case SDL_KEYMAPCHANGED:
@@ -205,6 +210,21 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
     default:
       break;
   }
+}
+
+void SdlHost::KeepShown(PictureAsked what) {
+  const Clock::time_point now = Clock::now();
+  const WindowKeep::Said said = what == PictureAsked::kSave ? keep_.Save(video_.Shown(), now)
+                                                            : keep_.Print(video_.Shown(), now);
+  if (said.line.empty()) return;
+  std::fprintf(stderr, "bramblejoy: %s\n", PrintableLine(said.line).c_str());
+  if (!strip_) {
+    notice_.Show(said.line, now);
+    return;
+  }
+  kept_note_ = said.line;
+  kept_note_until_ = now + kKeptNoteShownFor;
+  ServiceAdults(now);
 }
 
 void SdlHost::WatchChord(const SDL_Event& event) {

@@ -21,6 +21,7 @@
 #include "backends/sdl/sdl_video.h"
 #include "backends/sdl/session_card.h"
 #include "backends/sdl/title_notice.h"
+#include "backends/sdl/window_keep.h"
 #include "host/disk_changes.h"
 #include "host/disk_image_file.h"
 #include "host/realtime_pacer.h"
@@ -84,6 +85,8 @@ class SdlHost final : public Host, private PacerBackend {
   void Handle(Pc& pc, const SDL_Event& event);
   void DiskDropped(const char* path);
   void WatchChord(const SDL_Event& event);
+  // Ctrl+S, Ctrl+P: the picture on screen saved or printed, and said.
+  void KeepShown(PictureAsked what);
   // The strip and the break card, brought up to date with the program's
   // events, the session's time and the quit chord.
   void ServiceAdults(Clock::time_point now);
@@ -105,6 +108,9 @@ class SdlHost final : public Host, private PacerBackend {
   Clock::time_point hint_until_{};  // the kiosk's hint shows until then
   std::optional<KioskGrab> grab_;   // kiosk mode only
   TitleNotice notice_;
+  WindowKeep keep_;
+  std::string kept_note_;  // where the last picture went, on the strip
+  Clock::time_point kept_note_until_{};
   TapTargets taps_;
   RealtimePacer pacer_;
 };

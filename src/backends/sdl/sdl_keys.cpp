@@ -56,6 +56,13 @@ SdlKeyResult SdlKeyTranslator::Press(const SdlKeyPress& press, bool num_lock) {
     result.toggle_fullscreen = !press.repeat;
     return result;
   }
+  // By the letter printed on the key, Shift or not; not with Alt (AltGr
+  // makes characters on some layouts).
+  const std::optional<char> letter = Letter(press.scancode, press.keycode);
+  if (ctrl && !alt && (letter == 's' || letter == 'p')) {
+    if (!press.repeat) result.keep = letter == 's' ? PictureAsked::kSave : PictureAsked::kPrint;
+    return result;
+  }
   if (press.scancode == SDL_SCANCODE_NUMLOCKCLEAR) {
     result.toggle_num_lock = !press.repeat;
     return result;
@@ -67,7 +74,6 @@ SdlKeyResult SdlKeyTranslator::Press(const SdlKeyPress& press, bool num_lock) {
   const uint8_t scan = ScanCodeForUsbKey(press.scancode);
   const SDL_Keycode k = press.keycode;
   const bool shift = press.mod & KMOD_SHIFT;
-  const std::optional<char> letter = Letter(press.scancode, k);
   const std::optional<char> digit = PrintedDigit(press.scancode);
   if (letter && ctrl && !alt) {
     result.key = CtrlLetterKey(*letter, scan);

@@ -23,12 +23,16 @@ struct SdlKeyPress {
   bool repeat = false;
 };
 
+// What the grown-ups keep of the picture: Ctrl+S saves it, Ctrl+P prints it.
+enum class PictureAsked { kNone, kSave, kPrint };
+
 // What one press asks for. Presses that the window keeps for itself (F11,
-// Alt+Enter, Num Lock) never reach the program.
+// Alt+Enter, Num Lock, Ctrl+S, Ctrl+P) never reach the program.
 struct SdlKeyResult {
   std::optional<Key> key;  // a key for the type-ahead buffer
   bool toggle_fullscreen = false;
   bool toggle_num_lock = false;
+  PictureAsked keep = PictureAsked::kNone;  // held down, asked once
 };
 
 // The keycodes that the layout in force gives the letter keys' places,

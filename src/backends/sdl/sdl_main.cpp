@@ -203,8 +203,9 @@ int RunWindowed(int argc, char** argv) {
   }
   const WindowOptions& options = settings.options;
   if (options.show_settings) {
-    std::fputs(SettingsReport(settings).c_str(), stdout);
-    return settings.bad_lines.empty() ? 0 : 2;
+    const DiskChoice disk = ChooseDisk(options.disk, argc > 0 ? argv[0] : nullptr, "");
+    std::fputs(SettingsReport(settings, disk.path).c_str(), stdout);
+    return SettingsCheckFails(settings) ? 2 : 0;
   }
   for (const std::string& note : settings.notes) Say(note);
   for (const std::string& bad : settings.bad_lines) Say(bad);

@@ -15,25 +15,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A name in `folder` (made, for its owner alone, if missing) for a session
-// starting now that no file has yet: an earlier session's is never touched.
-std::string FreeDiaryName(const std::string& folder, std::string& problem) {
+// The diary's folder, made for its owner alone if missing; empty, or what
+// is wrong with it.
+std::string DiaryFolderProblem(const std::string& folder) {
   std::error_code error;
   if (fs::create_directories(folder, error)) {
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
   }
   if (!fs::is_directory(folder, error)) {
-    problem = Formatted(_("cannot keep the diary in %s: it is not a folder that can be made"),
-                        Printable(folder));
-    return "";
+    return Formatted(_("cannot keep the diary in %s: it is not a folder that can be made"),
+                     Printable(folder));
   }
-  const std::time_t now = std::time(nullptr);
-  std::tm start{};
-  localtime_r(&now, &start);
-  for (int n = 1;; ++n) {
-    const fs::path path = fs::path(folder) / DiaryFileName(start, n);
-    if (!fs::exists(fs::symlink_status(path, error))) return path.string();
-  }
+  return "";
 }
 
 }  // namespace
@@ -60,10 +53,11 @@ std::string SessionRecords::Open(Pc& pc, const SessionFiles& files, const std::s
     if (!record_file_->ok()) return record_file_->Problem();
   }
   if (!files.diary.empty()) {
-    std::string problem;
-    const std::string path = FreeDiaryName(files.diary, problem);
-    if (path.empty()) return problem;
-    diary_file_.emplace(path);
+    if (std::string problem = DiaryFolderProblem(files.diary); !problem.empty()) return problem;
+    const std::time_t now = std::time(nullptr);
+    std::tm start{};
+    localtime_r(&now, &start);
+    OpenDiaryFile(files.diary, start, diary_file_);
     if (!diary_file_->ok()) return diary_file_->Problem();
   }
   if (record_file_ || diary_file_) {

@@ -57,22 +57,28 @@ const char* const kWindowSettingsUsage =
 
 namespace {
 
-// The window's own options; the gentle settings follow them in its table.
-constexpr KnownOption kWindowOwnOptions[] = {
-    {"help", 'h', false}, {"version", 'V', false},  {"show-settings", 0, false},
-    {"disk", 0, true},    {"fullscreen", 0, false}, {"scale", 0, true},
-    {"volume", 0, true},  {"mute", 0, false},       {"kiosk", 0, false},
-    {"status", 0, true},  {"record", 0, true},      {"trace", 0, true},
-    {"shot", 0, true},    {"diary", 0, true},
+// The window's own options, each marked whether it is a setting (a key of
+// the settings files, held by a lock) or not (one-off actions and a
+// session's own files); the gentle settings follow them in the table.
+struct WindowOption {
+  KnownOption option;
+  bool setting;
 };
 
-// Options that are no settings: one-off actions and a session's own files.
-constexpr std::string_view kNoSettings[] = {"help",   "version", "show-settings",
-                                            "record", "trace",   "shot"};
+constexpr WindowOption kWindowOwnOptions[] = {
+    {{"help", 'h', false}, false},        {{"version", 'V', false}, false},
+    {{"show-settings", 0, false}, false}, {{"disk", 0, true}, true},
+    {{"fullscreen", 0, false}, true},     {{"scale", 0, true}, true},
+    {{"volume", 0, true}, true},          {{"mute", 0, false}, true},
+    {{"kiosk", 0, false}, true},          {{"status", 0, true}, true},
+    {{"record", 0, true}, false},         {{"trace", 0, true}, false},
+    {{"shot", 0, true}, false},           {{"diary", 0, true}, true},
+};
 
 const std::vector<KnownOption>& WindowOptionTable() {
   static const std::vector<KnownOption> table = [] {
-    std::vector<KnownOption> t(std::begin(kWindowOwnOptions), std::end(kWindowOwnOptions));
+    std::vector<KnownOption> t;
+    for (const WindowOption& o : kWindowOwnOptions) t.push_back(o.option);
     for (const KnownOption& o : GentleOptions()) t.push_back(o);
     return t;
   }();
@@ -86,13 +92,12 @@ bool* Flag(WindowOptions& o, std::string_view name) {
   return nullptr;
 }
 
-// Where the file named after --record, --trace, --shot or --diary goes; null for
+// Where the file named after --record, --trace or --shot goes; null for
 // any other option.
-std::string* OutputFile(WindowOptions& o, std::string_view name) {
+std::string* SessionFile(WindowOptions& o, std::string_view name) {
   if (name == "record") return &o.record;
   if (name == "trace") return &o.trace;
   if (name == "shot") return &o.shot;
-  if (name == "diary") return &o.diary;
   return nullptr;
 }
 
@@ -117,6 +122,10 @@ std::string WholeNumberRange(int low, int high) {
   return Formatted(_("a whole number from %1$d to %2$d"), low, high);
 }
 
+bool NamesAFile(std::string_view name) {
+  return name == "disk" || name == "diary" || name == "record" || name == "trace" || name == "shot";
+}
+
 bool TakesValue(std::string_view name) {
   for (const KnownOption& o : WindowOptionTable()) {
     if (o.name == name) return o.takes_value;
@@ -134,14 +143,17 @@ std::vector<std::string_view> SettingKeys() {
   return keys;
 }
 
+std::vector<std::string_view> WindowOptionNames() {
+  std::vector<std::string_view> names;
+  for (const KnownOption& o : WindowOptionTable()) names.push_back(o.name);
+  return names;
+}
+
 bool IsSettingKey(std::string_view name) {
-  for (const std::string_view no : kNoSettings) {
-    if (no == name) return false;
+  for (const WindowOption& o : kWindowOwnOptions) {
+    if (o.option.name == name) return o.setting;
   }
-  for (const KnownOption& o : WindowOptionTable()) {
-    if (o.name == name) return true;
-  }
-  return false;
+  return IsGentleSetting(name);
 }
 
 std::string ApplyWindowSetting(WindowOptions& o, std::string_view name, std::string_view value) {
@@ -152,6 +164,11 @@ std::string ApplyWindowSetting(WindowOptions& o, std::string_view name, std::str
   if (name == "disk") {
     if (value.empty()) return _("a file name");
     o.disk = value;
+    return "";
+  }
+  if (name == "diary") {
+    if (value.empty()) return _("a folder");
+    o.diary = value;
     return "";
   }
   if (name == "scale") {
@@ -173,6 +190,7 @@ std::string WindowSettingText(const WindowOptions& o, std::string_view name) {
   if (bool* flag = Flag(const_cast<WindowOptions&>(o), name)) return *flag ? "true" : "false";
   if (name == "status") return o.status ? "on" : "off";
   if (name == "disk") return o.disk;
+  if (name == "diary") return o.diary;
   if (name == "scale") return o.scale ? std::to_string(o.scale) : "";
   if (name == "volume") return std::to_string(o.volume);
   return GentleSettingText(o.gentle, name);
@@ -196,32 +214,28 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args,
   for (const GivenOption& given : line.options) {
     const std::string_view name = given.name;
     const std::string& value = given.value;
+    const std::string text = TakesValue(name) ? value : "true";
     if (name == "help") {
       o.help = true;
     } else if (name == "version") {
       o.version = true;
     } else if (name == "show-settings") {
       o.show_settings = true;
-    } else if (std::string* file = OutputFile(o, name)) {
-      if (value.empty()) {
-        // TRANSLATORS: %s is the option (record, trace, shot or diary).
-        result.error =
-            Formatted(name == "diary" ? _("--%s needs a folder") : _("--%s needs a file name"),
-                      std::string(name));
-        return result;
-      }
-      *file = value;
-    } else if (name == "disk" && value.empty()) {
-      result.error = _("--disk needs a file name");
+    } else if (TakesValue(name) && value.empty() && NamesAFile(name)) {
+      // TRANSLATORS: %s is the option (disk, record, trace, shot or diary).
+      result.error =
+          Formatted(name == "diary" ? _("--%s needs a folder") : _("--%s needs a file name"),
+                    std::string(name));
       return result;
-    } else {
-      const std::string text = TakesValue(name) ? value : "true";
-      if (const std::string want = ApplyWindowSetting(o, name, text); !want.empty()) {
-        result.error = BadValue(name, value, want);
-        return result;
-      }
-      result.settings.push_back({std::string(name), text});
+    } else if (std::string* file = SessionFile(o, name)) {
+      *file = value;
+    } else if (const std::string want = ApplyWindowSetting(o, name, text); !want.empty()) {
+      result.error = BadValue(name, value, want);
+      return result;
     }
+    // Every setting given is told, whichever way it was read, so that the
+    // lock sees each one.
+    if (IsSettingKey(name)) result.settings.push_back({std::string(name), text});
   }
   return result;
 }

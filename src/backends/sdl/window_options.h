@@ -53,7 +53,10 @@ struct WindowOptionsResult {
 WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args,
                                        const WindowOptions& start = {});
 
-// The keys of a settings file, in the table's order.
+// Every long option of the command line, in the table's order.
+std::vector<std::string_view> WindowOptionNames();
+// The keys of a settings file, in the table's order: the options that are
+// settings (all but the one-off actions and a session's own files).
 std::vector<std::string_view> SettingKeys();
 bool IsSettingKey(std::string_view name);
 // Applies a settings key's value (flags: "true", "false" and the like).

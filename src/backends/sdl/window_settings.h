@@ -2,7 +2,10 @@
 // The window's settings in force: the built-in values, then the system's
 // settings file, then the user's, then the command line, each later one
 // winning. "lock = true" in the system file keeps the user's file unread
-// and refuses a command line that would change what the system file sets.
+// and refuses a command line that would change what the system file sets;
+// a system file that is there but cannot be read locks every setting at
+// its built-in value. In a file's values "%u" stands for the account's
+// name.
 // A bad line is told as "FILE:LINE: what is wrong" and skipped, so that a
 // child never faces an icon that does nothing.
 #pragma once
@@ -31,6 +34,10 @@ struct WindowSettings {
   std::vector<std::string> bad_lines;       // "FILE:LINE: what is wrong"
   std::vector<std::string> notes;           // files skipped, the lock
   bool locked = false;
+  // The system's file is there but cannot be read as a whole (closed to
+  // this account, binary, too large, not a file, a link to nothing): the
+  // settings stay as built in and locked, and the check fails.
+  bool system_unusable = false;
   std::string error;  // a command line that cannot be used (exit status 2)
 };
 
@@ -38,7 +45,12 @@ WindowSettings ReadWindowSettings(const std::vector<std::string>& args,
                                   const SettingsPlaces& places);
 
 // What --show-settings prints: every setting with its value and where it
-// came from, then the bad lines.
-std::string SettingsReport(const WindowSettings& settings);
+// came from, then the bad lines. `disk_in_force` is the image the program
+// would use when no disk is set (empty: none found).
+std::string SettingsReport(const WindowSettings& settings, const std::string& disk_in_force);
+
+// Whether --show-settings fails (exit status 2): a bad line, or a system
+// file that cannot be read.
+bool SettingsCheckFails(const WindowSettings& settings);
 
 }  // namespace bj::platform

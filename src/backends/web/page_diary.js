@@ -11,8 +11,16 @@
 
 var BramblejoyDiary = (function () {
   const kPrefix = 'bramblejoy-diary/';
+  // A session's recording is kept in parts of this many lines, so that a
+  // key rewrites the last part only, not the whole session: the whole
+  // parts under "bramblejoy-diary-part/NAME/N", the lines after them and
+  // the end line under "bramblejoy-diary/NAME".
+  const kPartPrefix = 'bramblejoy-diary-part/';
+  const kPartLines = 256;
   const asked = new URLSearchParams(location.search).has('diary');
   const lines = [];
+  let partsKept = 0;  // of this session's whole parts, those in storage
+  let storageFull = false;  // said once; the session is kept in memory meanwhile
   let name = '';
   let forgotten = false;  // "Forget" was pressed: this session is kept no more
   // The machine time of the last key and the wall time it came at, to put
@@ -30,7 +38,8 @@ var BramblejoyDiary = (function () {
       `${two(start.getHours())}-${two(start.getMinutes())}-${two(start.getSeconds())}`;
     for (let n = 1; ; ++n) {
       const candidate = stamp + (n > 1 ? `-${n}` : '') + '.keys';
-      if (localStorage.getItem(kPrefix + candidate) === null) return candidate;
+      if (localStorage.getItem(kPrefix + candidate) === null &&
+          localStorage.getItem(`${kPartPrefix}${candidate}/0`) === null) return candidate;
     }
   }
 
@@ -40,12 +49,32 @@ var BramblejoyDiary = (function () {
     return `# ended at ${at.toFixed(7)}`;
   }
 
+  function linesText(from, to) { return lines.slice(from, to).join('\n') + '\n'; }
+
+  // This session's recording as a whole, from memory.
+  function sessionText() { return lines.concat([endLine()]).join('\n') + '\n'; }
+
   function keep() {
     if (!name) return;
     try {
-      localStorage.setItem(kPrefix + name, lines.concat([endLine()]).join('\n') + '\n');
+      while ((partsKept + 1) * kPartLines <= lines.length) {
+        const from = partsKept * kPartLines;
+        localStorage.setItem(`${kPartPrefix}${name}/${partsKept}`,
+          linesText(from, from + kPartLines));
+        ++partsKept;
+      }
+      localStorage.setItem(kPrefix + name,
+        lines.slice(partsKept * kPartLines).concat([endLine()]).join('\n') + '\n');
+      if (storageFull) say('');
+      storageFull = false;
     } catch (error) {
-      // Storage full or refused: the session goes unkept, the program plays on.
+      // Storage full or refused: the program plays on, the session stays
+      // in memory for "Save recordings", and the next key tries again.
+      if (!storageFull) {
+        say(tr('The browser\'s storage is full: this session is not kept. Save it with ' +
+          '"Save recordings" before leaving the page.'));
+      }
+      storageFull = true;
     }
   }
 
@@ -65,18 +94,37 @@ var BramblejoyDiary = (function () {
     keep();
   }
 
-  // Every recording kept for this page, by name, oldest first.
-  function recordings() {
-    const kept = [];
+  // The storage's keys of one kind: [name, key] pairs.
+  function storedKeys(prefix) {
+    const found = [];
     for (let i = 0; i < localStorage.length; ++i) {
       const key = localStorage.key(i);
-      if (key.startsWith(kPrefix)) {
-        kept.push({ file: key.slice(kPrefix.length), text: localStorage.getItem(key) });
-      }
+      if (key !== null && key.startsWith(prefix)) found.push([key.slice(prefix.length), key]);
     }
-    return kept.sort((a, b) => (a.file < b.file ? -1 : a.file > b.file ? 1 : 0));
+    return found;
   }
 
+  // Every recording kept for this page, by name, oldest first; this
+  // session's as it stands in memory, whether or not storage took it.
+  function recordings() {
+    const parts = new Map();  // name -> [[index, text]]
+    for (const [rest, key] of storedKeys(kPartPrefix)) {
+      const slash = rest.lastIndexOf('/');
+      const file = rest.slice(0, slash);
+      if (!parts.has(file)) parts.set(file, []);
+      parts.get(file).push([Number(rest.slice(slash + 1)), localStorage.getItem(key)]);
+    }
+    const kept = new Map();
+    for (const [file, key] of storedKeys(kPrefix)) {
+      const before = (parts.get(file) || []).sort((a, b) => a[0] - b[0]).map((p) => p[1]);
+      kept.set(file, before.join('') + localStorage.getItem(key));
+    }
+    if (name) kept.set(name, sessionText());
+    return Array.from(kept, ([file, text]) => ({ file, text }))
+      .sort((a, b) => (a.file < b.file ? -1 : a.file > b.file ? 1 : 0));
+  }
+
+  // `text`: a string or a Blob.
   function download(file, text, type) {
     const link = document.createElement('a');
     link.download = file;
@@ -93,9 +141,12 @@ var BramblejoyDiary = (function () {
   function forget() {
     forgotten = true;
     name = '';
-    for (const r of recordings()) localStorage.removeItem(kPrefix + r.file);
+    for (const prefix of [kPrefix, kPartPrefix]) {
+      for (const [, key] of storedKeys(prefix)) localStorage.removeItem(key);
+    }
   }
 
+  // A button of the page's bar (the picture's use it too).
   function button(id, text, title, action) {
     const b = document.createElement('button');
     b.id = id;
@@ -208,5 +259,5 @@ var BramblejoyDiary = (function () {
     }
   }
 
-  return { asked, line, recordings, download, forget, report };
+  return { asked, line, recordings, download, button, forget, report };
 })();

@@ -52,7 +52,7 @@ var BramblejoyKeyboard = (function () {
   function chooseLayout() {
     const query = new URLSearchParams(location.search);
     const asked = query.get('keyboard');
-    if (asked && kLetterRows[asked]) return asked;
+    if (asked && Object.hasOwn(kLetterRows, asked)) return asked;
     return layoutFor(query.get('lang') ||
                      (navigator.languages && navigator.languages[0]) || navigator.language || '');
   }

@@ -47,7 +47,7 @@ foreach(script IN LISTS WEB_PRE_JS)
 endforeach()
 # The page and its own scripts, as they go into site/.
 set(WEB_PAGE_FILES index.html page_text.js page_diary.js page_scale.js page_layout.js
-    page_keyboard.js page_touch.js page_mute.js page_strip.js page_install.js)
+    page_keyboard.js page_touch.js page_mute.js page_strip.js page_picture.js page_install.js)
 
 
 # ASYNCIFY lets the program's waits sleep and give the browser its turn.
