@@ -11,7 +11,7 @@
 
 packages_run=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
               fonts-dejavu-core libpng-dev libx11-dev gettext po4a)
-packages_test=(googletest libgtest-dev xvfb xdotool x11-apps x11-utils openbox imagemagick sox xdg-user-dirs
+packages_test=(googletest libgtest-dev xvfb xdotool x11-xkb-utils x11-apps x11-utils openbox imagemagick sox xdg-user-dirs
                clang-14 libclang-rt-14-dev clang-format python3-pil
                nodejs chromium
                appstream appstream-util desktop-file-utils mandoc man-db locales
