@@ -52,7 +52,8 @@ void AdultStrip::Draw(SDL_Surface* surface, const PictureRect& picture) {
       // A kept picture's note stands in the Level's place for a while.
       start = !look_.note.empty()  ? look_.note
               : look_.program.demo ? _("Demonstration: any key gives the menu back")
-                                   : Formatted(_("Level %d"), look_.program.level);
+                                   : Formatted(_("Level %d"), look_.program.level) +
+                                         (practice_.empty() ? "" : "    " + practice_);
       if (look_.program.sound_off) warning = _("Sound off");
       if (look_.minutes_left) end = MinutesLeftText(*look_.minutes_left);
     }

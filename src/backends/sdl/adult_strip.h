@@ -41,6 +41,9 @@ class AdultStrip final : public EventListener {
   // A line for the grown-ups in place of the Level (where a kept picture
   // went); empty: none.
   void SetNote(std::string note) { look_.note = std::move(note); }
+  // What the adults chose to practise, said after the Level ("Letters:
+  // A B C"); empty: nothing chosen.
+  void SetPractice(std::string practice) { practice_ = std::move(practice); }
   // Whether it looks different from what was last drawn.
   bool Changed() const { return !(look_ == drawn_); }
   // Draws it under the picture placed at `picture` on `surface`.
@@ -56,6 +59,7 @@ class AdultStrip final : public EventListener {
     bool operator==(const Look&) const = default;
   };
   std::string hint_;
+  std::string practice_;
   StripFont& font_;
   Look look_;
   std::optional<Look> drawn_;

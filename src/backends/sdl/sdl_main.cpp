@@ -118,7 +118,10 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   const std::string quit_hint = QuitHint(options.gentle.quit_hold_seconds);
   StripFont font(FindStripFontFile());
   std::optional<AdultStrip> strip;
-  if (options.status) strip.emplace(quit_hint, font);
+  if (options.status) {
+    strip.emplace(quit_hint, font);
+    strip->SetPractice(PracticeText(options.gentle.launch.practice));
+  }
   SessionCard card(BreakCardLine(options.kiosk, options.gentle.quit_hold_seconds), font);
   SdlVideo video;
   video.SetSurround(
