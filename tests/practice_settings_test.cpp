@@ -134,5 +134,19 @@ TEST(PracticeSettings, ValuesAreReadAndRefusedWithWhatIsWanted) {
   }
 }
 
+TEST(PracticeSettings, TheStripSaysWhatIsPractised) {
+  struct Case {
+    PracticeOptions practice;
+    const char* text;
+  } cases[] = {
+      {{}, ""},
+      {{.letters = 0b111}, "Letters: A B C"},
+      {{.numbers_up_to = 5}, "numbers up to 5"},
+      {{.letters = 0b101, .numbers_up_to = 12, .hold_level = true},
+       "Letters: A C, numbers up to 12, the Level held"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::PracticeText(c.practice), c.text);
+}
+
 }  // namespace
 }  // namespace bj

@@ -53,20 +53,56 @@ TEST(SdlKeys, TranslatesPressesAndText) {
        {Press(SDL_SCANCODE_Q, SDLK_a, KMOD_SHIFT)},
        false,
        {{'A', 0x10}}},
-      // AZERTY digit row: unshifted "&", with Shift "1".
-      {"layout digit row",
-       {Press(SDL_SCANCODE_1, SDLK_AMPERSAND), Text{"&"}},
-       false,
-       {{'&', 0x02}}},
+      // AZERTY digit row: SDL names the key by its digit, the text is "&"
+      // unshifted and "1" with Shift. The child pressing 1 gets 1 either way.
+      {"layout digit row", {Press(SDL_SCANCODE_1, SDLK_1), Text{"&"}}, false, {{'1', 0x02}}},
       {"layout digit row with shift",
-       {Press(SDL_SCANCODE_1, SDLK_AMPERSAND, KMOD_SHIFT), Text{"1"}},
+       {Press(SDL_SCANCODE_1, SDLK_1, KMOD_SHIFT), Text{"1"}},
        false,
        {{'1', 0x02}}},
+      {"layout digit row typing a letter",
+       {Press(SDL_SCANCODE_2, 0xE9), Text{"\xc3\xa9"}},
+       false,
+       {{'2', 0x03}}},
+      {"AltGr digit takes the layout's text",
+       {Press(SDL_SCANCODE_0, SDLK_0, KMOD_RALT | KMOD_MODE), Text{"@"}},
+       false,
+       {{'@', 0x0B}}},
       {"US shifted digit",
        {Press(SDL_SCANCODE_2, SDLK_2, KMOD_SHIFT), Text{"@"}},
        false,
        {{'@', 0x03}}},
-      {"non-ASCII text types nothing", {Press(SDL_SCANCODE_2, 0xE9), Text{"\xc3\xa9"}}, false, {}},
+      // German: the key at the US ";" types "ö".
+      {"non-ASCII text types nothing",
+       {Press(SDL_SCANCODE_SEMICOLON, 0xF6), Text{"\xc3\xb6"}},
+       false,
+       {}},
+      // Russian, Ukrainian, Greek, Arabic: the key printed A beside its own
+      // letter types a Cyrillic, Greek or Arabic letter; the child gets A.
+      {"Cyrillic letter key",
+       {Press(SDL_SCANCODE_A, 0x444), Text{"\xd1\x84"}},
+       false,
+       {{'a', 0x1E}}},
+      {"Cyrillic letter key with shift",
+       {Press(SDL_SCANCODE_A, 0x444, KMOD_LSHIFT), Text{"\xd0\xa4"}},
+       false,
+       {{'A', 0x1E}}},
+      {"Cyrillic letter key with caps lock",
+       {Press(SDL_SCANCODE_Z, 0x44F, KMOD_CAPS)},
+       false,
+       {{'Z', 0x2C}}},
+      {"Greek letter key", {Press(SDL_SCANCODE_M, 0x3BC), Text{"\xce\xbc"}}, false, {{'m', 0x32}}},
+      {"Arabic letter key", {Press(SDL_SCANCODE_A, 0x634)}, false, {{'a', 0x1E}}},
+      // Turkish: the key at the US I types a dotless i.
+      {"Latin layout's own letter", {Press(SDL_SCANCODE_I, 0x131)}, false, {{'i', 0x17}}},
+      {"ctrl with a Cyrillic letter key",
+       {Press(SDL_SCANCODE_C, 0x441, KMOD_LCTRL)},
+       false,
+       {{0x03, 0x2E}}},
+      {"Cyrillic punctuation keeps the layout's character",
+       {Press(SDL_SCANCODE_SLASH, SDLK_PERIOD), Text{"."}},
+       false,
+       {{'.', 0x35}}},
       {"AltGr letter takes the layout's text",
        {Press(SDL_SCANCODE_Q, SDLK_q, KMOD_RALT), Text{"@"}},
        false,
@@ -169,6 +205,13 @@ TEST(SdlKeys, TranslatesPressesAndText) {
        0,
        0,
        "sp"},
+      {"Ctrl+S on a Cyrillic layout by the letter printed beside its own",
+       {Press(SDL_SCANCODE_S, 0x44B, KMOD_LCTRL)},
+       false,
+       {},
+       0,
+       0,
+       "s"},
       {"Ctrl with AltGr and S keeps nothing",
        {Press(SDL_SCANCODE_S, SDLK_s, KMOD_LCTRL | KMOD_RALT)},
        false,
@@ -205,6 +248,45 @@ TEST(SdlKeys, TranslatesPressesAndText) {
     EXPECT_EQ(fullscreen, c.fullscreen_toggles);
     EXPECT_EQ(num_lock, c.num_lock_toggles);
     EXPECT_EQ(kept, c.kept);
+  }
+}
+
+// The keycodes of the letter keys' places, A to Z, as SDL reports them
+// under a layout.
+LetterKeycodes Layout(const char32_t (&letters)[27]) {
+  LetterKeycodes keycodes{};
+  for (std::size_t i = 0; i < keycodes.size(); ++i) keycodes[i] = letters[i];
+  return keycodes;
+}
+
+TEST(SdlKeys, PunctuationOnALetterKeyFollowsTheLayout) {
+  // The Greek layout types ';' at Q; AZERTY types ',' at M, which its key prints.
+  const LetterKeycodes greek = Layout(
+      U"\u03b1\u03b2\u03c8\u03b4\u03b5\u03c6\u03b3\u03b7"
+      U"\u03b9\u03be\u03ba\u03bb\u03bc\u03bd\u03bf\u03c0"
+      U";\u03c1\u03c3\u03c4\u03b8\u03c9\u03c2\u03c7\u03c5\u03b6");
+  const LetterKeycodes azerty = Layout(U"qbcdefghijkl,noparstuvzxyw");
+  const struct {
+    const char* name;
+    const LetterKeycodes* layout;  // nothing: never told
+    SdlKeyPress press;
+    std::optional<Key> typed;
+    std::optional<char> letter;
+  } cases[] = {
+      {"Greek Q", &greek, Press(SDL_SCANCODE_Q, SDLK_SEMICOLON), Key{'q', 0x10}, 'q'},
+      {"Greek Q with shift", &greek, Press(SDL_SCANCODE_Q, SDLK_SEMICOLON, KMOD_SHIFT),
+       Key{'Q', 0x10}, 'q'},
+      {"AZERTY comma", &azerty, Press(SDL_SCANCODE_M, SDLK_COMMA), std::nullopt, std::nullopt},
+      {"AZERTY A", &azerty, Press(SDL_SCANCODE_Q, SDLK_a), Key{'a', 0x10}, 'a'},
+      {"no layout learnt", nullptr, Press(SDL_SCANCODE_M, SDLK_COMMA), std::nullopt, std::nullopt},
+      {"Greek digit row", &greek, Press(SDL_SCANCODE_3, SDLK_3), Key{'3', 0x04}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SdlKeyTranslator translator;
+    if (c.layout) translator.LearnLayout(*c.layout);
+    EXPECT_EQ(translator.Press(c.press, false).key, c.typed);
+    EXPECT_EQ(translator.Letter(c.press.scancode, c.press.keycode), c.letter);
   }
 }
 

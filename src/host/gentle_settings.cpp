@@ -232,6 +232,25 @@ std::string GentleSettingText(const GentleSettings& s, std::string_view name) {
   return "";
 }
 
+std::string PracticeText(const PracticeOptions& practice) {
+  std::vector<std::string> parts;
+  if (practice.letters) {
+    std::string letters;
+    for (const char c : LettersText(practice.letters)) {
+      letters += (letters.empty() ? "" : " ") + std::string(1, c);
+    }
+    // TRANSLATORS: the letters Letters asks, such as "A B C".
+    parts.push_back(Formatted(_("Letters: %s"), letters));
+  }
+  if (practice.numbers_up_to) {
+    parts.push_back(Formatted(_("numbers up to %d"), static_cast<int>(practice.numbers_up_to)));
+  }
+  if (practice.hold_level) parts.push_back(_("the Level held"));
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : ", ") + part;
+  return text;
+}
+
 std::string RecordedSettings(const LaunchOptions& launch) {
   GentleSettings s;
   s.launch = launch;

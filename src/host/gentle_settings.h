@@ -47,6 +47,10 @@ std::string_view CommandLineValue(const GivenOption& given);
 // The value in force, as a settings file would write it.
 std::string GentleSettingText(const GentleSettings& settings, std::string_view name);
 
+// What is practised, as the adults' strip says it ("Letters: A B C,
+// numbers up to 5, the Level held"); empty when nothing is chosen.
+std::string PracticeText(const PracticeOptions& practice);
+
 // Reads a setting's true or false ("true", "yes", "on", "1" and their
 // opposites).
 bool ReadSwitch(std::string_view text, bool& out);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "host/usb_keys.h"
 #include "platform/keymap.h"
 
 namespace bj::platform {
@@ -62,6 +63,20 @@ std::optional<Key> CtrlLetterKey(char letter, uint8_t scan) {
   const char lower = static_cast<char>(letter | 0x20);
   if (lower < 'a' || lower > 'z') return std::nullopt;
   return Key{static_cast<uint8_t>(lower - 'a' + 1), scan};
+}
+
+std::optional<char> PrintedLetter(char32_t typed, int usage, bool latin_layout) {
+  if (typed >= 'a' && typed <= 'z') return static_cast<char>(typed);
+  if (typed >= 'A' && typed <= 'Z') return static_cast<char>(typed - 'A' + 'a');
+  const char us = UsCharacterForUsbKey(usage);
+  if (us < 'a' || us > 'z' || (typed < 0x80 && latin_layout)) return std::nullopt;
+  return us;
+}
+
+std::optional<char> PrintedDigit(int usage) {
+  const char us = UsCharacterForUsbKey(usage);
+  if (us < '0' || us > '9') return std::nullopt;
+  return us;
 }
 
 }  // namespace bj::platform

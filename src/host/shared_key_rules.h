@@ -2,8 +2,9 @@
 // The key rules that the window and the page share, written once: the
 // keys that type the same on every layout (found by their physical key,
 // as a USB usage, which SDL's scan codes are, or as a DOM code), the
-// full-screen chord that the window and the page keep for themselves, and
-// Ctrl with a letter.
+// full-screen chord that the window and the page keep for themselves,
+// Ctrl with a letter, and the Latin letters and digits that a child
+// expects from the keys of any country's keyboard.
 #pragma once
 
 #include <cstdint>
@@ -30,5 +31,21 @@ constexpr bool IsFullScreenChord(bool f11, bool enter, bool alt, bool ctrl) {
 // Ctrl with a letter of either case types its control code (Ctrl+A = 1);
 // nothing for any other character.
 std::optional<Key> CtrlLetterKey(char letter, uint8_t scan);
+
+// The letter, in lower case, that a letter key gives the program. `typed`
+// is the character the layout puts on the key without Shift (a Unicode
+// code point), `usage` the key's place as a USB usage. A Latin letter is
+// taken as the layout types it (AZERTY's A is A). Where the layout puts
+// another script's letter (Cyrillic, Greek, Arabic), or anything at all
+// on a layout whose letter keys type no Latin letters (the Greek one has
+// ';' at Q), the key gives the Latin letter of its place on a US
+// keyboard, which those keyboards print beside their own. Nothing for a
+// key that is no letter key.
+std::optional<char> PrintedLetter(char32_t typed, int usage, bool latin_layout);
+
+// The digit printed on a key of the digit row, which it gives without
+// Shift whatever the layout types there: AZERTY's "&" key is 1. Nothing
+// for any other key.
+std::optional<char> PrintedDigit(int usage);
 
 }  // namespace bj::platform

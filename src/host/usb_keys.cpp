@@ -29,9 +29,15 @@ uint8_t ScanCodeForUsbKey(int usage) {
                                                           kScanTab, kScanSpace};
   if (usage >= kUsbReturn && usage < kUsbReturn + 5) return kControlKeys[usage - kUsbReturn];
   if (usage == kUsbNonUsBackslash) return 0x56;
+  const char c = UsCharacterForUsbKey(usage);
+  return c != 0 ? ScanCodeForCharacter(c) : 0;
+}
+
+char UsCharacterForUsbKey(int usage) {
   const int index = usage - kUsbFirstCharacterKey;
   if (index < 0 || index >= static_cast<int>(kUsbCharacters.size())) return 0;
-  return ScanCodeForCharacter(kUsbCharacters[index]);
+  const char c = kUsbCharacters[index];
+  return c != ' ' ? c : 0;
 }
 
 }  // namespace bj::platform

@@ -15,4 +15,8 @@ namespace bj::platform {
 // other key. Desktop and browser key positions both map onto these.
 uint8_t ScanCodeForUsbKey(int usage);
 
+// The character that the key at that place types without Shift on a US
+// keyboard ('a', '1', '/'); 0 for keys that type none of their own.
+char UsCharacterForUsbKey(int usage);
+
 }  // namespace bj::platform

@@ -5,8 +5,12 @@
 // viewport and nothing scrolls; each activity shows only its own keys; a
 // tap on the canvas's "3 Match" line gives the headless runner's Match
 // screen pixel for pixel; the insert-disk prompt shows Space alone;
-// ?keyboard=azerty and a French browser give AZERTY rows; the mute
-// button shows its state and the sound line leaves once sound starts.
+// ?keyboard=azerty, ?lang=fr and a French browser give AZERTY rows; the
+// keys keep a keyboard's shape at every viewport (the letter rows whole
+// where ten keys fit across, else split at the middle; the arrows as an
+// inverted T; Return a key's width from every letter key, in a colour no
+// other key has); the mute button shows its state and the sound line
+// leaves once sound starts.
 //
 // node touch_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE
 // Exits 0 when all holds, 1 when something does not, 77 when there is no
@@ -29,14 +33,17 @@ const kMinKey = 44;
 
 // Picture: what share of the viewport the canvas must have, and whether it
 // must be a whole multiple of the picture's 320 device pixels.
+// wholeRows: ten keys of the least size fit across, so each letter row
+// must be on one line (a phone held upright has its rows split).
 const kViewports = [
   { name: 'phone upright', width: 390, height: 844, scale: 2, touch: true, widthShare: 0.8, whole: true },
-  { name: 'phone on its side', width: 844, height: 390, scale: 2, touch: true, heightShare: 0.75 },
+  { name: 'phone on its side', width: 844, height: 390, scale: 2, touch: true, heightShare: 0.75, wholeRows: true },
   { name: 'small phone upright', width: 360, height: 640, scale: 2, touch: true, widthShare: 0.8, whole: true },
-  { name: 'tablet upright', width: 820, height: 1180, scale: 2, touch: true, widthShare: 0.8, whole: true },
-  { name: 'tablet on its side', width: 1180, height: 820, scale: 2, touch: true, heightShare: 0.75 },
-  { name: 'desktop window', width: 1280, height: 800, scale: 1, touch: false, heightShare: 0.85, whole: true },
+  { name: 'tablet upright', width: 820, height: 1180, scale: 2, touch: true, widthShare: 0.8, whole: true, wholeRows: true },
+  { name: 'tablet on its side', width: 1180, height: 820, scale: 2, touch: true, heightShare: 0.75, wholeRows: true },
+  { name: 'desktop window', width: 1280, height: 800, scale: 1, touch: false, heightShare: 0.85, whole: true, wholeRows: true },
 ];
+const kQwertyRows = ['qwertyuiop', 'asdfghjkl', 'zxcvbnm'];
 
 const kDigits = '1234567890'.split('');
 const kLetters = 'abcdefghijklmnopqrstuvwxyz'.split('');
@@ -76,14 +83,17 @@ async function waitForMenu(browser) {
   return waitFor(() => browser.evaluate('window.bramblejoyTrace.some((e) => e.ev === "menu")'), 20000);
 }
 
-// The page's geometry: the canvas, the keys shown, how far it scrolls.
+// The page's geometry: the canvas, the keys shown, how far it scrolls;
+// after two frames, by which the canvas has followed a new layout of the
+// keys.
 function measure(browser) {
-  return browser.evaluate(`(() => {
+  return browser.evaluate(`(async () => {
+    await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
     const box = (e) => { const r = e.getBoundingClientRect();
       return { x: r.x, y: r.y, width: r.width, height: r.height, right: r.right, bottom: r.bottom }; };
     const panel = document.getElementById('keyboard');
     const keys = panel.hidden ? [] : [...panel.querySelectorAll('button[data-key]')]
-      .map((b) => ({ name: b.dataset.key, ...box(b) }));
+      .map((b) => ({ name: b.dataset.key, colour: getComputedStyle(b).backgroundColor, ...box(b) }));
     const page = document.scrollingElement;
     return {
       canvas: box(document.getElementById('canvas')), keys, shown: panel.dataset.keys,
@@ -104,9 +114,49 @@ function checkGeometry(view, m, what) {
     r.bottom <= m.viewport.height + 0.01;
   check([...m.keys, m.bar, m.canvas].every(inside) && !m.scrolls,
     `${view.name}, ${what}: the keys, the bar and the picture are inside the viewport; nothing scrolls`);
-  const overlap = m.keys.some((k) => k.x < m.canvas.right - 0.01 && k.right > m.canvas.x + 0.01 &&
+  const over = m.keys.filter((k) => k.x < m.canvas.right - 0.01 && k.right > m.canvas.x + 0.01 &&
     k.y < m.canvas.bottom - 0.01 && k.bottom > m.canvas.y + 0.01);
-  check(!overlap, `${view.name}, ${what}: no key covers the picture`);
+  if (!check(over.length === 0, `${view.name}, ${what}: no key covers the picture`)) {
+    console.log(`     the picture ${JSON.stringify(m.canvas)}, ${over.length} keys over it, such as ${JSON.stringify(over[0])}`);
+  }
+}
+
+// The keys keep a keyboard's shape: each letter row of `rows` in order on
+// one line (or, without wholeRows, in two halves split at the middle, each
+// on one line, the right hand's under the left's); the arrows as an
+// inverted T; Return a key's width from every letter key and in a colour
+// of its own.
+function checkShape(view, m, what, rows) {
+  const key = Object.fromEntries(m.keys.map((k) => [k.name, k]));
+  const sameLine = (names) => names.every((n) => key[n] && Math.abs(key[n].y - key[names[0]].y) < 0.5);
+  const inOrder = (names) => names.every((n, i) => i === 0 || key[n].x > key[names[i - 1]].x);
+  const lines = (row) => (view.wholeRows ? [row.split('')] : [row.slice(0, 5).split(''), row.slice(5).split('')]);
+  const present = rows.filter((row) => row.split('').every((n) => key[n]));
+  const rowsKept = present.every((row) => lines(row).every((l) => sameLine(l) && inOrder(l))) &&
+    (view.wholeRows || present.every((row) => key[row[5]].y > key[rows[rows.length - 1][0]].y));
+  if (!check(rowsKept, `${view.name}, ${what}: the letters keep their keyboard rows` +
+             (view.wholeRows ? ', each on one line' : ', split at the middle'))) {
+    console.log(`     ${present.map((row) => row.split('').map((n) => `${n}@${key[n].x | 0},${key[n].y | 0}`).join(' ')).join(' / ')}`);
+  }
+  if (key.up) {
+    const { up, down, left, right } = key;
+    const across = [left, down, right];
+    check(sameLine(['left', 'down', 'right']) && inOrder(['left', 'down', 'right']) &&
+          Math.abs(up.x - down.x) < 0.5 && up.bottom <= down.y && across.every((k) => k.y - up.bottom < up.height),
+          `${view.name}, ${what}: the arrows make an inverted T`);
+  }
+  const enter = key.return;
+  if (enter) {
+    const near = m.keys.filter((k) => /^[a-z]$/.test(k.name)).filter((k) => {
+      const dx = Math.max(enter.x - k.right, k.x - enter.right);
+      const dy = Math.max(enter.y - k.bottom, k.y - enter.bottom);
+      return Math.max(dx, dy) < k.width - 0.5;
+    });
+    check(near.length === 0, `${view.name}, ${what}: Return is a key's width from every letter key` +
+          (near.length ? ` (near ${near.map((k) => k.name)})` : ''));
+    check(m.keys.every((k) => k === enter || k.colour !== enter.colour),
+      `${view.name}, ${what}: Return has a colour of its own (${enter.colour})`);
+  }
 }
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bramblejoy-touch-test-'));
@@ -131,13 +181,24 @@ try {
       }
       check(view.touch === (m.keys.length > 0), `${view.name}: the keys show ${view.touch ? 'by themselves' : 'only when asked'}`);
       checkGeometry(view, m, 'the menu');
+      checkShape(view, m, 'the menu', kQwertyRows);
       if (!view.touch) await browser.evaluate(`document.getElementById('show-keyboard').click()`);
+      await browser.press({ code: 'Digit4', key: '4', keyCode: 52, text: '4' });
+      const shown = await waitFor(async () => (await measure(browser)).shown === 'letters', 5000);
+      // Measured afresh: the page lays out the keys and then the picture
+      // in the frames after the screen changes.
+      const letters = shown ? await measure(browser) : null;
+      if (check(letters !== null, `${view.name}: Letters shows its keys`)) {
+        checkGeometry(view, letters, 'Letters');
+        checkShape(view, letters, 'Letters', kQwertyRows);
+      }
       await browser.evaluate(`document.getElementById('all-keys').click()`);
       await sleep(300);
       const all = await measure(browser);
       check(all.shown === 'all' && sameSet(all.keys.map((k) => k.name), kAllKeys),
         `${view.name}: "All keys" shows every key (${all.keys.length})`);
       checkGeometry(view, all, 'all keys');
+      checkShape(view, all, 'all keys', kQwertyRows);
     } finally {
       await browser.close();
     }
@@ -228,7 +289,7 @@ try {
     }
   }
 
-  // --- AZERTY ---------------------------------------------------------------------
+  // --- AZERTY, QWERTZ ---------------------------------------------------------------------
   const kLayouts = [
     { query: '&keyboard=azerty', first: 'azerty' },
     { query: '&keyboard=qwertz', first: 'qwertz' },
@@ -237,6 +298,14 @@ try {
     { query: '', language: 'de-AT', first: 'qwertz' },
     { query: '', language: 'fr-CA', first: 'qwerty' },
     { query: '', first: 'qwerty' },
+    // The page's language chooses, before the browser's.
+    { query: '&lang=fr', first: 'azerty' },
+    { query: '&lang=de', language: 'fr-FR', first: 'qwertz' },
+    { query: '&lang=cs', first: 'qwertz' },
+    { query: '&lang=nl-BE', first: 'azerty' },
+    { query: '&lang=ru', language: 'de-DE', first: 'qwerty' },
+    { query: '&lang=el', first: 'qwerty' },
+    { query: '&lang=fr&keyboard=qwerty', first: 'qwerty' },
   ];
   for (const { query, language, first } of kLayouts) {
     const browser = await openPage(server, phone, query, language);

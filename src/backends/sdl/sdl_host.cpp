@@ -19,7 +19,7 @@ constexpr auto kKeptNoteShownFor = std::chrono::seconds(2);
 // How often the hold's bar moves while the chord is held.
 constexpr auto kBarStep = std::chrono::milliseconds(50);
 
-ChordRole RoleOf(const SDL_Keysym& sym) {
+ChordRole RoleOf(const SDL_Keysym& sym, const SdlKeyTranslator& keys) {
   switch (sym.scancode) {
     case SDL_SCANCODE_LCTRL:
     case SDL_SCANCODE_RCTRL:
@@ -28,8 +28,17 @@ ChordRole RoleOf(const SDL_Keysym& sym) {
     case SDL_SCANCODE_RALT:
       return ChordRole::kAlt;
     default:
-      return sym.sym == SDLK_q ? ChordRole::kQ : ChordRole::kOther;
+      return keys.Letter(sym.scancode, sym.sym) == 'q' ? ChordRole::kQ : ChordRole::kOther;
   }
+}
+
+// What the layout in force types on the letter keys.
+LetterKeycodes LetterKeycodesInForce() {
+  LetterKeycodes keycodes{};
+  for (std::size_t i = 0; i < keycodes.size(); ++i) {
+    keycodes[i] = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(SDL_SCANCODE_A + i));
+  }
+  return keycodes;
 }
 
 }  // namespace
@@ -52,6 +61,7 @@ void SdlHost::Start(Pc& pc) {
   // Keys already typed wait in SDL's queue for the pacer's first look.
   SDL_PumpEvents();
   pc.SetNumLock(SDL_GetModState() & KMOD_NUM);
+  keys_.LearnLayout(LetterKeycodesInForce());
   hint_until_ = Clock::now() + kHintShownFor;
   ServiceAdults(Clock::now());
   pacer_.Start(pc);
@@ -176,6 +186,9 @@ void SdlHost::Handle(Pc& pc, const SDL_Event& event) {
       if (result.keep != PictureAsked::kNone) KeepShown(result.keep);
       break;
     }
+    case SDL_KEYMAPCHANGED:
+      keys_.LearnLayout(LetterKeycodesInForce());
+      break;
     case SDL_TEXTINPUT:
       if (OnBreak()) break;
       if (const std::optional<Key> key = keys_.Text(event.text.text)) pc.PushKey(*key);
@@ -217,7 +230,7 @@ void SdlHost::KeepShown(PictureAsked what) {
 void SdlHost::WatchChord(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
-      chord_.Press(event.key.keysym.scancode, RoleOf(event.key.keysym), Clock::now());
+      chord_.Press(event.key.keysym.scancode, RoleOf(event.key.keysym, keys_), Clock::now());
       break;
     case SDL_KEYUP:
       chord_.Release(event.key.keysym.scancode);

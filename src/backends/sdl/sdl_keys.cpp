@@ -33,6 +33,18 @@ std::optional<Key> KeypadPress(SDL_Scancode scancode, bool num_lock) {
 
 }  // namespace
 
+void SdlKeyTranslator::LearnLayout(const LetterKeycodes& keycodes) {
+  int latin = 0;
+  for (const SDL_Keycode k : keycodes) latin += (k >= SDLK_a && k <= SDLK_z);
+  latin_layout_ = 2 * latin > static_cast<int>(keycodes.size());
+}
+
+std::optional<char> SdlKeyTranslator::Letter(SDL_Scancode scancode, SDL_Keycode keycode) const {
+  // Keys that type no character have keycodes made from their scan codes.
+  const char32_t typed = (keycode & SDLK_SCANCODE_MASK) ? 0 : static_cast<char32_t>(keycode);
+  return PrintedLetter(typed, scancode, latin_layout_);
+}
+
 SdlKeyResult SdlKeyTranslator::Press(const SdlKeyPress& press, bool num_lock) {
   awaiting_text_.reset();
   SdlKeyResult result;
@@ -44,11 +56,11 @@ SdlKeyResult SdlKeyTranslator::Press(const SdlKeyPress& press, bool num_lock) {
     result.toggle_fullscreen = !press.repeat;
     return result;
   }
-  // By the layout's letter, Shift or not; not with Alt (AltGr makes
-  // characters on some layouts).
-  if (ctrl && !alt && (press.keycode == SDLK_s || press.keycode == SDLK_p)) {
-    if (!press.repeat)
-      result.keep = press.keycode == SDLK_s ? PictureAsked::kSave : PictureAsked::kPrint;
+  // By the letter printed on the key, Shift or not; not with Alt (AltGr
+  // makes characters on some layouts).
+  const std::optional<char> letter = Letter(press.scancode, press.keycode);
+  if (ctrl && !alt && (letter == 's' || letter == 'p')) {
+    if (!press.repeat) result.keep = letter == 's' ? PictureAsked::kSave : PictureAsked::kPrint;
     return result;
   }
   if (press.scancode == SDL_SCANCODE_NUMLOCKCLEAR) {
@@ -61,13 +73,17 @@ SdlKeyResult SdlKeyTranslator::Press(const SdlKeyPress& press, bool num_lock) {
 
   const uint8_t scan = ScanCodeForUsbKey(press.scancode);
   const SDL_Keycode k = press.keycode;
-  const bool letter = k >= SDLK_a && k <= SDLK_z;
+  const bool shift = press.mod & KMOD_SHIFT;
+  const std::optional<char> digit = PrintedDigit(press.scancode);
   if (letter && ctrl && !alt) {
-    result.key = CtrlLetterKey(static_cast<char>(k), scan);
+    result.key = CtrlLetterKey(*letter, scan);
   } else if (letter && !alt) {
-    const bool upper =
-        static_cast<bool>(press.mod & KMOD_SHIFT) != static_cast<bool>(press.mod & KMOD_CAPS);
-    result.key = Key{static_cast<uint8_t>(upper ? k - SDLK_a + 'A' : k), scan};
+    const bool upper = shift != static_cast<bool>(press.mod & KMOD_CAPS);
+    result.key = Key{static_cast<uint8_t>(upper ? *letter - 'a' + 'A' : *letter), scan};
+  } else if (digit && !alt && !ctrl && !shift) {
+    // SDL names the digit row's keys by their digits on every layout, but
+    // the text that follows is the layout's: AZERTY's unshifted "&".
+    result.key = Key{static_cast<uint8_t>(*digit), scan};
   } else if (k > SDLK_SPACE && (k & SDLK_SCANCODE_MASK) == 0 && !(ctrl && !alt)) {
     // A character key whose character only the layout knows (Shift+2 is
     // '@' here and '"' there): the text event that follows tells.

@@ -49,6 +49,33 @@ std::optional<Key> KeypadDigitNamed(std::string_view code, bool num_lock) {
   return KeypadKey(digit, num_lock);
 }
 
+// The one character of a key's UTF-8 name ("a", "\xd1\x84"), or 0 when
+// the name is no single character ("Enter", "Dead", "").
+char32_t OnlyCharacter(std::string_view utf8) {
+  if (utf8.empty()) return 0;
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  const std::size_t size = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  if (utf8.size() != size || (lead >= 0x80 && lead < 0xC2)) return 0;
+  char32_t c = size == 1 ? lead : lead & (0x3F >> (size - 1));
+  for (std::size_t i = 1; i < size; ++i) {
+    const auto next = static_cast<unsigned char>(utf8[i]);
+    if ((next & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (next & 0x3F);
+  }
+  return c;
+}
+
+// Whether another script's letter is a capital: Greek and Cyrillic ones
+// are (the browser's `key` carries Shift and Caps Lock); scripts without
+// capitals, such as Arabic, follow Shift.
+bool IsCapital(char32_t c, bool shift) {
+  if (c >= 0x386 && c <= 0x3AB) return true;   // Greek capitals
+  if (c >= 0x3AC && c <= 0x3FF) return false;  // Greek small letters
+  if (c >= 0x400 && c <= 0x42F) return true;   // Cyrillic capitals
+  if (c >= 0x430 && c <= 0x45F) return false;  // Cyrillic small letters
+  return shift;
+}
+
 }  // namespace
 
 int UsbUsageForDomCode(std::string_view code) {
@@ -78,12 +105,36 @@ DomKeyResult TranslateDomKey(const DomKeyPress& press, bool num_lock) {
   // its key instead.
   if (no_code && (result.key = FixedKeyByDomCode(press.key, press.shift))) return result;
 
+  const int usage = UsbUsageForDomCode(press.code);
+  const uint8_t scan = ScanCodeForUsbKey(usage);
+  if (alt_only) return result;
+  // The digit row gives its digits without Shift on every layout, though
+  // AZERTY's types & and é there.
+  if (const std::optional<char> digit = PrintedDigit(usage);
+      digit && !press.shift && !press.ctrl && !press.alt) {
+    result.key = Key{static_cast<uint8_t>(*digit), scan};
+    return result;
+  }
+  // A letter key of another script (Ф, α, ش) gives the Latin letter of
+  // its place on a US keyboard, printed beside its own.
+  const char32_t typed = OnlyCharacter(press.key);
+  if (typed >= 0x80) {
+    const std::optional<char> letter = PrintedLetter(typed, usage, true);
+    if (!letter) return result;
+    if (ctrl_only) {
+      result.key = CtrlLetterKey(*letter, scan);
+    } else {
+      const char c = IsCapital(typed, press.shift) ? *letter - 'a' + 'A' : *letter;
+      result.key = Key{static_cast<uint8_t>(c), scan};
+    }
+    return result;
+  }
+
   // A character key: the layout's character with the scan code of the
   // physical key.
-  if (press.key.size() != 1 || alt_only) return result;
+  if (press.key.size() != 1) return result;
   const char c = press.key[0];
   if (c < 0x20 || c > 0x7E) return result;
-  const uint8_t scan = ScanCodeForUsbKey(UsbUsageForDomCode(press.code));
   if (ctrl_only) {
     result.key = CtrlLetterKey(c, scan);
     return result;

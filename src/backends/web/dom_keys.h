@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Browser key presses into PC BIOS keys, from the fields of a DOM
 // KeyboardEvent: `code` names the physical key (its scan code), `key` the
-// character the user's layout made of it. Plain strings and flags, no
-// browser types, so tests can feed it presses directly.
+// character the user's layout made of it. Latin letters and digits follow
+// the layout; a letter of another script gives the Latin letter of the
+// key's place on a US keyboard. Plain strings and flags, no browser types,
+// so tests can feed it presses directly.
 #pragma once
 
 #include <optional>

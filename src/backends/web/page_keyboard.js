@@ -3,8 +3,9 @@
 // activity on the screen takes (following the program's activity events),
 // so that there are few and they are large, and an "All keys" switch for
 // an adult. The letters come in the rows of the family's keyboard:
-// QWERTY, AZERTY or QWERTZ, from the browser's language or from
-// ?keyboard=qwerty|azerty|qwertz. Each key is a <button data-key="NAME">
+// QWERTY, AZERTY or QWERTZ, from the page's language (?lang=, else the
+// browser's) or from ?keyboard=qwerty|azerty|qwertz; page_layout.js sets
+// them out in a keyboard's shape. Each key is a <button data-key="NAME">
 // with the name a key script gives that key; a tap hands the name to the
 // program (BramblejoyWeb.tapKey), which types it through the same key
 // table as the headless runner. It shows by itself on a device whose only
@@ -29,35 +30,69 @@ var BramblejoyKeyboard = (function () {
     down: tr('Down'), right: tr('Right'),
   };
   const kWide = { space: 2 };  // in key widths
-  const kArrows = ['left', 'up', 'down', 'right'];
-  const kDigits = '1234567890'.split('');
+  // Where a keyboard's letter and digit rows split when they do not fit
+  // whole: between T and Y, 5 and 6.
+  const kMiddle = 5;
 
-  // The layout the address asks for, else the one of the browser's
-  // language (French: AZERTY, German and its neighbours: QWERTZ).
-  function chooseLayout() {
-    const asked = new URLSearchParams(location.search).get('keyboard');
-    if (asked && Object.hasOwn(kLetterRows, asked)) return asked;
-    const language = ((navigator.languages && navigator.languages[0]) || navigator.language || '')
-      .toLowerCase();
-    if (language === 'fr-ch') return 'qwertz';
-    if (/^fr(-|$)/.test(language) && language !== 'fr-ca') return 'azerty';
-    if (/^(de|cs|sk|hu|sl|hr)(-|$)/.test(language)) return 'qwertz';
+  // The letter rows of the keyboard of a language (a tag such as fr-BE):
+  // AZERTY in France and Belgium, QWERTZ in Germany and its neighbours and
+  // in Switzerland, else QWERTY, as on the keyboards of languages written
+  // in other scripts, which print the US letters beside their own.
+  function layoutFor(tag) {
+    const [language, region] = String(tag).toLowerCase().replace('_', '-').split('-');
+    if (region === 'ch') return 'qwertz';
+    if (region === 'be') return 'azerty';
+    if (language === 'fr') return region === 'ca' ? 'qwerty' : 'azerty';
+    if (['de', 'cs', 'sk', 'hu', 'sl', 'hr'].includes(language)) return 'qwertz';
     return 'qwerty';
   }
 
-  // The rows of keys of each screen, by the names a key script gives them.
+  // The layout the address asks for, else the one of the page's language
+  // (?lang=, else the browser's first).
+  function chooseLayout() {
+    const query = new URLSearchParams(location.search);
+    const asked = query.get('keyboard');
+    if (asked && Object.hasOwn(kLetterRows, asked)) return asked;
+    return layoutFor(query.get('lang') ||
+                     (navigator.languages && navigator.languages[0]) || navigator.language || '');
+  }
+
+  // A row of keys by their names; '' leaves a key's width blank.
+  const row = (names) => names.map((name) => (name ? { name: name, units: kWide[name] || 1 } : null));
+  const group = (...rows) => ({ shapes: [rows.map(row)] });
+  const kArrows = group(['', 'up', ''], ['left', 'down', 'right']);
+  const kReturn = { shapes: [[row(['return'])]], apart: true };
+
+  // The letter rows whole, else each split at the middle with the right
+  // hand's half under the left's.
+  function letterGroup(layout) {
+    const rows = kLetterRows[layout].map((letters) => letters.split(''));
+    const halves = rows.map((r) => r.slice(0, kMiddle)).concat(rows.map((r) => r.slice(kMiddle)));
+    return { shapes: [rows.map(row), halves.map(row)], letters: true };
+  }
+
+  // The digit row (and what follows it), whole, else in halves, else as a
+  // keypad: 7 8 9 on top.
+  function digitGroup(keys) {
+    const keypad = [keys.slice(6, 9), keys.slice(3, 6), keys.slice(0, 3), keys.slice(9)]
+      .filter((r) => r.length > 0);
+    return { shapes: [[keys], [keys.slice(0, kMiddle), keys.slice(kMiddle)], keypad].map(
+      (rows) => rows.map(row)) };
+  }
+
+  // The groups of keys of each screen, by the names a key script gives them.
   function keySets(layout) {
-    const letters = kLetterRows[layout].map((row) => row.split(''));
-    const withReturn = letters.slice(0, -1).concat([letters[letters.length - 1].concat('return')]);
+    const digits = '1234567890'.split('');
+    const letters = letterGroup(layout);
     return {
-      menu: [kDigits.slice(0, 9), ['s', 'space', 'return'], kArrows],
-      draw: [kArrows.concat('space'), ['c', 'f', 'e', 'z'], kDigits, ['return']],
-      names: letters.concat([['backspace', 'space', 'return']]),
-      match: [['1', '2', '3', 'return']],
-      letters: withReturn,
-      numbers: [kDigits.concat('return')],
-      prompt: [['space']],
-      all: [kDigits.concat('backspace')].concat(withReturn, [kArrows.concat('space')]),
+      menu: [digitGroup(digits.slice(0, 9)), group(['s', 'space']), kArrows, kReturn],
+      draw: [digitGroup(digits), group(['c', 'f', 'e', 'z']), group(['space']), kArrows, kReturn],
+      names: [letters, group(['backspace', 'space']), kReturn],
+      match: [group(['1', '2', '3']), kReturn],
+      letters: [letters, kReturn],
+      numbers: [digitGroup(digits), kReturn],
+      prompt: [group(['space'])],
+      all: [digitGroup(digits.concat('backspace')), letters, kReturn, group(['space']), kArrows],
     };
   }
 
@@ -73,7 +108,6 @@ var BramblejoyKeyboard = (function () {
     button.textContent = kLabels[name] || name.toUpperCase();
     if (kSpoken[name]) button.setAttribute('aria-label', kSpoken[name]);
     if (name.length > 1) button.classList.add('wide', name);
-    if (kWide[name]) button.style.setProperty('--units', kWide[name]);
     return button;
   }
 
@@ -97,21 +131,17 @@ var BramblejoyKeyboard = (function () {
     allKeys.title = tr('Every key, not only the ones this activity needs');
     toggle.insertAdjacentElement('afterend', allKeys);
 
-    function rows() { return sets[everyKey ? 'all' : screen]; }
+    function groups() { return sets[everyKey ? 'all' : screen]; }
 
     function layOut() {
-      const units = rows().map((row) => row.map((name) => kWide[name] || 1));
-      BramblejoyLayout.apply(main, panel, units);
+      BramblejoyLayout.apply(main, panel, groups());
     }
 
     function build() {
       panel.textContent = '';
       panel.dataset.keys = everyKey ? 'all' : screen;
-      for (const row of rows()) {
-        const line = document.createElement('div');
-        line.className = 'keys';
-        for (const name of row) line.appendChild(makeKey(name));
-        panel.appendChild(line);
+      for (const g of groups()) {
+        for (const key of g.shapes[0].flat()) if (key) panel.appendChild(makeKey(key.name));
       }
       layOut();
     }
@@ -168,5 +198,5 @@ var BramblejoyKeyboard = (function () {
     show(onlyTouch());
   }
 
-  return { start: start, chooseLayout: chooseLayout };
+  return { start: start, chooseLayout: chooseLayout, layoutFor: layoutFor };
 })();
