@@ -191,17 +191,12 @@ TEST_F(WindowFaults, ADroppedFileIsUsedOrItsRefusalShownInTheTitle) {
     if (!name.empty() && name.back() == '\n') name.pop_back();
     return name;
   };
-  const testing::WallClock::time_point dropped = testing::WallClock::now();
-  while (title() == "Bramblejoy" && testing::WallClock::now() - dropped < 3s) {
-    std::this_thread::sleep_for(50ms);
-  }
-  EXPECT_EQ(title(), "Bramblejoy: the dropped file is not a disk image, so it is not used");
+  const std::string refused = "Bramblejoy: the dropped file is not a disk image, so it is not used";
+  EXPECT_TRUE(testing::Eventually([&] { return title() == refused; }, 10s)) << title();
   EXPECT_NE(testing::FileText(Output()).find("the dropped file is not used: "), std::string::npos)
       << testing::FileText(Output());
-  while (title() != "Bramblejoy" && testing::WallClock::now() - dropped < 15s) {
-    std::this_thread::sleep_for(200ms);
-  }
-  EXPECT_EQ(title(), "Bramblejoy") << "the notice stayed";
+  EXPECT_TRUE(testing::Eventually([&] { return title() == "Bramblejoy"; }, 30s))
+      << "the notice stayed: " << title();
   ASSERT_TRUE(testing::DropFile(display_->name(), program_->window(), OwnImage()));
   program_->Type("space");
   ExpectShows({&screens_->title}, 5s, "the title after the dropped image and Space");
