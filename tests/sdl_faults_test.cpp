@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <thread>
 
@@ -234,12 +235,22 @@ INSTANTIATE_TEST_SUITE_P(Image, DiskGone, ::testing::Values("removed", "truncate
 
 // No sound device, as SDL finds none, or as ALSA finds none (a
 // configuration it cannot read: ALSA's own complaints are many lines).
-class NoSound : public WindowFaults,
-                public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+struct SoundDevice {
+  const char* name;
+  const char* driver;       // SDL_AUDIODRIVER
+  const char* alsa_config;  // ALSA_CONFIG_PATH
+};
+
+// Printed as its name, so that the test's name is the same in every build.
+void PrintTo(const SoundDevice& device, std::ostream* os) {
+  *os << device.name;
+}
+
+class NoSound : public WindowFaults, public ::testing::WithParamInterface<SoundDevice> {};
 
 TEST_P(NoSound, MeansSilenceAndOneWarning) {
-  Start(BRAMBLEJOY_BINARY, {"--disk", OwnImage()}, GetParam().first,
-        {std::string("ALSA_CONFIG_PATH=") + GetParam().second});
+  Start(BRAMBLEJOY_BINARY, {"--disk", OwnImage()}, GetParam().driver,
+        {std::string("ALSA_CONFIG_PATH=") + GetParam().alsa_config});
   SkipTitle();
   ExpectMenu();
   program_->Type("s");  // a note, with sound switched off and back on
@@ -255,8 +266,12 @@ TEST_P(NoSound, MeansSilenceAndOneWarning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, NoSound,
-                         ::testing::Values(std::pair("bramblejoy_no_such_driver", ""),
-                                           std::pair("alsa", "/nonexistent/alsa.conf")));
+                         ::testing::Values(SoundDevice{"NoDriver", "bramblejoy_no_such_driver", ""},
+                                           SoundDevice{"AlsaWithoutConfiguration", "alsa",
+                                                       "/nonexistent/alsa.conf"}),
+                         [](const ::testing::TestParamInfo<SoundDevice>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // The window closed, or SIGINT or SIGTERM, at moments when the program is
 // deep in a loop of its own.
@@ -268,6 +283,11 @@ struct Ending {
   Way way;
   const char* name;
 };
+
+// Printed as its name, so that the test's name is the same in every build.
+void PrintTo(const Ending& ending, std::ostream* os) {
+  *os << ending.name;
+}
 
 class EndsCleanly : public WindowFaults, public ::testing::WithParamInterface<Ending> {};
 
