@@ -265,13 +265,11 @@ TEST_P(NoSound, MeansSilenceAndOneWarning) {
   EXPECT_NE(lines[0].find("sound"), std::string::npos) << lines[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, NoSound,
-                         ::testing::Values(SoundDevice{"NoDriver", "bramblejoy_no_such_driver", ""},
-                                           SoundDevice{"AlsaWithoutConfiguration", "alsa",
-                                                       "/nonexistent/alsa.conf"}),
-                         [](const ::testing::TestParamInfo<SoundDevice>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Device, NoSound,
+    ::testing::Values(SoundDevice{"NoDriver", "bramblejoy_no_such_driver", ""},
+                      SoundDevice{"AlsaWithoutConfiguration", "alsa", "/nonexistent/alsa.conf"}),
+    [](const ::testing::TestParamInfo<SoundDevice>& info) { return std::string(info.param.name); });
 
 // The window closed, or SIGINT or SIGTERM, at moments when the program is
 // deep in a loop of its own.
