@@ -224,8 +224,10 @@ class RecordedSession {
     return {"--record", record(), "--trace", trace(), "--shot", shot()};
   }
 
-  // Replays the recording headless to the moment the window closed.
   std::string trace() const { return scratch_ / "window.jsonl"; }
+  std::string record() const { return scratch_ / "session.keys"; }
+
+  // Replays the recording headless to the moment the window closed.
   Replayed Replay() const {
     Replayed r;
     r.keys = testing::FileText(record());
@@ -241,7 +243,6 @@ class RecordedSession {
   }
 
  private:
-  std::string record() const { return scratch_ / "session.keys"; }
   std::string shot() const { return scratch_ / "window.png"; }
   ScratchFolder scratch_;
 };
@@ -298,7 +299,17 @@ TEST_F(WindowRecordingTest, AStalledWindowCatchingUpWithAFullBufferReplaysExactl
   program.Type(burst);
   std::this_thread::sleep_for(1s);
   kill(program.pid(), SIGCONT);
-  std::this_thread::sleep_for(2s);
+  // Awake, it takes what fits of the burst and reads it all before more
+  // keys come.
+  ASSERT_TRUE(testing::Eventually(
+      [&] {
+        const std::size_t recorded =
+            platform::ParseKeyScript(testing::FileText(session.record())).inputs.size();
+        return recorded >= 1u + platform::kTypeAheadKeys &&
+               KeyLines(Lines(testing::FileText(session.trace()))).size() == recorded;
+      },
+      30s))
+      << "the window did not catch up with the burst";
   // Then Match, whose question stays still: the last screen shown is the
   // machine's (Draw's cursor blinks, the menu's backdrop alternates).
   Play(program, std::array<Stroke, 3>{{{"space Left Left f", 2}, {"Return", 2}, {"3", 5}}});
