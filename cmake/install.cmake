@@ -66,10 +66,9 @@ install(FILES ${CMAKE_BINARY_DIR}/dist/bramblejoy.6 DESTINATION ${CMAKE_INSTALL_
 
 if(BRAMBLEJOY_TESTS)
   # The install test installs this build into a scratch prefix.
-  target_compile_definitions(bramblejoy_tests PRIVATE
+  target_compile_definitions(bramblejoy_test_support PUBLIC
     BRAMBLEJOY_BUILD_DIR="${CMAKE_BINARY_DIR}"
     BRAMBLEJOY_APP_ID="${BRAMBLEJOY_APP_ID}"
-    BRAMBLEJOY_CMAKE="${CMAKE_COMMAND}"
-    BRAMBLEJOY_VERSION="${PROJECT_VERSION}")
-  add_dependencies(bramblejoy_tests icons translations)
+    BRAMBLEJOY_CMAKE="${CMAKE_COMMAND}")
+  add_dependencies(bramblejoy_test_support icons translations)
 endif()

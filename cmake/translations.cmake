@@ -96,7 +96,7 @@ add_custom_target(update-po
 if(BRAMBLEJOY_TESTS)
   # The install test looks for every language's files.
   string(REPLACE ";" " " languages "${BRAMBLEJOY_LANGUAGES}")
-  target_compile_definitions(bramblejoy_tests PRIVATE BRAMBLEJOY_LANGUAGES="${languages}")
+  target_compile_definitions(bramblejoy_test_support PUBLIC BRAMBLEJOY_LANGUAGES="${languages}")
 endif()
 
 install(DIRECTORY ${BRAMBLEJOY_LOCALE_DIR}/ DESTINATION ${CMAKE_INSTALL_LOCALEDIR})

@@ -26,7 +26,7 @@ using testing::LessonMachine;
 using testing::ShowsText;
 using testing::Tunes;
 
-constexpr int kAdd = 7;
+constexpr int kAdd = testing::IdOf(ActivityId::kAdd);
 
 constexpr std::array<uint8_t, 6> kKindObjects = {8, 16, 10, 18, 13, 21};
 

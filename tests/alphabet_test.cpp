@@ -25,7 +25,7 @@ using testing::Numbers;
 using testing::Then;
 using Keys = std::vector<std::string>;
 
-constexpr int kAlphabet = 4;
+constexpr int kAlphabet = testing::IdOf(ActivityId::kAlphabet);
 
 // Many rows at each DifficultyIndex, drawn on page 0: the letters at their
 // columns with "?" at the gap, the gap where the index puts it, no "Z",

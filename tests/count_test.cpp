@@ -22,7 +22,7 @@ using testing::LessonChild;
 using testing::LessonMachine;
 using testing::Tunes;
 
-constexpr int kCount = 5;
+constexpr int kCount = testing::IdOf(ActivityId::kCount);
 
 int StepHz(int step) {
   return FrequencyTable[ScaleTable[step]];

@@ -21,7 +21,7 @@ using testing::LessonChild;
 using testing::LessonMachine;
 using Keys = std::vector<std::string>;
 
-constexpr int kLetters = 3;
+constexpr int kLetters = testing::IdOf(ActivityId::kLetters);
 
 TEST(LettersChoice, TheFirst26LettersOfAVisitAreAllDifferent) {
   for (const int start : {0, 77, 200}) {

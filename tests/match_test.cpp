@@ -23,7 +23,7 @@ using testing::Numbers;
 using testing::Then;
 using Keys = std::vector<std::string>;
 
-constexpr int kMatch = 2;
+constexpr int kMatch = testing::IdOf(ActivityId::kMatch);
 
 bool InRange(uint8_t figure, const MatchRange& range) {
   for (int i = range.lower; i < range.upper; ++i) {

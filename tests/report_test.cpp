@@ -17,6 +17,7 @@
 #include "backends/report/report_json.h"
 #include "backends/report/report_page.h"
 #include "backends/report/report_replay.h"
+#include "support/program_version.h"
 #include "support/x_session.h"
 
 namespace bj::report {
@@ -308,7 +309,8 @@ TEST(Report, TheCommandWritesTheSameReportTwiceAndNothingIntoTheDiary) {
   fs::create_directories(diary);
   // Recordings of this build's own version, as the window writes them.
   for (const char* name : {"2026-12-21_09-00-00.keys", "2026-12-21_10-00-00.keys"}) {
-    Write(diary / name, Recording("20 4\n24.1 q\n29.1 w\n55 return\n", 60, BRAMBLEJOY_VERSION));
+    Write(diary / name,
+          Recording("20 4\n24.1 q\n29.1 w\n55 return\n", 60, platform::ProgramVersion()));
   }
   const auto diary_files = [&] {
     std::vector<std::pair<std::string, std::string>> files;

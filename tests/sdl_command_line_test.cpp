@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/program_version.h"
 #include "support/x_session.h"
 
 namespace {
@@ -98,9 +99,9 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
       {"--help", "--kiosk"},
       {"--help", "Ctrl+Alt+Q"},
       {"-h", "--volume V"},
-      {"--version", "bramblejoy " BRAMBLEJOY_VERSION "\n"},
-      {"-V", "bramblejoy " BRAMBLEJOY_VERSION "\n"},
-      {"--vers", "bramblejoy " BRAMBLEJOY_VERSION "\n"},
+      {"--version", "bramblejoy " + bj::platform::ProgramVersion() + "\n"},
+      {"-V", "bramblejoy " + bj::platform::ProgramVersion() + "\n"},
+      {"--vers", "bramblejoy " + bj::platform::ProgramVersion() + "\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arg);

@@ -23,7 +23,7 @@ using testing::LessonMachine;
 using testing::ShowsText;
 using testing::Tunes;
 
-constexpr int kSequence = 6;
+constexpr int kSequence = testing::IdOf(ActivityId::kSequence);
 
 TEST(Sequence, EachIndexDrawsItsStartsAndStepsAndNeverTheSameStartTwice) {
   struct Case {

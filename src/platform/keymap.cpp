@@ -33,19 +33,6 @@ constexpr std::array<uint8_t, 10> kKeypadDigitScan = {0x52, 0x4F, 0x50, 0x51, 0x
                                                       0x4C, 0x4D, 0x47, 0x48, 0x49};
 constexpr uint8_t kKeypadPointScan = 0x53;
 
-// The US characters of USB usages 4 (A) to 56 (slash). Usages 40 to 44
-// (Return, Escape, Backspace, Tab, Space) stand here as spaces and get
-// their scan codes from their own table; 50 is the key left of Return on
-// keyboards with a large Return, at the backslash's place.
-constexpr std::string_view kUsbCharacters =
-    "abcdefghijklmnopqrstuvwxyz"
-    "1234567890"
-    "     "
-    "-=[]\\\\;'`,./";
-constexpr int kUsbFirstCharacterKey = 4;
-constexpr int kUsbReturn = 40;
-constexpr int kUsbNonUsBackslash = 100;
-
 // The keys that key scripts name by a word, for reading and for writing.
 struct NamedKey {
   const char* name;
@@ -97,16 +84,6 @@ uint8_t ScanCodeForCharacter(char c) {
 
 Key CharacterKey(char c) {
   return {static_cast<uint8_t>(c), ScanCodeForCharacter(c)};
-}
-
-uint8_t ScanCodeForUsbKey(int usage) {
-  static constexpr std::array<uint8_t, 5> kControlKeys = {kScanReturn, kScanEscape, kScanBackspace,
-                                                          kScanTab, kScanSpace};
-  if (usage >= kUsbReturn && usage < kUsbReturn + 5) return kControlKeys[usage - kUsbReturn];
-  if (usage == kUsbNonUsBackslash) return 0x56;
-  const int index = usage - kUsbFirstCharacterKey;
-  if (index < 0 || index >= static_cast<int>(kUsbCharacters.size())) return 0;
-  return ScanCodeForCharacter(kUsbCharacters[index]);
 }
 
 Key FunctionKey(int n) {

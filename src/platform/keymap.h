@@ -41,12 +41,6 @@ uint8_t ScanCodeForCharacter(char c);
 // A printable character with the scan code of its key.
 Key CharacterKey(char c);
 
-// The scan code of a physical key named by its USB HID usage (keyboard
-// page: 4 = A ... 56 = slash, 100 = the extra key beside left Shift), for
-// the character keys, Return, Escape, Backspace, Tab and Space; 0 for any
-// other key. Desktop and browser key positions both map onto these.
-uint8_t ScanCodeForUsbKey(int usage);
-
 // A function key, 1..12.
 Key FunctionKey(int n);
 

@@ -16,11 +16,8 @@
 #include "support/input_file.h"
 #include "support/output_file.h"
 #include "support/printable.h"
+#include "support/program_version.h"
 #include "support/translate.h"
-
-#ifndef BRAMBLEJOY_VERSION
-#define BRAMBLEJOY_VERSION "unknown"
-#endif
 
 namespace bj::report {
 namespace {
@@ -55,8 +52,12 @@ struct ReportOptions {
   bool help = false;
 };
 
-int Fail(const std::string& message, int status) {
+void Warn(const std::string& message) {
   std::fprintf(stderr, "bramblejoy: %s\n", message.c_str());
+}
+
+int Fail(const std::string& message, int status) {
+  Warn(message);
   return status;
 }
 
@@ -113,14 +114,14 @@ int RunReport(int argc, char** argv) {
   const platform::DiskChoice disk =
       platform::ChooseDisk(o.disk, argc > 0 ? argv[0] : nullptr, _("name one with --disk"));
   if (!disk.refusal.empty()) return Fail(disk.refusal, kRunFailed);
-  if (!disk.warning.empty()) Fail(disk.warning, 0);
+  if (!disk.warning.empty()) Warn(disk.warning);
 
   std::vector<uint8_t> image;
   if (const platform::InputFile file(disk.path); file.ok()) {
     if (const std::optional<std::string> bytes = file.ReadAll())
       image.assign(bytes->begin(), bytes->end());
   }
-  const ReplayBase base = BaseFor(BRAMBLEJOY_VERSION, std::move(image));
+  const ReplayBase base = BaseFor(platform::ProgramVersion(), std::move(image));
   std::string problem;
   const std::optional<DiaryReport> report = ReportOnDiary(o.diary, base, problem);
   if (!report) return Fail(problem, kRunFailed);

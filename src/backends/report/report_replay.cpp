@@ -5,13 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "backends/headless/headless_host.h"
-#include "backends/headless/key_script.h"
-#include "host/gentle_settings.h"
+#include "backends/headless/replay.h"
 #include "host/key_recorder.h"
 #include "host/machine_seconds.h"
 #include "host/memory_disk.h"
-#include "shell/run_program.h"
 #include "support/printable.h"
 #include "support/sha256.h"
 #include "support/translate.h"
@@ -70,19 +67,19 @@ Replayed ReplayRecording(const std::string& text, const ReplayBase& base) {
   }
   // The session started as its settings had it (a lesson chosen for the
   // day, no demonstration): the replay starts the same way.
-  platform::GentleSettings settings;
-  for (const auto& [name, value] : platform::SettingsOfRecording(text.substr(0, text.find('\n')))) {
-    if (!platform::IsGentleSetting(name) ||
-        !platform::ApplyGentleSetting(settings, name, value).empty()) {
-      return Refused(platform::Formatted(_("it names a setting this version does not know (%s)"),
-                                         platform::Printable(name + "=" + value)));
-    }
+  platform::RecordingRead recording = platform::ReadRecording(text);
+  if (!recording.refused_setting.empty()) {
+    return Refused(platform::Formatted(_("it names a setting this version does not know (%s)"),
+                                       platform::Printable(recording.refused_setting)));
   }
-  platform::KeyScriptResult script = platform::ParseKeyScript(text);
-  if (!script.error.empty()) {
-    return Refused(platform::Formatted(_("it is damaged (%s)"), script.error));
+  if (!recording.problem.empty()) {
+    return Refused(platform::Formatted(_("it is damaged (%s)"), recording.problem));
   }
-  const Cycles last_key = script.inputs.empty() ? 0 : script.inputs.back().at;
+  if (platform::OtherDisk(recording.script, base.disk_sha256)) {
+    return Refused(_("it was recorded with another disk image"));
+  }
+  const std::vector<platform::ScriptedInput>& inputs = recording.script.inputs;
+  const Cycles last_key = inputs.empty() ? 0 : inputs.back().at;
   const Cycles end = std::max(EndOf(text).value_or(last_key), last_key);
   if (platform::SecondsFromCycles(end) > kLongestSessionSeconds) {
     return Refused(platform::Formatted(
@@ -93,17 +90,12 @@ Replayed ReplayRecording(const std::string& text, const ReplayBase& base) {
   Replayed replayed;
   replayed.end = end;
   platform::HeadlessConfig config;
-  config.inputs = std::move(script.inputs);
   config.until = end;
-  platform::HeadlessHost host(std::move(config));
   platform::MemoryDisk disk(base.disk_image);
-  platform::Pc pc(host, disk);
-  KeepCounted keep(pc, replayed.events);
+  platform::Replay replay(std::move(config), std::move(recording), disk);
+  KeepCounted keep(replay.pc(), replayed.events);
   EventListener* listeners[] = {&keep};
-  try {
-    RunProgram(pc, listeners, settings.launch);
-  } catch (const platform::QuitRequested&) {
-  }
+  replay.Run(listeners);
   return replayed;
 }
 

@@ -14,10 +14,7 @@
 #include "backends/report/report_json.h"
 #include "backends/report/report_page.h"
 #include "host/screenshot.h"
-
-#ifndef BRAMBLEJOY_VERSION
-#define BRAMBLEJOY_VERSION "unknown"
-#endif
+#include "support/program_version.h"
 
 // The web build has no PNG writer, and the report's replays take no
 // shots; the headless backend they run on still names the routine.
@@ -52,7 +49,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* bramblejoy_report(const uint8_t* disk, siz
     recordings.push_back({file, std::move(text), ""});
   }
   const bj::report::DiaryReport report = bj::report::ReportOnRecordings(
-      std::move(recordings),
-      bj::report::BaseFor(BRAMBLEJOY_VERSION, std::vector<uint8_t>(disk, disk + disk_bytes)));
+      std::move(recordings), bj::report::BaseFor(bj::platform::ProgramVersion(),
+                                                 std::vector<uint8_t>(disk, disk + disk_bytes)));
   return Handed(page ? bj::report::ReportPage(report, names != 0) : bj::report::ReportJson(report));
 }

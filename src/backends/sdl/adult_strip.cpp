@@ -32,7 +32,7 @@ void AdultStrip::Draw(SDL_Surface* surface, const PictureRect& picture) {
     canvas_.Resize(kFrameWidth * real / size, kRows * real / size, kBackground);
     const int y = (canvas_.height - 8) / 2;
     if (look_.hint) {
-      canvas_.Fill(0, 0, canvas_.width * look_.held_eighths / 64, canvas_.height, kBar);
+      canvas_.Fill(0, 0, canvas_.width * look_.held_64ths / 64, canvas_.height, kBar);
       canvas_.Text(4, y, hint_, kWriting);
     } else {
       int x = canvas_.Text(4, y, Formatted(_("Level %d"), look_.program.level), kWriting);

@@ -35,7 +35,7 @@ class AdultStrip final : public EventListener {
   // The hint shown or not, and how much of the quit chord's hold is done.
   void SetHint(bool shown, double held) {
     look_.hint = shown;
-    look_.held_eighths = static_cast<int>(held * 64);
+    look_.held_64ths = static_cast<int>(held * 64);
   }
   // Whether it looks different from what was last drawn.
   bool Changed() const { return !(look_ == drawn_); }
@@ -47,7 +47,7 @@ class AdultStrip final : public EventListener {
     AdultsView program;
     std::optional<int> minutes_left;
     bool hint = false;
-    int held_eighths = 0;  // the bar, in 64ths of the hold
+    int held_64ths = 0;  // the bar
     bool operator==(const Look&) const = default;
   };
   std::string hint_;

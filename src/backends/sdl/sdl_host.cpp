@@ -38,7 +38,6 @@ SdlHost::SdlHost(SdlVideo& video, SdlAudio& audio, DiskImageFile& disk, const Ho
       disk_(disk),
       kiosk_(choices.kiosk),
       chord_(choices.quit_hold),
-      hold_(choices.hold),
       strip_(choices.strip),
       card_(choices.card),
       raise_event_(choices.raise_event),

@@ -35,7 +35,6 @@ namespace bj::platform {
 struct HostChoices {
   bool kiosk = false;
   KioskQuitChord::Clock::duration quit_hold = KioskQuitChord::kHoldFor;
-  SoundHold* hold = nullptr;    // what is heard (demo = quiet, the break card)
   AdultStrip* strip = nullptr;  // null: status = off
   SessionCard* card = nullptr;  // with a session limit
   Uint32 raise_event = 0;       // a second kiosk's knock: come to the front
@@ -58,6 +57,8 @@ class SdlHost final : public Host, private PacerBackend {
 
   // The session's limit, kept on the machine's clock (made after the Pc).
   void WatchSession(const SessionClock* session) { session_ = session; }
+  // What is heard goes through `hold` (demo = quiet, the break card).
+  void HoldSoundWith(SoundHold* hold) { hold_ = hold; }
   // Hears where the picture stands for keys, for clicks on it.
   EventListener& TapListener() { return taps_; }
 
@@ -96,7 +97,7 @@ class SdlHost final : public Host, private PacerBackend {
   BenchLog bench_log_;
   const bool kiosk_;
   KioskQuitChord chord_;
-  SoundHold* hold_;
+  SoundHold* hold_ = nullptr;
   AdultStrip* strip_;
   const SessionClock* session_ = nullptr;
   SessionCard* card_;

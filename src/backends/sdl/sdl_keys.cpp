@@ -2,6 +2,7 @@
 #include "backends/sdl/sdl_keys.h"
 
 #include "host/shared_key_rules.h"
+#include "host/usb_keys.h"
 #include "platform/keymap.h"
 
 namespace bj::platform {

@@ -25,14 +25,11 @@
 #include "host/disk_image_check.h"
 #include "host/disk_image_file.h"
 #include "host/screenshot.h"
-#include "shell/run_program.h"
+#include "host/session.h"
 #include "support/file_clash.h"
 #include "support/printable.h"
+#include "support/program_version.h"
 #include "support/translate.h"
-
-#ifndef BRAMBLEJOY_VERSION
-#define BRAMBLEJOY_VERSION "unknown"
-#endif
 
 namespace bj::platform {
 namespace {
@@ -110,7 +107,7 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
     Say(NoDisplay(Formatted(_("no display to open a window on (%s)"), SDL_GetError())));
     return 1;
   }
-  const SdlSession session;
+  const SdlSession sdl;
   KeepCloseGuardOnlyOnX11();
   if (!RealDisplay()) {
     Say(NoDisplay(_("no display to open a window on")));
@@ -139,13 +136,9 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   if (options.kiosk) SDL_DisableScreenSaver();
   DiskImageFile disk(disk_path);
   const std::string disk_sha256 = DiskImageSha256(disk_path);
-  WatchedDisk watched(
-      disk, [&disk] { return DiskImageSha256(disk.path()); }, !disk_sha256.empty());
-  SoundHold hold(options.gentle.demo_sound == DemoSound::kQuiet);
   HostChoices choices;
   choices.kiosk = options.kiosk;
   choices.quit_hold = std::chrono::seconds(options.gentle.quit_hold_seconds);
-  choices.hold = &hold;
   choices.strip = strip ? &*strip : nullptr;
   choices.card = &card;
   if (options.kiosk) {
@@ -153,12 +146,13 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
     if (choices.raise_event != static_cast<Uint32>(-1)) only_kiosk.Listen(choices.raise_event);
   }
   SdlHost host(video, audio, disk, choices);
-  Pc pc(host, watched);
-  std::optional<SessionClock> play_time;
-  if (options.gentle.session_minutes > 0) {
-    play_time.emplace(pc, options.gentle.session_minutes);
-    host.WatchSession(&*play_time);
-  }
+  Session session(
+      host, LiveDisk{disk, [&disk] { return DiskImageSha256(disk.path()); }, !disk_sha256.empty()},
+      {options.gentle.launch, options.gentle.demo_sound == DemoSound::kQuiet,
+       options.gentle.session_minutes});
+  Pc& pc = session.pc();
+  host.HoldSoundWith(&session.hold());
+  host.WatchSession(session.clock());
   SessionRecords records;
   // A file that fails while the session runs is said at once, on the
   // terminal and in the title; the session goes on, and what was written
@@ -168,25 +162,18 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
     host.Notice(problem);
   };
   if (const std::string problem =
-          records.Open(pc, {options.record, options.trace, options.diary}, BRAMBLEJOY_VERSION,
+          records.Open(pc, {options.record, options.trace, options.diary}, ProgramVersion(),
                        disk_sha256, RecordedSettings(options.gentle.launch), failed);
       !problem.empty()) {
     Say(problem);
     return 1;
   }
-  if (DiskChangeObserver* recording = records.Recording()) {
-    watched.Watch(pc, recording);
-    host.WatchDisk(watched);
-  }
-  std::vector<EventListener*> listeners = {&host.TapListener(), &hold};
+  session.Record({records.Trace(), records.Recording()});
+  if (records.Recording()) host.WatchDisk(*session.watched());
+  std::vector<EventListener*> listeners = {&host.TapListener()};
   if (strip) listeners.push_back(&*strip);
-  if (play_time) listeners.push_back(&*play_time);
-  if (EventListener* trace = records.Trace()) listeners.push_back(trace);
-  try {
-    host.Start(pc);
-    bj::RunProgram(pc, listeners, options.gentle.launch);
-  } catch (const QuitRequested&) {
-  }
+  host.Start(pc);
+  session.Run(listeners);
   audio.Close();
   int status = 0;
   if (const std::string problem = records.Close(); !problem.empty()) Say(problem);
@@ -227,7 +214,7 @@ int RunWindowed(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    std::printf("bramblejoy %s\n", BRAMBLEJOY_VERSION);
+    std::printf("bramblejoy %s\n", ProgramVersion().c_str());
     return 0;
   }
   const DiskChoice disk =

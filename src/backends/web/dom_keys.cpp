@@ -4,6 +4,7 @@
 #include <array>
 
 #include "host/shared_key_rules.h"
+#include "host/usb_keys.h"
 #include "platform/keymap.h"
 
 namespace bj::platform {

@@ -2,11 +2,8 @@
 #include "backends/web/page_records.h"
 
 #include "backends/web/page_bridge.h"
+#include "support/program_version.h"
 #include "support/sha256.h"
-
-#ifndef BRAMBLEJOY_VERSION
-#define BRAMBLEJOY_VERSION "unknown"
-#endif
 
 namespace bj::platform {
 
@@ -16,7 +13,7 @@ PageRecords::PageRecords(Pc& pc, std::span<const uint8_t> disk) : pc_(pc) {
   }
   if (page::RecordAsked()) {
     recorder_.emplace([](const std::string& line) { page::RecordLine(line.c_str()); },
-                      BRAMBLEJOY_VERSION, disk.empty() ? "" : Sha256Hex(disk));
+                      ProgramVersion(), disk.empty() ? "" : Sha256Hex(disk));
     pc.SetKeyObserver(&*recorder_);
   }
 }

@@ -49,7 +49,6 @@ endforeach()
 set(WEB_PAGE_FILES index.html page_text.js page_diary.js page_scale.js page_layout.js
     page_keyboard.js page_touch.js page_mute.js page_strip.js page_install.js)
 
-target_compile_definitions(bramblejoy_web PRIVATE BRAMBLEJOY_VERSION="${PROJECT_VERSION}")
 
 # ASYNCIFY lets the program's waits sleep and give the browser its turn.
 set(WEB_LINK_OPTIONS -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
@@ -74,10 +73,8 @@ set_target_properties(bramblejoy_offline PROPERTIES
 bramblejoy_layer(bramblejoy_headless backends/headless LINKS bramblejoy_shell bramblejoy_host)
 bramblejoy_layer(bramblejoy_report backends/report EXCLUDE "/report_main\\.cpp$"
                  LINKS bramblejoy_headless)
-target_compile_definitions(bramblejoy_report PRIVATE BRAMBLEJOY_VERSION="${PROJECT_VERSION}")
 add_executable(bramblejoy_report_worker ${CMAKE_SOURCE_DIR}/src/backends/report/report_worker.cpp)
 target_link_libraries(bramblejoy_report_worker PRIVATE bramblejoy_report)
-target_compile_definitions(bramblejoy_report_worker PRIVATE BRAMBLEJOY_VERSION="${PROJECT_VERSION}")
 target_link_options(bramblejoy_report_worker PRIVATE -fexceptions -sENVIRONMENT=worker
   -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS=_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8 "SHELL:--pre-js ${WEB_DIR}/report_worker.js")

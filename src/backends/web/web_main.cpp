@@ -12,10 +12,8 @@
 #include "backends/web/page_host.h"
 #include "backends/web/page_records.h"
 #include "backends/web/page_strip.h"
-#include "host/disk_changes.h"
-#include "host/session_clock.h"
+#include "host/session.h"
 #include "platform/drive_geometry.h"
-#include "shell/run_program.h"
 #include "support/sha256.h"
 
 int main() {
@@ -27,24 +25,21 @@ int main() {
   PageHost host(page::SpeedAsked());
   // A disk loaded later (Space at the prompt after a failed load) is
   // noted in the recording at the read that first found it.
-  WatchedDisk watched(
-      disk, [&disk] { return disk.image().empty() ? std::string() : Sha256Hex(disk.image()); },
-      !disk.image().empty());
-  Pc pc(host, watched);
-  PageRecords records(pc, disk.image());
-  if (DiskChangeObserver* recording = records.Recording()) watched.Watch(pc, recording);
+  SessionSetup setup;
+  setup.limit_minutes = SessionMinutesAsked();
+  Session session(
+      host,
+      LiveDisk{disk,
+               [&disk] { return disk.image().empty() ? std::string() : Sha256Hex(disk.image()); },
+               !disk.image().empty()},
+      setup);
+  PageRecords records(session.pc(), disk.image());
+  session.Record({records.Trace(), records.Recording()});
   PageEvents page_events;
-  std::optional<SessionClock> session;
-  if (const double minutes = SessionMinutesAsked(); minutes > 0) session.emplace(pc, minutes);
-  PageStrip strip(session ? &*session : nullptr);
+  PageStrip strip(session.clock());
   host.WatchAdults(&strip);
-  std::vector<bj::EventListener*> listeners = {&page_events, &strip};
-  if (session) listeners.push_back(&*session);
-  if (bj::EventListener* trace = records.Trace()) listeners.push_back(trace);
-  host.Start(pc);
-  try {
-    bj::RunProgram(pc, listeners);
-  } catch (const QuitRequested&) {
-  }
+  bj::EventListener* listeners[] = {&page_events, &strip};
+  host.Start(session.pc());
+  session.Run(listeners);
   return 0;
 }
