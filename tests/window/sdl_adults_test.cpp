@@ -154,8 +154,9 @@ TEST_F(AdultsTest, TheSessionEndsInABreakCardThatNoKeyGetsPast) {
   ASSERT_TRUE(ShowsMenu(program, 30s));
   const std::string strip = StripPixels(program.Capture());
   program.Type("3");
-  std::this_thread::sleep_for(13s);
-  EXPECT_NE(StripPixels(program.Capture()), strip) << "the minutes left did not count down";
+  // Only the machine's time in an activity counts; the strip's "1 min
+  // left" changes once the twelve seconds are out, and not before.
+  ASSERT_TRUE(StripBecomes(program, strip, false, 60s)) << "the minutes left did not count down";
   program.Type("Return");
   // Back at the menu as the session's time is out: the card covers it.
   const auto menus = [&] {
