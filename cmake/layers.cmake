@@ -11,7 +11,34 @@
 # through their links in the view: the compiler looks for a header named
 # beside the file, or through "..", from the folder it was given, so no
 # spelling of a path reaches a folder missing from the view. The debug
-# information names the files in src/.
+# information and __FILE__ name the files in src/, and no build folder.
+
+# `path` as the compiler writes it under the prefix maps of the flags
+# (-ffile-prefix-map or -fdebug-prefix-map OLD=NEW, the last that matches
+# applying, as in GCC): Debian's package build maps its tree to ".", and a
+# view's own map must come out the same, or the binary holds the folder
+# it was built in.
+function(bramblejoy_mapped_path path out)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  string(REGEX MATCHALL "-f(file|debug)-prefix-map=[^ ]+" maps
+               "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+  set(mapped ${path})
+  foreach(map IN LISTS maps)
+    string(REGEX REPLACE "^-f[a-z]+-prefix-map=" "" map "${map}")
+    string(FIND "${map}" "=" equals)
+    string(SUBSTRING "${map}" 0 ${equals} old)
+    math(EXPR after "${equals} + 1")
+    string(SUBSTRING "${map}" ${after} -1 new)
+    string(LENGTH "${old}" length)
+    string(SUBSTRING "${path}" 0 ${length} start)
+    if(length GREATER 0 AND start STREQUAL old)
+      string(SUBSTRING "${path}" ${length} -1 rest)
+      set(mapped "${new}${rest}")
+    endif()
+  endforeach()
+  set(${out} ${mapped} PARENT_SCOPE)
+endfunction()
+
 function(bramblejoy_layer target folder)
   cmake_parse_arguments(PARSE_ARGV 2 LAYER "" "EXCLUDE" "LINKS")
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
@@ -34,7 +61,8 @@ function(bramblejoy_layer target folder)
 
   add_library(${target} STATIC ${view_sources})
   target_include_directories(${target} PUBLIC ${view})
-  target_compile_options(${target} PUBLIC -fdebug-prefix-map=${view}=${PROJECT_SOURCE_DIR}/src)
+  bramblejoy_mapped_path(${PROJECT_SOURCE_DIR}/src src)
+  target_compile_options(${target} PUBLIC -ffile-prefix-map=${view}=${src})
   target_link_libraries(${target} PUBLIC ${LAYER_LINKS})
   set_property(GLOBAL APPEND PROPERTY BRAMBLEJOY_LAYERS ${target})
   set_property(GLOBAL PROPERTY BRAMBLEJOY_LAYER_FOLDER_${target} ${folder})

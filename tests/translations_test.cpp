@@ -84,7 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"Unknown", InLanguage("tlh"), false},
                       // Under the C locale gettext keeps to the English.
                       LocaleCase{"CLocale", InLanguage("de", "C"), false},
-                      LocaleCase{"LcAllC", "env LANGUAGE=de LC_ALL=C ", false}),
+                      LocaleCase{"LcAllC", "env LANGUAGE=de LC_ALL=C ", false},
+                      // No locale in the environment at all (a service's):
+                      // LANGUAGE still chooses, a C named still keeps to English.
+                      LocaleCase{"BareGerman", "env -i LANGUAGE=de ", true},
+                      LocaleCase{"BareFrench", "env -i LANGUAGE=fr ", true},
+                      LocaleCase{"BareList", "env -i LANGUAGE=tlh:nl ", true},
+                      LocaleCase{"BareUnknown", "env -i LANGUAGE=tlh ", false},
+                      LocaleCase{"BareNoLanguage", "env -i ", false},
+                      LocaleCase{"BareLangC", "env -i LANGUAGE=de LANG=C ", false}),
     [](const ::testing::TestParamInfo<LocaleCase>& info) { return info.param.name; });
 
 // A headless run to the Match screen, with shots of the menu and of Match

@@ -52,6 +52,8 @@ install_missing_packages() {
   for purpose in "$@"; do
     list="packages_${purpose}[@]"
     for p in "${!list}"; do
+      # A package two purposes share is named once.
+      [[ " ${missing[*]} " == *" $p "* ]] && continue
       dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
         missing+=("$p")
     done

@@ -5,6 +5,7 @@
 #include <libintl.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <filesystem>
 
 #include "support/program_folder.h"
@@ -45,14 +46,28 @@ std::filesystem::path CatalogueFolder(const char* argv0) {
   return (dir / BRAMBLEJOY_LOCALE_FROM_BIN).lexically_normal();
 }
 
+// Whether the environment names the messages' locale (the variables the C
+// library reads for it, in its order), C included.
+bool MessagesLocaleNamed() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void StartTranslations(const char* argv0) {
-  // A language the system has no locale for still chooses the messages:
-  // gettext follows LANGUAGE under any locale but C, so the messages'
-  // category falls back on C.UTF-8 rather than C. (Unqualified: on Windows
-  // libintl.h puts a setlocale of its own in the C library's place.)
-  if (!::setlocale(LC_MESSAGES, "")) ::setlocale(LC_MESSAGES, "C.UTF-8");
+  // gettext follows LANGUAGE under any locale but C. A locale the system
+  // lacks, or none named at all (a bare environment such as a service's),
+  // would leave C: the messages' category takes C.UTF-8 instead, so that
+  // LANGUAGE still chooses. A locale named C keeps its English.
+  // (Unqualified: on Windows libintl.h puts a setlocale of its own in the
+  // C library's place.)
+  if (!::setlocale(LC_MESSAGES, "") || !MessagesLocaleNamed()) {
+    ::setlocale(LC_MESSAGES, "C.UTF-8");
+  }
   const std::filesystem::path folder = CatalogueFolder(argv0);
   if (!folder.empty()) bindtextdomain(kDomain, folder.string().c_str());
   // UTF-8 whatever the character locale: the window's title takes UTF-8,

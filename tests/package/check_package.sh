@@ -5,15 +5,18 @@
 # installed file names /usr/local; and the unpacked program starts on its
 # own data disk and reaches the menu, speaks German from its own catalogue,
 # telling the version that debian/changelog gives the package and the
-# metainfo.
+# metainfo; and the package and its debug symbols built again in another
+# folder are the same to the byte.
 #
-#   check_package.sh SOURCE_DIR PACKAGE_DIR
+#   check_package.sh SOURCE_DIR PACKAGE_DIR [AGAIN_DIR]
 #
-# PACKAGE_DIR is where script/package left the .deb. Exits 77 (skipped)
-# when the packaging tools are missing or the package was not built.
+# PACKAGE_DIR is where script/package left the .deb, AGAIN_DIR where it
+# left the second build's. Exits 77 (skipped) when the packaging tools are
+# missing or the package was not built.
 set -euo pipefail
 source_dir=$1
 package_dir=$2
+again_dir=${3:-}
 
 for tool in dpkg-buildpackage dh lintian dpkg-deb; do
   if ! command -v "$tool" >/dev/null; then
@@ -105,5 +108,25 @@ release=$(grep -m 1 -o '<release [^>]*>' "$root/usr/share/metainfo/$app.metainfo
 [[ $release == "<release version=\"$version\" date=\"$date\"/>" ]] ||
   problem "the metainfo's newest release is '$release', not $version of $date"
 
-((fail == 0)) && echo "the package is lintian clean, complete and starts on its own data"
+# Reproducible: nothing of the folder it was built in reaches a file.
+if [[ -n $again_dir ]]; then
+  for built in "$deb" "${deb/bramblejoy_/bramblejoy-dbgsym_}"; do
+    name=$(basename "$built")
+    other=$again_dir/$name
+    if [[ ! -f $built || ! -f $other ]]; then
+      problem "$name is missing from one of the two builds ($package_dir, $again_dir)"
+    elif ! cmp -s "$built" "$other"; then
+      problem "$name differs between the builds in $package_dir and $again_dir"
+      mkdir -p "$work/one" "$work/two"
+      dpkg-deb -x "$built" "$work/one/$name"
+      dpkg-deb -x "$other" "$work/two/$name"
+      diff -r "$work/one/$name" "$work/two/$name" || true
+    fi
+  done
+fi
+
+if ((fail == 0)); then
+  echo "the package is lintian clean, complete and starts on its own data"
+  [[ -z $again_dir ]] || echo "built again in another folder, it is the same to the byte"
+fi
 exit "$fail"

@@ -117,13 +117,18 @@ bool DropFile(const std::string& display, unsigned long window, const std::strin
        static_cast<long>(x->intern(d, "XdndActionCopy", False)));
   tell("XdndDrop", 0, CurrentTime, 0, 0);
   x->sync(d, False);
-  // The window asks for the file's name through the selection.
+  // The window asks for the file's name through the selection, then says
+  // it has taken the drop: from then on the file is queued before any key
+  // typed after it.
   const std::string uri = "file://" + path + "\r\n";
+  const Atom finished = x->intern(d, "XdndFinished", False);
   bool asked = false;
-  for (int waited = 0; !asked && waited < 500; ++waited) {
-    while (!asked && x->pending(d) > 0) {
+  bool done = false;
+  for (int waited = 0; !done && waited < 500; ++waited) {
+    while (!done && x->pending(d) > 0) {
       XEvent e;
       x->next_event(d, &e);
+      if (e.type == ClientMessage && e.xclient.message_type == finished) done = asked;
       if (e.type != SelectionRequest) continue;
       const XSelectionRequestEvent& request = e.xselectionrequest;
       x->change_property(d, request.requestor, request.property, request.target, 8, PropModeReplace,
@@ -140,11 +145,11 @@ bool DropFile(const std::string& display, unsigned long window, const std::strin
       x->sync(d, False);
       asked = true;
     }
-    if (!asked) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   x->destroy_window(d, source);
   x->close(d);
-  return asked;
+  return done;
 }
 
 bool ShowDesktop(const std::string& display) {

@@ -16,8 +16,8 @@ std::optional<bool> KeyboardIsFree(const std::string& display);
 std::optional<bool> PointerIsFree(const std::string& display);
 
 // Drops `path` on `window` as a file manager does (the drag-and-drop
-// protocol, offering it as a file URI); false when the window never asked
-// for the file within 5 s.
+// protocol, offering it as a file URI) and waits for the window to say it
+// has taken it; false when it did not within 5 s.
 bool DropFile(const std::string& display, unsigned long window, const std::string& path);
 
 // Asks the window manager to show the desktop (_NET_SHOWING_DESKTOP), as

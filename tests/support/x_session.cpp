@@ -79,6 +79,15 @@ std::optional<int> WaitForExit(pid_t pid, WallClock::duration limit) {
   }
 }
 
+bool Eventually(const std::function<bool()>& holds, WallClock::duration limit) {
+  const WallClock::time_point end = WallClock::now() + limit;
+  for (;;) {
+    if (holds()) return true;
+    if (WallClock::now() > end) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
 void Kill(pid_t pid) {
   if (pid <= 0) return;
   kill(pid, SIGKILL);

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ pid_t Spawn(const std::vector<std::string>& argv, const SpawnOptions& options);
 // The exit status (128 + signal when killed), or nothing while it still
 // runs after `limit`.
 std::optional<int> WaitForExit(pid_t pid, WallClock::duration limit);
+// Asks `holds` until it is true; false when `limit` passes first. The limit
+// only guards against a hang: a test waits for the state it checks.
+bool Eventually(const std::function<bool()>& holds, WallClock::duration limit);
 void Kill(pid_t pid);
 
 std::string CommandOutput(const std::string& command);

@@ -40,8 +40,9 @@ fs.mkdirSync(diary);
 const server = await serveFolder(path.resolve(options.site));
 const browser = await Browser.launch({ width: 960, height: 760 });
 try {
-  await browser.navigate(server.url);
-  await sleep(3000);
+  await browser.navigate(`${server.url}?trace`);
+  check(await waitFor(() => browser.evaluate('window.bramblejoyTrace.some((e) => e.ev === "menu")'),
+    30000) !== null, 'the menu comes up without ?diary');
   check(await browser.evaluate(`${kStored}.length === 0 && !document.getElementById("save-recordings")`),
     'without ?diary nothing is kept and there are no diary buttons');
 
@@ -52,7 +53,10 @@ try {
     await browser.press(kKeys[name]);
     await sleep(pause * 1000);
   }
-  const stored = await browser.evaluate(kStored);
+  const stored = await waitFor(async () => {
+    const kept = await browser.evaluate(kStored);
+    return kept.length > 0 ? kept : null;
+  }, 10000) ?? [];
   check(stored.length === 1 && /^bramblejoy-diary\/\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d\.keys$/.test(stored[0]),
     `the session is kept under its start time (${stored.join(' ')})`);
 
@@ -92,10 +96,13 @@ try {
     browser.page('Page.handleJavaScriptDialog', { accept: true });
   });
   await browser.evaluate('setTimeout(() => document.getElementById("forget-recordings").click(), 0)');
-  await sleep(500);
+  const forgotten = await waitFor(async () => (await browser.evaluate(kStored)).length === 0, 10000);
+  // A key once the program has read it would be kept again if anything were.
+  const keysRead = 'window.bramblejoyTrace.filter((e) => e.ev === "key").length';
+  const before = await browser.evaluate(keysRead);
   await browser.press(kKeys['3']);
-  await sleep(1000);
-  check((await browser.evaluate(kStored)).length === 0,
+  await waitFor(async () => (await browser.evaluate(keysRead)) > before, 10000);
+  check(forgotten !== null && (await browser.evaluate(kStored)).length === 0,
     '"Forget" deletes what was kept, this session\'s too');
   const errors = browser.console.filter((c) => c.level === 'error');
   check(errors.length === 0, `no console error (${errors.map((e) => e.text).join('; ') || 'none'})`);

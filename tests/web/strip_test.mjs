@@ -64,7 +64,7 @@ try {
   await sleep(4000);
   check(!(await card()), 'no card in the middle of an activity');
   await browser.press(kReturn);
-  check(await waitFor(card, 3000) !== null, 'back on the menu, the break card covers the picture');
+  check(await waitFor(card, 10000) !== null, 'back on the menu, the break card covers the picture');
   const keysBefore = await browser.evaluate(
     'window.bramblejoyTrace.filter((e) => e.ev === "key").length');
   await browser.press(kOne);

@@ -22,7 +22,7 @@ import path from 'node:path';
 
 import {
   Browser, HeadlessRun, RequiredOptions, SkipWithoutChromium, WaitForScreen, check, failures,
-  serveFolder, sleep, waitFor,
+  serveFolder, waitFor,
 } from './browser.mjs';
 
 const options = RequiredOptions('touch_test.mjs', ['site', 'bramblejoy', 'disk']);
@@ -105,6 +105,17 @@ function measure(browser) {
   })()`);
 }
 
+// The geometry once the layout has settled: two measures in a row alike.
+async function settled(browser) {
+  let last = null;
+  return waitFor(async () => {
+    const m = await measure(browser);
+    const same = last !== null && JSON.stringify(m) === JSON.stringify(last);
+    last = m;
+    return same ? m : null;
+  }, 10000);
+}
+
 function checkGeometry(view, m, what) {
   const keysOk = m.keys.every((k) => k.width >= kMinKey - 0.01 && k.height >= kMinKey - 0.01);
   if (!check(keysOk, `${view.name}, ${what}: every key shown is at least ${kMinKey} x ${kMinKey}`)) {
@@ -167,8 +178,7 @@ try {
     const browser = await openPage(server, view);
     try {
       check(await waitForMenu(browser), `${view.name}: the menu comes`);
-      await sleep(300);
-      const m = await measure(browser);
+      const m = await settled(browser) ?? await measure(browser);
       const { width, height } = m.canvas;
       const share = view.widthShare ? width / view.width : height / view.height;
       const wanted = view.widthShare || view.heightShare;
@@ -193,8 +203,8 @@ try {
         checkShape(view, letters, 'Letters', kQwertyRows);
       }
       await browser.evaluate(`document.getElementById('all-keys').click()`);
-      await sleep(300);
-      const all = await measure(browser);
+      await waitFor(async () => (await measure(browser)).shown === 'all', 10000);
+      const all = await settled(browser) ?? await measure(browser);
       check(all.shown === 'all' && sameSet(all.keys.map((k) => k.name), kAllKeys),
         `${view.name}: "All keys" shows every key (${all.keys.length})`);
       checkGeometry(view, all, 'all keys');

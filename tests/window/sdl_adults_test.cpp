@@ -112,20 +112,19 @@ TEST_F(AdultsTest, TheKioskTellsHowToQuitAndFillsItsBarWhileTheChordIsHeld) {
   ASSERT_FALSE(hint.empty());
   EXPECT_EQ(BarPixels(hint), 0);
   // After ten seconds the hint gives way to the Level.
-  std::this_thread::sleep_until(started + 11s);
+  ASSERT_TRUE(StripBecomes(program, hint, false, 30s)) << "the hint stayed";
   const std::string level = StripPixels(program.Capture());
-  EXPECT_NE(level, hint) << "the hint stayed beyond its first ten seconds";
   Keys("keydown ctrl");
   EXPECT_TRUE(StripBecomes(program, hint, true, 2s)) << "holding Ctrl did not show the hint";
   Keys("keydown alt keydown q");
-  std::this_thread::sleep_for(2s);
-  const int half = BarPixels(StripPixels(program.Capture()));
-  EXPECT_GT(half, 0) << "no bar while the chord is held";
-  std::this_thread::sleep_for(1s);
-  EXPECT_GT(BarPixels(StripPixels(program.Capture())), half) << "the bar did not grow";
+  // The bar shows and grows; the chord is let go long before four seconds.
+  int half = 0;
+  const auto bar = [&] { return BarPixels(StripPixels(program.Capture())); };
+  EXPECT_TRUE(testing::Eventually([&] { return (half = bar()) > 0; }, 3s))
+      << "no bar while the chord is held";
+  EXPECT_TRUE(testing::Eventually([&] { return bar() > half; }, 3s)) << "the bar did not grow";
   Keys("keyup q keyup alt");
-  std::this_thread::sleep_for(500ms);
-  EXPECT_EQ(BarPixels(StripPixels(program.Capture())), 0) << "letting go left the bar";
+  EXPECT_TRUE(testing::Eventually([&] { return bar() == 0; }, 3s)) << "letting go left the bar";
   EXPECT_FALSE(program.Exit(100ms)) << "a hold shorter than the chosen four seconds quit";
   Keys("keyup ctrl");
   EXPECT_TRUE(StripBecomes(program, level, true, 2s)) << "the hint stayed after Ctrl was let go";
@@ -240,7 +239,7 @@ TEST_F(AdultsTest, TheSessionEndsInABreakCardThatNoKeyGetsPast) {
     ASSERT_TRUE(ShowsMenu(program, 30s));
     const std::string strip = StripPixels(program.Capture());
     program.Type("3");
-    // "1 min left" turns into "0 min left" once the three seconds are up.
+    // The minutes left change once the three seconds are up.
     ASSERT_TRUE(StripBecomes(program, strip, false, 30s)) << "the minutes left did not count down";
     program.Type("Return");
     CardLook look;

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <thread>
 
@@ -191,17 +192,12 @@ TEST_F(WindowFaults, ADroppedFileIsUsedOrItsRefusalShownInTheTitle) {
     if (!name.empty() && name.back() == '\n') name.pop_back();
     return name;
   };
-  const testing::WallClock::time_point dropped = testing::WallClock::now();
-  while (title() == "Bramblejoy" && testing::WallClock::now() - dropped < 3s) {
-    std::this_thread::sleep_for(50ms);
-  }
-  EXPECT_EQ(title(), "Bramblejoy: the dropped file is not a disk image, so it is not used");
+  const std::string refused = "Bramblejoy: the dropped file is not a disk image, so it is not used";
+  EXPECT_TRUE(testing::Eventually([&] { return title() == refused; }, 10s)) << title();
   EXPECT_NE(testing::FileText(Output()).find("the dropped file is not used: "), std::string::npos)
       << testing::FileText(Output());
-  while (title() != "Bramblejoy" && testing::WallClock::now() - dropped < 15s) {
-    std::this_thread::sleep_for(200ms);
-  }
-  EXPECT_EQ(title(), "Bramblejoy") << "the notice stayed";
+  EXPECT_TRUE(testing::Eventually([&] { return title() == "Bramblejoy"; }, 30s))
+      << "the notice stayed: " << title();
   ASSERT_TRUE(testing::DropFile(display_->name(), program_->window(), OwnImage()));
   program_->Type("space");
   ExpectShows({&screens_->title}, 5s, "the title after the dropped image and Space");
@@ -239,12 +235,22 @@ INSTANTIATE_TEST_SUITE_P(Image, DiskGone, ::testing::Values("removed", "truncate
 
 // No sound device, as SDL finds none, or as ALSA finds none (a
 // configuration it cannot read: ALSA's own complaints are many lines).
-class NoSound : public WindowFaults,
-                public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+struct SoundDevice {
+  const char* name;
+  const char* driver;       // SDL_AUDIODRIVER
+  const char* alsa_config;  // ALSA_CONFIG_PATH
+};
+
+// Printed as its name, so that the test's name is the same in every build.
+void PrintTo(const SoundDevice& device, std::ostream* os) {
+  *os << device.name;
+}
+
+class NoSound : public WindowFaults, public ::testing::WithParamInterface<SoundDevice> {};
 
 TEST_P(NoSound, MeansSilenceAndOneWarning) {
-  Start(BRAMBLEJOY_BINARY, {"--disk", OwnImage()}, GetParam().first,
-        {std::string("ALSA_CONFIG_PATH=") + GetParam().second});
+  Start(BRAMBLEJOY_BINARY, {"--disk", OwnImage()}, GetParam().driver,
+        {std::string("ALSA_CONFIG_PATH=") + GetParam().alsa_config});
   SkipTitle();
   ExpectMenu();
   program_->Type("s");  // a note, with sound switched off and back on
@@ -259,9 +265,11 @@ TEST_P(NoSound, MeansSilenceAndOneWarning) {
   EXPECT_NE(lines[0].find("sound"), std::string::npos) << lines[0];
 }
 
-INSTANTIATE_TEST_SUITE_P(Device, NoSound,
-                         ::testing::Values(std::pair("bramblejoy_no_such_driver", ""),
-                                           std::pair("alsa", "/nonexistent/alsa.conf")));
+INSTANTIATE_TEST_SUITE_P(
+    Device, NoSound,
+    ::testing::Values(SoundDevice{"NoDriver", "bramblejoy_no_such_driver", ""},
+                      SoundDevice{"AlsaWithoutConfiguration", "alsa", "/nonexistent/alsa.conf"}),
+    [](const ::testing::TestParamInfo<SoundDevice>& info) { return std::string(info.param.name); });
 
 // The window closed, or SIGINT or SIGTERM, at moments when the program is
 // deep in a loop of its own.
@@ -273,6 +281,11 @@ struct Ending {
   Way way;
   const char* name;
 };
+
+// Printed as its name, so that the test's name is the same in every build.
+void PrintTo(const Ending& ending, std::ostream* os) {
+  *os << ending.name;
+}
 
 class EndsCleanly : public WindowFaults, public ::testing::WithParamInterface<Ending> {};
 

@@ -53,7 +53,16 @@ TEST(WindowPace, TitleTunesAndTheNamesShowKeepMachineTime) {
     program.Type(key);
     std::this_thread::sleep_for(400ms);
   }
-  std::vector<BenchLogLine> log = ReadBenchLog(log_path);
+  // The show starts at the last of the four keys, once the window has it.
+  std::vector<BenchLogLine> log;
+  ASSERT_TRUE(testing::Eventually(
+      [&] {
+        log = ReadBenchLog(log_path);
+        return std::count_if(log.begin(), log.end(),
+                             [](const BenchLogLine& l) { return l.what == "key"; }) >= 4;
+      },
+      10s))
+      << "the keys did not reach the window";
   const auto last_key =
       std::find_if(log.rbegin(), log.rend(), [](const BenchLogLine& l) { return l.what == "key"; });
   ASSERT_NE(last_key, log.rend()) << "the keys did not reach the window";

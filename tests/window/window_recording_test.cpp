@@ -6,14 +6,18 @@
 // key.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "activities/activity_id.h"
 #include "backends/headless/key_script.h"
@@ -90,6 +94,85 @@ std::string TimeOf(const std::string& line) {
   return line.substr(from, line.find(',') - from);
 }
 
+// The trace lines of the keys read.
+std::vector<std::string> KeyLines(const std::vector<std::string>& trace) {
+  std::vector<std::string> keys;
+  for (const std::string& line : trace) {
+    if (line.find("\"ev\":\"key\"") != std::string::npos) keys.push_back(line);
+  }
+  return keys;
+}
+
+// The window's last event is its close (the activity left as the program
+// unwinds); a replay given this --until ends at that same moment. Trace
+// times are rounded to the microsecond, so the close may be written a
+// little after the machine moment it happened at; the program looks at
+// the clock at least 10 us apart, so 2 us earlier ends the replay at that
+// same look, never at the one after it.
+std::string CloseMoment(const std::vector<std::string>& window) {
+  char end[32];
+  std::snprintf(end, sizeof end, "%.7f", std::stod(TimeOf(window.back())) - 2e-6);
+  return end;
+}
+
+// Replays the recording `keys` headless to `until`, tracing to `trace` and
+// with the last screen in `shot` when one is named.
+bool ReplayTo(const std::string& keys, const std::string& until, const std::string& trace,
+              const std::string& shot = {}) {
+  std::string args = "--disk '" + std::string(BRAMBLEJOY_TEST_IMAGE) + "' --keys '" + keys +
+                     "' --trace '" + trace + "' --until " + until;
+  if (!shot.empty()) args += " --shot " + until + "='" + shot + "'";
+  return testing::RunHeadless(BRAMBLEJOY_BINARY, args);
+}
+
+// A named pipe whose bytes a thread keeps as they come: a trace written
+// there is held to no limit on the size of the files its writer makes.
+class PipeText {
+ public:
+  explicit PipeText(std::filesystem::path path) : path_(std::move(path)) {
+    if (::mkfifo(path_.c_str(), 0600) != 0) return;
+    read_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // A writer of our own keeps the end of the text away until Text(),
+    // whenever the program opens and closes its end.
+    hold_ = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+    if (read_ < 0 || hold_ < 0) return;
+    ::fcntl(read_, F_SETFL, ::fcntl(read_, F_GETFL) & ~O_NONBLOCK);
+    reader_ = std::thread([this] {
+      char buf[4096];
+      for (;;) {
+        const ssize_t n = ::read(read_, buf, sizeof buf);
+        if (n > 0) {
+          text_.append(buf, static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+          return;
+        }
+      }
+    });
+  }
+  ~PipeText() {
+    Text();
+    if (read_ >= 0) ::close(read_);
+  }
+  PipeText(const PipeText&) = delete;
+  PipeText& operator=(const PipeText&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  // All that was written; only once every other writer has closed.
+  const std::string& Text() {
+    if (hold_ >= 0) ::close(hold_);
+    hold_ = -1;
+    if (reader_.joinable()) reader_.join();
+    return text_;
+  }
+
+ private:
+  std::filesystem::path path_;
+  int read_ = -1;
+  int hold_ = -1;
+  std::thread reader_;
+  std::string text_;
+};
+
 // The trace lines of the events a replay must give back exactly.
 std::vector<std::string> Compared(const std::vector<std::string>& trace) {
   std::vector<std::string> kept;
@@ -141,29 +224,18 @@ class RecordedSession {
     return {"--record", record(), "--trace", trace(), "--shot", shot()};
   }
 
-  // Replays the recording headless to the moment the window closed.
   std::string trace() const { return scratch_ / "window.jsonl"; }
+  std::string record() const { return scratch_ / "session.keys"; }
+
+  // Replays the recording headless to the moment the window closed.
   Replayed Replay() const {
     Replayed r;
     r.keys = testing::FileText(record());
     r.window = Lines(testing::FileText(trace()));
     if (r.window.empty()) return r;
-    // The window's last event is its close (the activity left as the
-    // program unwinds); the replay ends at that same moment.
-    // Trace times are rounded to the microsecond, so the close may be
-    // written a little after the machine moment it happened at; the
-    // program looks at the clock at least 10 us apart, so 2 us earlier
-    // ends the replay at that same look, never at the one after it.
-    char end[32];
-    std::snprintf(end, sizeof end, "%.7f", std::stod(TimeOf(r.window.back())) - 2e-6);
     const std::string replay_trace = scratch_ / "replay.jsonl";
     const std::string replay_shot = scratch_ / "replay.png";
-    if (!testing::RunHeadless(BRAMBLEJOY_BINARY, "--disk '" + std::string(BRAMBLEJOY_TEST_IMAGE) +
-                                                     "' --keys '" + record() + "' --trace '" +
-                                                     replay_trace + "' --until " + end +
-                                                     " --shot " + end + "='" + replay_shot + "'")) {
-      return r;
-    }
+    if (!ReplayTo(record(), CloseMoment(r.window), replay_trace, replay_shot)) return r;
     r.replay = Lines(testing::FileText(replay_trace));
     r.shown = platform::ReadPalettePng(shot()).image;
     r.replayed = platform::ReadPalettePng(replay_shot).image;
@@ -171,7 +243,6 @@ class RecordedSession {
   }
 
  private:
-  std::string record() const { return scratch_ / "session.keys"; }
   std::string shot() const { return scratch_ / "window.png"; }
   ScratchFolder scratch_;
 };
@@ -228,7 +299,17 @@ TEST_F(WindowRecordingTest, AStalledWindowCatchingUpWithAFullBufferReplaysExactl
   program.Type(burst);
   std::this_thread::sleep_for(1s);
   kill(program.pid(), SIGCONT);
-  std::this_thread::sleep_for(2s);
+  // Awake, it takes what fits of the burst and reads it all before more
+  // keys come.
+  ASSERT_TRUE(testing::Eventually(
+      [&] {
+        const std::size_t recorded =
+            platform::ParseKeyScript(testing::FileText(session.record())).inputs.size();
+        return recorded >= 1u + platform::kTypeAheadKeys &&
+               KeyLines(Lines(testing::FileText(session.trace()))).size() == recorded;
+      },
+      30s))
+      << "the window did not catch up with the burst";
   // Then Match, whose question stays still: the last screen shown is the
   // machine's (Draw's cursor blinks, the menu's backdrop alternates).
   Play(program, std::array<Stroke, 3>{{{"space Left Left f", 2}, {"Return", 2}, {"3", 5}}});
@@ -250,41 +331,42 @@ TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey
   StartAtTheMenu(program, {"--record", record, "--trace", window_trace});
   const Stroke strokes[] = {{"1", 1.5}, {"Right Right Down space Left Left", 0.5}, {"space", 1}};
   Play(program, strokes);
-  const testing::Picture before_kill = program.Capture();
-  kill(program.pid(), SIGKILL);
-  ASSERT_EQ(program.Exit(3s), std::optional<int>(128 + SIGKILL));
-
-  const std::string keys = testing::FileText(record);
-  ASSERT_TRUE(keys.ends_with("\n")) << "the last line was cut: " << keys;
-  const platform::KeyScriptResult script = platform::ParseKeyScript(keys);
-  ASSERT_EQ(script.error, "");
-  ASSERT_EQ(script.inputs.size(), 8u) << keys;
-  // The trace too went out event by event, to the last key.
-  const std::string traced = testing::FileText(window_trace);
-  EXPECT_TRUE(traced.ends_with("\n")) << "the trace's last line was cut";
-  std::size_t keys_traced = 0;
-  for (const std::string& line : Lines(traced)) {
-    keys_traced += line.find("\"ev\":\"key\"") != std::string::npos;
-  }
-  EXPECT_EQ(keys_traced, script.inputs.size()) << "the trace lost keys";
-
-  // The replay, a moment past the last key, shows what the window showed.
-  const double until = platform::SecondsFromCycles(script.inputs.back().at) + 0.5;
+  constexpr std::size_t kTyped = 8;
+  ASSERT_TRUE(testing::Eventually(
+      [&] { return KeyLines(Lines(testing::FileText(window_trace))).size() >= kTyped; }, 30s))
+      << "the window did not read the keys typed";
+  // Keys come into the keyboard buffer at their recorded moments and are
+  // read later; the replay runs a moment past the window's own last read,
+  // and the window must come to show what the replay shows there.
+  const std::string recorded = testing::FileText(record);
+  const std::string snapshot = scratch / "snapshot.keys";
+  std::ofstream(snapshot) << recorded;
+  const std::vector<std::string> window_keys = KeyLines(Lines(testing::FileText(window_trace)));
+  const std::string until = std::to_string(std::stod(TimeOf(window_keys.back())) + 0.5);
   const std::string shot = scratch / "replay.png";
   const std::string trace = scratch / "replay.jsonl";
-  ASSERT_TRUE(testing::RunHeadless(
-      BRAMBLEJOY_BINARY, "--disk '" + std::string(BRAMBLEJOY_TEST_IMAGE) + "' --keys '" + record +
-                             "' --trace '" + trace + "' --until " + std::to_string(until) +
-                             " --shot " + std::to_string(until) + "='" + shot + "'"));
-  std::size_t keys_read = 0;
-  for (const std::string& line : Lines(testing::FileText(trace))) {
-    keys_read += line.find("\"ev\":\"key\"") != std::string::npos;
-  }
-  EXPECT_EQ(keys_read, script.inputs.size());
+  ASSERT_TRUE(ReplayTo(snapshot, until, trace, shot));
+  EXPECT_EQ(KeyLines(Lines(testing::FileText(trace))), window_keys);
   const platform::PngResult replayed = platform::ReadPalettePng(shot);
   ASSERT_TRUE(replayed.image);
   // Draw's cursor blinks: a few pixels may differ.
-  EXPECT_LT(testing::Mismatch(before_kill, *replayed.image), 0.02);
+  double best = 1;
+  EXPECT_TRUE(program.Shows({&*replayed.image}, 10s, &best))
+      << "the window never showed the replay's screen (" << 100 * best << "% differ)";
+  kill(program.pid(), SIGKILL);
+  ASSERT_EQ(program.Exit(3s), std::optional<int>(128 + SIGKILL));
+
+  // Killed, the window leaves both files whole, event by event, to the
+  // last key.
+  const std::string keys = testing::FileText(record);
+  ASSERT_TRUE(keys.ends_with("\n")) << "the last line was cut: " << keys;
+  EXPECT_EQ(keys, recorded);
+  const platform::KeyScriptResult script = platform::ParseKeyScript(keys);
+  ASSERT_EQ(script.error, "");
+  EXPECT_EQ(script.inputs.size(), kTyped) << keys;
+  const std::string traced = testing::FileText(window_trace);
+  EXPECT_TRUE(traced.ends_with("\n")) << "the trace's last line was cut";
+  EXPECT_EQ(KeyLines(Lines(traced)).size(), script.inputs.size()) << "the trace lost keys";
 }
 
 // A window started with no disk: the insert-disk prompt, an image dropped
@@ -302,16 +384,11 @@ TEST_F(WindowRecordingTest, ASessionBegunWithNoDiskReplaysWithTheDiskComingWhenI
   for (const std::string& arg : session.WindowArgs()) args.push_back(arg);
   ASSERT_TRUE(program.Start(binary.string(), args, kQuietSound));
   const auto traced = [&](const std::string& what) {
-    for (int i = 0; i < 50; ++i) {
-      if (testing::FileText(session.trace()).find(what) != std::string::npos) return true;
-      std::this_thread::sleep_for(100ms);
-    }
-    return false;
+    return testing::Eventually(
+        [&] { return testing::FileText(session.trace()).find(what) != std::string::npos; }, 10s);
   };
   ASSERT_TRUE(traced("\"ev\":\"prompt\"")) << "no insert-disk prompt";
-  std::this_thread::sleep_for(500ms);
   ASSERT_TRUE(testing::DropFile(display_->name(), program.window(), image.string()));
-  std::this_thread::sleep_for(300ms);
   program.Type("space");
   ASSERT_TRUE(traced("\"ok\":true")) << "the dropped disk was not read";
   Play(program, std::array<Stroke, 6>{{{"space", 0.3},
@@ -337,14 +414,17 @@ TEST_F(WindowRecordingTest, ARecordingCutShortByAFullDiskKeepsItsWholeLinesAndRe
   const ScratchFolder scratch("window_full_disk");
   const std::string record = scratch / "full.keys";
   const std::filesystem::path said = scratch / "said.txt";
+  // The window's trace, in a pipe the limit does not reach, says which keys
+  // it read and when it closed.
+  PipeText window_trace(scratch / "window.jsonl");
   testing::SpawnOptions options = kQuietSound;
   options.output = said;
   WindowedProgram program(*display_);
-  ASSERT_TRUE(
-      program.Start("sh",
-                    {"-c", "trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\"", BRAMBLEJOY_BINARY,
-                     "--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", "2", "--record", record},
-                    options));
+  ASSERT_TRUE(program.Start("sh",
+                            {"-c", "trap '' XFSZ; ulimit -f 2; exec \"$0\" \"$@\"",
+                             BRAMBLEJOY_BINARY, "--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", "2",
+                             "--record", record, "--trace", window_trace.path().string()},
+                            options));
   ASSERT_TRUE(program.Shows({&screens_->menu[0], &screens_->menu[1]}, 30s));
   // Two blocks of 512 bytes: about 60 keys fill them; a hundred more are
   // typed.
@@ -353,15 +433,19 @@ TEST_F(WindowRecordingTest, ARecordingCutShortByAFullDiskKeepsItsWholeLinesAndRe
     std::this_thread::sleep_for(200ms);
   }
   std::string title;
-  for (int i = 0; i < 20 && title.find("cannot write") == std::string::npos; ++i) {
-    title = display_->Run("xdotool getwindowname " + std::to_string(program.window()));
-    std::this_thread::sleep_for(100ms);
-  }
-  EXPECT_NE(title.find("cannot write " + record), std::string::npos) << title;
-  EXPECT_NE(testing::FileText(said).find("cannot write " + record), std::string::npos)
+  EXPECT_TRUE(testing::Eventually(
+      [&] {
+        title = display_->Run("xdotool getwindowname " + std::to_string(program.window()));
+        return title.find("cannot write " + record) != std::string::npos;
+      },
+      10s))
+      << title;
+  EXPECT_TRUE(testing::Eventually(
+      [&] { return testing::FileText(said).find("cannot write " + record) != std::string::npos; },
+      10s))
       << "not said before the close: " << testing::FileText(said);
   ASSERT_TRUE(program.AskToClose());
-  EXPECT_EQ(program.Exit(5s), std::optional<int>(1));
+  ASSERT_EQ(program.Exit(5s), std::optional<int>(1));
   EXPECT_EQ(Lines(testing::FileText(said)).size(), 1u) << testing::FileText(said);
 
   const std::string keys = testing::FileText(record);
@@ -370,16 +454,18 @@ TEST_F(WindowRecordingTest, ARecordingCutShortByAFullDiskKeepsItsWholeLinesAndRe
   const platform::KeyScriptResult script = platform::ParseKeyScript(keys);
   ASSERT_EQ(script.error, "");
   ASSERT_GT(script.inputs.size(), 40u) << keys;
-  const double until = platform::SecondsFromCycles(script.inputs.back().at) + 0.5;
+  const std::vector<std::string> window = Lines(window_trace.Text());
+  ASSERT_FALSE(window.empty()) << "the window wrote no trace";
+  const std::vector<std::string> window_keys = KeyLines(window);
+  ASSERT_GT(window_keys.size(), script.inputs.size()) << "the window read no key past the cut";
+  // Replayed to the window's close, the recording gives the keys it kept
+  // as the window read them, each at the same moment, and no other.
   const std::string trace = scratch / "replay.jsonl";
-  ASSERT_TRUE(testing::RunHeadless(
-      BRAMBLEJOY_BINARY, "--disk '" + std::string(BRAMBLEJOY_TEST_IMAGE) + "' --keys '" + record +
-                             "' --trace '" + trace + "' --until " + std::to_string(until)));
-  std::size_t keys_read = 0;
-  for (const std::string& line : Lines(testing::FileText(trace))) {
-    keys_read += line.find("\"ev\":\"key\"") != std::string::npos;
-  }
-  EXPECT_EQ(keys_read, script.inputs.size()) << "the replay did not reach the last key";
+  ASSERT_TRUE(ReplayTo(record, CloseMoment(window), trace));
+  const std::vector<std::string> kept(window_keys.begin(),
+                                      window_keys.begin() + std::ssize(script.inputs));
+  EXPECT_EQ(KeyLines(Lines(testing::FileText(trace))), kept)
+      << "the replay did not read the recorded keys as the window read them";
 }
 
 TEST_F(WindowRecordingTest, ARecordingOrTraceThatCannotBeWrittenStopsTheStartInOneLine) {
