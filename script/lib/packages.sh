@@ -9,7 +9,7 @@
 # checks), web (the browser edition), package (the Debian package), bench
 # (the benchmarks).
 
-packages_run=(build-essential cmake pkg-config libsdl2-dev libpng-dev libx11-dev gettext po4a)
+packages_run=(build-essential cmake pkg-config libsdl2-dev libpng-dev libx11-dev libxext-dev gettext po4a)
 packages_test=(googletest libgtest-dev xvfb xdotool x11-apps x11-utils openbox imagemagick sox
                clang-14 libclang-rt-14-dev clang-format python3-pil
                nodejs chromium
