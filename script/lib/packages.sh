@@ -16,7 +16,7 @@ packages_test=(googletest libgtest-dev xvfb xdotool x11-apps x11-utils openbox i
                appstream appstream-util desktop-file-utils mandoc man-db)
 packages_web=(emscripten nodejs)
 packages_package=(dpkg-dev debhelper lintian)
-packages_bench=(xvfb xdotool libx11-dev dosbox nasm valgrind nodejs chromium)
+packages_bench=(xvfb xdotool libx11-dev libxtst-dev linux-perf openbox dosbox nasm valgrind nodejs chromium python3)
 
 # install_packages PURPOSE...: installs the missing packages of every
 # PURPOSE named, with one apt-get call, quietly.
