@@ -113,7 +113,7 @@ class Bench:
         say("building")
         self._quiet(["cmake", "-S", ".", "-B", self.build, "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
                      "-DBRAMBLEJOY_TESTS=OFF"], "cmake.out")
-        jobs = min(os.cpu_count() or 1, 8)  # the machine is shared
+        jobs = min(os.cpu_count() or 1, 6)  # the machine is shared
         self._quiet(["cmake", "--build", self.build, f"-j{jobs}", "--target", "bramblejoy",
                      "disk_image"], "build.out")
         cxx = ["g++", "-std=c++20", "-O2", "-Wall", "-Wextra"]
@@ -251,6 +251,15 @@ class Bench:
             [self.tools / "stamp_exec", d / "start", program or self.program, "--disk", self.image,
              *args], env=environment, stdout=open(d / "out", "w"), stderr=subprocess.STDOUT))
         return Run(name, d, display, proc, xvfb)
+
+    def start_with_audio_tap(self, name):
+        """This build with its sound's onsets noted (tools/audio_tap_preload.cpp),
+        on its menu; returns the run and the file of onsets."""
+        onsets = self.work / name / "onsets"
+        run = self.start_ours(name, env={"LD_PRELOAD": str(self.tools / "audio_tap_preload.so"),
+                                         "BENCH_AUDIO_LOG": str(onsets)})
+        self.wait_menu(run)
+        return run, onsets
 
     def wait_present(self, run, min_cycles, timeout=30):
         """The ns of the first frame put up at machine time min_cycles or later."""

@@ -12,11 +12,7 @@ from rows.typed import session_row
 
 
 def measure(bench):
-    name = "menu_keys"
-    onsets = bench.work / name / "onsets"
-    run = bench.start_ours(name, env={"LD_PRELOAD": str(bench.tools / "audio_tap_preload.so"),
-                                      "BENCH_AUDIO_LOG": str(onsets)})
-    bench.wait_menu(run)
+    run, onsets = bench.start_with_audio_tap("menu_keys")
     time.sleep(1.5)
     bench.focus(run)
     presses = bench.counts.typed_keys

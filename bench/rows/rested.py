@@ -9,11 +9,7 @@ from benchlib.table import Row, fixed, verdict
 
 
 def measure(bench):
-    name = "menu_rested"
-    onsets = bench.work / name / "onsets"
-    run = bench.start_ours(name, env={"LD_PRELOAD": str(bench.tools / "audio_tap_preload.so"),
-                                      "BENCH_AUDIO_LOG": str(onsets)})
-    bench.wait_menu(run)
+    run, onsets = bench.start_with_audio_tap("menu_rested")
     time.sleep(5)
     bench.focus(run)
     bench.drive(run, bench.counts.rested_presses, 5000, 5000, "Down", "Up")
