@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_for(std::chrono::milliseconds(gap_ms(gaps)));
   }
   XCloseDisplay(display);
-  if (missed) std::fprintf(stderr, "key_driver: %ld of %ld presses were not heard\n", missed, presses);
+  if (missed)
+    std::fprintf(stderr, "key_driver: %ld of %ld presses were not heard\n", missed, presses);
   return 0;
 }
