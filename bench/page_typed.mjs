@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Machine time against wall time in the page while keys come, for
-// bench/run: the page with ?trace in headless Chromium, keys pressed at a
+// bench/run: the page with ?record in headless Chromium, keys pressed at a
 // child's moments from a fixed random sequence (Down and Up on the menu,
 // 0.3 to 3 s apart; then "4" and "q" in Letters, 0.2 to 0.6 s apart). The
-// machine times are those at which the program took the keys (the trace's
-// key events); the wall times those at which they were pressed. Prints
+// machine times are those at which the keys entered the machine (the
+// recording's lines); the wall times those at which they were pressed.
+// Prints
 //
 //   <menu|letters> keys=<n> machine_s=<span> wall_s=<span>
 //
@@ -43,8 +44,12 @@ async function Typed(browser, name, keys, fromMs, toMs) {
     await sleep(Gap(fromMs, toMs));
   }
   await sleep(1000);
-  const taken = (await browser.evaluate(
-    'window.bramblejoyTrace.filter((e) => e.ev === "key" && !e.demo).map((e) => e.t)')).slice(-count);
+  // A key's line is its machine time and its name; the first line, the
+  // disk's and Num Lock's are not keys.
+  const taken = (await browser.evaluate('window.bramblejoyRecording()')).split('\n')
+    .map((line) => line.split(' '))
+    .filter((f) => /^[0-9.]+$/.test(f[0]) && f.length > 1 && !/^(disk|numlock)/i.test(f[1]))
+    .map((f) => Number(f[0])).slice(-count);
   console.log(`${name} keys=${taken.length} machine_s=${(taken.at(-1) - taken[0]).toFixed(4)} ` +
               `wall_s=${((walls.at(-1) - walls[0]) / 1000).toFixed(4)}`);
 }
@@ -52,7 +57,7 @@ async function Typed(browser, name, keys, fromMs, toMs) {
 const server = await serveFolder(path.resolve(options.site));
 const browser = await Browser.launch({ width: 960, height: 760 });
 try {
-  await browser.navigate(`${server.url}?trace`);
+  await browser.navigate(`${server.url}?record&trace`);
   await waitFor(() => browser.evaluate('window.bramblejoyTrace.some((e) => e.ev === "menu")'),
     60000, 200);
   await sleep(1500);

@@ -94,15 +94,18 @@ struct Paced {
   // `backdrop_ms` of machine time (none at 0), and each key it takes is
   // answered after `work_ms` of machine time by a frame (unless
   // `ignores_keys`) and a note of `note_ms`. Runs to machine time
-  // `until_ms` from start.
+  // `until_ms` from start. With `hum` the speaker sounds throughout, so
+  // that the machine is never quiet.
   struct Answer {
     double backdrop_ms = 1040;
     double work_ms = 3;
     double note_ms = 0;
     bool ignores_keys = false;
+    bool hum = false;
   };
   void Play(double until_ms, const Answer& answer) {
     double next_backdrop_ms = MachineMs() + answer.backdrop_ms;
+    if (answer.hum) pc.WritePort61(3);
     while (MachineMs() < until_ms) {
       if (pc.KeyWaiting()) {
         pc.TakeKey();
@@ -236,6 +239,10 @@ TEST(RealtimePacer, WhileKeysComeMachineTimeKeepsToWallTime) {
       {"Letters, keys 0.2 to 0.6 s apart, a note each",
        TypedKeys(40, 12'000, 200, 600),
        {.backdrop_ms = 0, .note_ms = 120},
+       RealtimePacer::kBusyRunAheadMs + 1},
+      {"a tone sounding throughout, keys 0.2 to 0.6 s apart",
+       TypedKeys(40, 12'000, 200, 600),
+       {.hum = true},
        RealtimePacer::kBusyRunAheadMs + 1},
       {"keys a child thinks over, 6 to 20 s apart",
        TypedKeys(12, 3000, 6000, 20'000),

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Letters typed at a child's pace (0.2 to 0.6 s apart): the key's own
-frame (the answer) and machine time against wall time over the letters."""
+"""Letters: the key's own frame (the answer), each key once the last one's
+answer is up, and machine time against wall time over letters typed at a
+child's pace (0.2 to 0.6 s apart, whether or not the answer is up)."""
 
 import time
 
@@ -21,11 +22,12 @@ def measure(bench):
     # wrong answer to a letter blinks its capital for four seconds; from the
     # third on every wrong answer shows the same two frames.
     bench.drive(run, 3, 4000, 4000, "q")
+    answered = bench.drive(run, bench.counts.typed_keys, 60, 60, "--frames=2", "q")
+    answers = benchlog.key_frame_ms(run.log_lines(), answered)
     sent = bench.drive(run, bench.counts.typed_keys, 200, 600, "q")
     time.sleep(0.5)
     bench.stop_all()
     lines = run.log_lines()
-    answers = benchlog.key_frame_ms(lines, sent)
     med, worst = stats.median(answers), stats.worst(answers)
     return [
         Row(f"key to its own frame, Letters answer, median of {len(answers)}",

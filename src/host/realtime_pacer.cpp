@@ -32,7 +32,7 @@ void RealtimePacer::Start(Pc& pc) {
   // first key is the first after an absence.
   last_key_ms_ = wall - kAbsentMs;
   owed_ms_ = 0;
-  give_back_ = false;
+  owed_far_ms_ = 0;
   running_ahead_ = false;
   shown_generation_ = pc.VideoGeneration();
 }
@@ -76,7 +76,9 @@ void RealtimePacer::Service(Pc& pc) {
   double wall = backend_.NowMs();
   if (const double behind = wall - WallOf(now); behind > kStallLimitMs) {
     // What the keys owed is paid by the stall as far as it goes.
-    owed_ms_ = std::max(0.0, owed_ms_ - behind);
+    const double paid = std::min(owed_ms_, behind);
+    owed_ms_ -= paid;
+    owed_far_ms_ = std::max(0.0, owed_far_ms_ - (behind - paid));
     Rebase(now, wall);
   }
   if (wall >= next_input_ms_) {
@@ -86,16 +88,16 @@ void RealtimePacer::Service(Pc& pc) {
   }
   PutOutDue(pc, wall);
   const bool quiet = Quiet(pc);
-  if (quiet && owed_ms_ > 0) GiveBack(pc, wall);
+  GiveBack(pc, wall, quiet);
   const double limit = quiet ? QuietRunAheadMs(wall) : kBusyRunAheadMs;
   const double ahead = WallOf(now) - wall;
   if (ahead > limit) {
     WaitFor(pc, WallOf(now));
-  } else if (quiet && ahead >= 0 && turn_every_ms_ == 0) {
+  } else if (quiet && ahead > 0) {
     // Until it is `limit` ahead nothing depends on the clock, unless the
-    // program writes the screen or the speaker first. (A page looks at it
-    // on every step, for the browser's turns.)
-    const double free_ms = (limit - ahead) * speed_;
+    // program writes the screen or the speaker first. (At a fast speed at
+    // most `limit` of machine time, so that the page still gets its turns.)
+    const double free_ms = std::min((limit - ahead) * speed_, limit);
     next_service_ =
         std::max(next_service_, now + CyclesFromMicros(static_cast<uint64_t>(free_ms * 1000)));
     running_ahead_ = true;
@@ -106,21 +108,22 @@ void RealtimePacer::Service(Pc& pc) {
   }
 }
 
-void RealtimePacer::GiveBack(Pc& pc, double wall_ms) {
-  // Nothing waits to go out: what the keys owe is given back here as a
-  // longer sleep. A key's own lead (a few milliseconds) once its answer
-  // is out; a lead run far ahead only after a long spell without keys,
-  // so that no tune or animation that answers a key stops for it.
+void RealtimePacer::GiveBack(Pc& pc, double wall_ms, bool quiet) {
+  // What the keys owe is given back as a longer sleep: the keys' own
+  // leads (a few milliseconds each) once their answer is out, what was
+  // run far ahead only when nothing waits to go out after a long spell
+  // without keys, so that no tune or animation answering a key stops for
+  // it.
   double back = 0;
-  if (wall_ms - last_key_ms_ >= kLongSpellMs) {
-    back = owed_ms_;
-  } else if (give_back_ && (answered_ || wall_ms - last_key_ms_ >= kAnswerMs)) {
-    back = std::min(owed_ms_, kBusyRunAheadMs);
-    give_back_ = false;
+  if (owed_ms_ > 0 && (answered_ || wall_ms - last_key_ms_ >= kAnswerMs)) {
+    back += owed_ms_;
+    owed_ms_ = 0;
   }
-  if (back <= 0) return;
-  owed_ms_ -= back;
-  Rebase(pc.Now(), WallOf(pc.Now()) + back);
+  if (owed_far_ms_ > 0 && quiet && wall_ms - last_key_ms_ >= kLongSpellMs) {
+    back += owed_far_ms_;
+    owed_far_ms_ = 0;
+  }
+  if (back > 0) Rebase(pc.Now(), WallOf(pc.Now()) + back);
 }
 
 double RealtimePacer::QuietRunAheadMs(double wall_ms) const {
@@ -152,13 +155,16 @@ bool RealtimePacer::TakeInput(Pc& pc) {
   // The program takes the key now and what it shows next goes out at
   // once; the machine time it ran ahead is owed, unless nobody was there.
   const double wall = backend_.NowMs();
-  const bool after_absence = wall - last_key_ms_ >= kAbsentMs;
+  const double since_key_ms = wall - last_key_ms_;
   last_key_ms_ = wall;
   if (const double ahead = WallOf(pc.Now()) - wall; ahead > 0) {
-    if (!after_absence) owed_ms_ += ahead;
+    if (since_key_ms < kLongSpellMs) {
+      owed_ms_ += ahead;
+    } else if (since_key_ms < kAbsentMs) {
+      owed_far_ms_ += ahead;
+    }
     Rebase(pc.Now(), wall);
   }
-  give_back_ = owed_ms_ > 0;
   answered_ = false;
   // The answer is not held back for the frame's pace either.
   next_present_ms_ = std::min(next_present_ms_, wall);

@@ -14,10 +14,10 @@
 // the keys: far (kIdleRunAheadMs) only after a long spell without one, a
 // few milliseconds while keys come. A key that comes while the machine is
 // ahead is taken at once and the anchor moved, so that its effect goes out
-// at once; the lead it skipped is owed and given back at a quiet moment
-// (the machine then sleeps that much longer): a few milliseconds once the
-// key's answer is out, a far lead only after the next long spell without
-// keys; so machine time keeps to wall time while a child plays. Only the first key after an
+// at once; the lead it skipped is owed and given back as a longer sleep: a
+// few milliseconds once the key's answer is out, a far lead only at a
+// quiet moment after the next long spell without keys; so machine time
+// keeps to wall time while a child plays. Only the first key after an
 // absence (kAbsentMs, or since the start) gives its lead away: machine
 // time then starts again from the child's return. A screen change or a speaker
 // change is never put out before the wall time of its machine time under
@@ -114,7 +114,7 @@ class RealtimePacer {
   // Wall time the machine has run ahead for keys and not yet given back:
   // by the anchor without the keys' moves, machine time `machine` is due
   // at WallOf(machine) + OwedMs().
-  double OwedMs() const { return owed_ms_; }
+  double OwedMs() const { return owed_ms_ + owed_far_ms_; }
 
  private:
   void Service(Pc& pc);
@@ -127,8 +127,8 @@ class RealtimePacer {
   // ahead moves the anchor to now and owes the lead; a frame waiting then
   // is held until the program has drawn its answer to the key.
   bool TakeInput(Pc& pc);
-  // Gives back, at a quiet moment, what the keys owe (see kLongSpellMs).
-  void GiveBack(Pc& pc, double wall_ms);
+  // Gives back what the keys owe, when it may (see kLongSpellMs).
+  void GiveBack(Pc& pc, double wall_ms, bool quiet);
   // How far the machine may run ahead while quiet.
   double QuietRunAheadMs(double wall_ms) const;
   void PutOutDue(Pc& pc, double wall_ms);
@@ -147,10 +147,10 @@ class RealtimePacer {
   double next_input_ms_ = 0;
   double next_present_ms_ = 0;
   double next_turn_ms_ = 0;
-  double owed_ms_ = 0;
+  double owed_ms_ = 0;      // by keys while keys come
+  double owed_far_ms_ = 0;  // by keys after a long spell
   double last_key_ms_ = 0;
-  bool give_back_ = false;  // the last key's share is still to give back
-  bool answered_ = false;   // a frame has gone up since the last key
+  bool answered_ = false;  // a frame has gone up since the last key
   // The machine may run to next_service_ without the clock unless it
   // writes the screen (a quiet run ahead).
   bool running_ahead_ = false;
