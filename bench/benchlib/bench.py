@@ -64,7 +64,7 @@ class Counts:
     headless_runs: int = 10
     rested_presses: int = 6
     big_presses: int = 40
-    page_seconds: int = 10
+    page_seconds: int = 6
 
     @staticmethod
     def quick():

@@ -13,7 +13,8 @@ from dataclasses import dataclass
 @dataclass
 class Cost:
     cpu_ns: int
-    switches: int
+    switches: int   # all the process's context switches, both kinds
+    preempted: int  # the involuntary ones of the threads alive throughout
     wall_ns: int
 
     @property
@@ -22,7 +23,11 @@ class Cost:
 
     @property
     def per_second(self):
-        return self.switches / (self.wall_ns / 1e9)
+        """Wake-ups a second: the context switches less those in which a
+        thread was put off the processor by another's turn (a busy machine's,
+        not the program's doing). What threads that ended inside the window
+        were preempted is not known and counts as wake-ups."""
+        return (self.switches - self.preempted) / (self.wall_ns / 1e9)
 
 
 def _parse_perf(text):
@@ -40,8 +45,27 @@ def _parse_perf(text):
     return int(cpu_ms * 1e6), switches
 
 
+def _involuntary(pid):
+    """{tid: involuntary context switches} of the threads alive now."""
+    out = {}
+    try:
+        tids = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return out
+    for tid in tids:
+        try:
+            with open(f"/proc/{pid}/task/{tid}/status") as f:
+                for line in f:
+                    if line.startswith("nonvoluntary_ctxt_switches:"):
+                        out[tid] = int(line.split()[1])
+        except OSError:
+            continue
+    return out
+
+
 def window(pids, seconds):
     """The cost of each process of `pids` over the same `seconds`."""
+    before = [_involuntary(pid) for pid in pids]
     perfs = [subprocess.Popen(
         ["perf", "stat", "-x,", "-e", "task-clock,context-switches", "-p", str(pid),
          "--", "sleep", str(seconds)],
@@ -49,7 +73,13 @@ def window(pids, seconds):
     start = time.monotonic_ns()
     outputs = [p.communicate()[1] for p in perfs]
     wall = time.monotonic_ns() - start
-    return [Cost(*_parse_perf(text), wall) for text in outputs]
+    after = [_involuntary(pid) for pid in pids]
+    costs = []
+    for text, b, a in zip(outputs, before, after):
+        cpu_ns, switches = _parse_perf(text)
+        preempted = sum(n - b[tid] for tid, n in a.items() if tid in b)
+        costs.append(Cost(cpu_ns, switches, min(preempted, switches), wall))
+    return costs
 
 
 def threads(pid):
