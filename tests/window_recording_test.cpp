@@ -370,7 +370,9 @@ TEST_F(WindowRecordingTest, ARecordingCutShortByAFullDiskKeepsItsWholeLinesAndRe
   const platform::KeyScriptResult script = platform::ParseKeyScript(keys);
   ASSERT_EQ(script.error, "");
   ASSERT_GT(script.inputs.size(), 40u) << keys;
-  const double until = platform::SecondsFromCycles(script.inputs.back().at) + 0.5;
+  // After the last key entered the program still reads those in its
+  // type-ahead buffer (up to 15, each moving the highlight with its note).
+  const double until = platform::SecondsFromCycles(script.inputs.back().at) + 3;
   const std::string trace = scratch / "replay.jsonl";
   ASSERT_TRUE(testing::RunHeadless(
       BRAMBLEJOY_BINARY, "--disk '" + std::string(BRAMBLEJOY_TEST_IMAGE) + "' --keys '" + record +
