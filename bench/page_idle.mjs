@@ -3,7 +3,7 @@
 // pairs: the page in one browser and a blank tab in another, both open the
 // whole time, measured one after the other (page, blank tab, page, blank
 // tab...), so that each pair sees the same machine. On the menu (past the
-// title), then in Letters waiting for a key. For each pair it prints
+// title), then in Letters waiting for a key (from 6 s after the "4"). For each pair it prints
 //
 //   <menu|letters> page=<% main> blank=<% main> page_renderer=<%>
 //     blank_renderer=<%> page_wakeups=<per s> blank_wakeups=<per s>
@@ -45,7 +45,8 @@ try {
   await sleep(Number(options['menu-after']) * 1000);
   await Pairs(page, blank, 'menu');
   await page.press({ code: 'Digit4', key: '4', keyCode: 52, text: '4' });
-  await sleep(3000);
+  // Past the five seconds in which the machine keeps short steps after a key.
+  await sleep(6000);
   await Pairs(page, blank, 'letters');
 } finally {
   await page.close();

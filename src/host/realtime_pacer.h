@@ -19,9 +19,9 @@
 // quiet moment after the next long spell without keys; so machine time
 // keeps to wall time while a child plays. Only the first key after an
 // absence (kAbsentMs, or since the start) gives its lead away: machine
-// time then starts again from the child's return. A screen change or a speaker
-// change is never put out before the wall time of its machine time under
-// the anchor in force, so every animation and tune keeps its pace.
+// time then starts again from the child's return. A screen change or a
+// speaker change is never put out before the wall time of its machine time
+// under the anchor in force, so every animation and tune keeps its pace.
 #pragma once
 
 #include <cstdint>
@@ -111,10 +111,6 @@ class RealtimePacer {
   // The wall time at which machine time `machine` is due, by the anchor
   // in force.
   double WallOf(Cycles machine) const;
-  // Wall time the machine has run ahead for keys and not yet given back:
-  // by the anchor without the keys' moves, machine time `machine` is due
-  // at WallOf(machine) + OwedMs().
-  double OwedMs() const { return owed_ms_ + owed_far_ms_; }
 
  private:
   void Service(Pc& pc);
