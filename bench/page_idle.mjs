@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's idle cost in headless Chromium, for bench/run: over the same
-// time, a blank tab and the page sitting on its menu (past the title), and
-// the page in Letters waiting for a key. For each it prints one line
+// The page's idle cost in headless Chromium, for bench/run, as interleaved
+// pairs: the page in one browser and a blank tab in another, both open the
+// whole time, measured one after the other (page, blank tab, page, blank
+// tab...), so that each pair sees the same machine. On the menu (past the
+// title), then in Letters waiting for a key (from 6 s after the "4"). For each pair it prints
 //
-//   <name> main=<% of one core> renderer=<% of one core> wakeups=<per second>
+//   <menu|letters> page=<% main> blank=<% main> page_renderer=<%>
+//     blank_renderer=<%> page_wakeups=<per s> blank_wakeups=<per s>
 //
-// main is the page's main thread (the tab's task time), renderer all
-// threads of the tab's renderer process, wakeups their context switches.
+// (on one line): main is the tab's main thread (its task time), renderer
+// all threads of the tab's renderer process, wakeups their context
+// switches per second.
 //
-//   node bench/page_idle.mjs --site DIR --seconds N --menu-after S
+//   node bench/page_idle.mjs --site DIR --seconds N --pairs P --menu-after S
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 
@@ -16,31 +20,36 @@ import { Browser, serveFolder, sleep } from '../tests/web/browser.mjs';
 
 const { values: options } = parseArgs({
   options: {
-    site: { type: 'string' }, seconds: { type: 'string', default: '30' },
-    'menu-after': { type: 'string', default: '11' },
+    site: { type: 'string' }, seconds: { type: 'string', default: '10' },
+    pairs: { type: 'string', default: '6' }, 'menu-after': { type: 'string', default: '11' },
   },
 });
 const seconds = Number(options.seconds);
 
-async function Idle(browser, name) {
-  const cost = await browser.idleCost(seconds);
-  console.log(`${name} main=${cost.main.toFixed(3)} renderer=${cost.renderer.toFixed(3)} ` +
-              `wakeups=${cost.wakeups.toFixed(1)}`);
+async function Pairs(page, blank, name) {
+  for (let i = 0; i < Number(options.pairs); ++i) {
+    const p = await page.idleCost(seconds);
+    const b = await blank.idleCost(seconds);
+    console.log(`${name} page=${p.main.toFixed(4)} blank=${b.main.toFixed(4)} ` +
+                `page_renderer=${p.renderer.toFixed(4)} blank_renderer=${b.renderer.toFixed(4)} ` +
+                `page_wakeups=${p.wakeups.toFixed(2)} blank_wakeups=${b.wakeups.toFixed(2)}`);
+  }
 }
 
 const server = await serveFolder(path.resolve(options.site));
-const browser = await Browser.launch({ width: 960, height: 760 });
+const page = await Browser.launch({ width: 960, height: 760 });
+const blank = await Browser.launch({ width: 960, height: 760 });
 try {
-  await browser.navigate('about:blank');
-  await sleep(3000);  // past the browser's own start
-  await Idle(browser, 'blank');
-  await browser.navigate(server.url);
+  await blank.navigate('about:blank');
+  await page.navigate(server.url);
   await sleep(Number(options['menu-after']) * 1000);
-  await Idle(browser, 'menu');
-  await browser.press({ code: 'Digit4', key: '4', keyCode: 52, text: '4' });
-  await sleep(3000);
-  await Idle(browser, 'letters');
+  await Pairs(page, blank, 'menu');
+  await page.press({ code: 'Digit4', key: '4', keyCode: 52, text: '4' });
+  // Past the five seconds in which the machine keeps short steps after a key.
+  await sleep(6000);
+  await Pairs(page, blank, 'letters');
 } finally {
-  await browser.close();
+  await page.close();
+  await blank.close();
   await server.close();
 }

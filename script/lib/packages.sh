@@ -11,7 +11,7 @@
 # Windows edition).
 
 packages_run=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
-              fonts-dejavu-core libpng-dev libx11-dev gettext po4a)
+              fonts-dejavu-core libpng-dev libx11-dev libxext-dev gettext po4a)
 packages_test=(googletest libgtest-dev xvfb xdotool x11-xkb-utils x11-apps x11-utils openbox imagemagick sox xdg-user-dirs
                clang-14 libclang-rt-14-dev clang-format python3-pil
                nodejs chromium
@@ -23,7 +23,7 @@ packages_package=(dpkg-dev debhelper lintian autopkgtest mmdebstrap)
 # libraries) and qemu-user to run what they build.
 packages_arm=(crossbuild-essential-arm64 crossbuild-essential-armhf qemu-user-static)
 packages_windows=(mingw-w64 wine64 nsis dpkg-dev zip unzip)
-packages_bench=(xvfb xdotool libx11-dev dosbox nasm valgrind nodejs chromium)
+packages_bench=(xvfb xdotool libx11-dev libxtst-dev linux-perf openbox dosbox nasm valgrind nodejs chromium python3)
 
 # The locales the report's tests read minutes and dates in.
 test_locales=(de_DE fr_FR)

@@ -8,13 +8,20 @@
 //
 // Idle at the limit: while the program only polls the keyboard (nothing
 // waits to be shown, the speaker is silent) the machine runs ahead of the
-// wall clock until it next writes the screen or the speaker (at most
-// kIdleRunAheadMs), and the host sleeps until that change is due or until
-// input comes; once it has gone out the machine runs ahead again. A key
-// that comes while the machine is ahead is taken at once and the anchor
-// moved, so that the run-ahead took no wall time. A screen change or a
-// speaker change is never put out before the wall time of its machine
-// time, so every animation and tune keeps its machine-time pace.
+// wall clock until it next writes the screen or the speaker, and the host
+// sleeps until that change is due or until input comes; once it has gone
+// out the machine runs ahead again. How far it may run ahead depends on
+// the keys: far (kIdleRunAheadMs) only after a long spell without one, a
+// few milliseconds while keys come. A key that comes while the machine is
+// ahead is taken at once and the anchor moved, so that its effect goes out
+// at once; the lead it skipped is owed and given back as a longer sleep: a
+// few milliseconds once the key's answer is out, a far lead only at a
+// quiet moment after the next long spell without keys; so machine time
+// keeps to wall time while a child plays. Only the first key after an
+// absence (kAbsentMs, or since the start) gives its lead away: machine
+// time then starts again from the child's return. A screen change or a
+// speaker change is never put out before the wall time of its machine time
+// under the anchor in force, so every animation and tune keeps its pace.
 #pragma once
 
 #include <cstdint>
@@ -62,14 +69,22 @@ class PacerBackend {
 
 class RealtimePacer {
  public:
-  // While nothing is shown or sounded the machine may run this far ahead.
-  // It bounds how much machine time a typed key skips (the run-ahead
-  // that the moved anchor gives away). A little above the menu backdrop's
-  // one-second step, so that an idle menu sleeps once per step; a screen
-  // that never changes wakes the host once per bound.
+  // After kLongSpellMs without a key, while nothing is shown or sounded,
+  // the machine may run this far ahead: a little above the menu
+  // backdrop's one-second step, so that an idle menu sleeps once per step;
+  // a screen that never changes wakes the host once per bound.
   static constexpr double kIdleRunAheadMs = 1100;
-  // While something moves or sounds, sleeps start this far ahead: less
-  // than a frame, so that animations paced by page copies show every one.
+  static constexpr double kLongSpellMs = 5000;
+  // A key after this long without one (or the first) ends an absence.
+  static constexpr double kAbsentMs = 60'000;
+  // A key's answer is out once a frame has gone up after it, or this long
+  // after it.
+  static constexpr double kAnswerMs = 100;
+  // While keys come, and while something moves or sounds, sleeps start
+  // this far ahead: less than a frame, so that animations paced by page
+  // copies show every one. It bounds what a key taken in such a time can
+  // be owed, as kIdleRunAheadMs bounds it for the first key after a long
+  // spell.
   static constexpr double kBusyRunAheadMs = 10;
   // Further behind than this, the process was stopped or starved: carry
   // on from now rather than racing to catch up.
@@ -93,7 +108,8 @@ class RealtimePacer {
   void OnSpeaker(const SpeakerEvent& event);
 
   double speed() const { return speed_; }
-  // The wall time at which machine time `machine` is due.
+  // The wall time at which machine time `machine` is due, by the anchor
+  // in force.
   double WallOf(Cycles machine) const;
 
  private:
@@ -104,8 +120,13 @@ class RealtimePacer {
   // out, as soon as all of it has (the machine may then run ahead again).
   void WaitFor(Pc& pc, double until_ms);
   // Takes input; true when it brought a key. A key while the machine is
-  // ahead moves the anchor to now.
+  // ahead moves the anchor to now and owes the lead; a frame waiting then
+  // is held until the program has drawn its answer to the key.
   bool TakeInput(Pc& pc);
+  // Gives back what the keys owe, when it may (see kLongSpellMs).
+  void GiveBack(Pc& pc, double wall_ms, bool quiet);
+  // How far the machine may run ahead while quiet.
+  double QuietRunAheadMs(double wall_ms) const;
   void PutOutDue(Pc& pc, double wall_ms);
   bool FramePending(const Pc& pc) const { return pc.VideoGeneration() != shown_generation_; }
   double FrameDueMs(const Pc& pc) const;
@@ -122,7 +143,18 @@ class RealtimePacer {
   double next_input_ms_ = 0;
   double next_present_ms_ = 0;
   double next_turn_ms_ = 0;
+  double owed_ms_ = 0;      // by keys while keys come
+  double owed_far_ms_ = 0;  // by keys after a long spell
+  double last_key_ms_ = 0;
+  bool answered_ = false;  // a frame has gone up since the last key
+  // The machine may run to next_service_ without the clock unless it
+  // writes the screen (a quiet run ahead).
+  bool running_ahead_ = false;
   uint64_t shown_generation_ = 0;
+  // The frame waiting when the last key came, held until then unless the
+  // program draws again first.
+  uint64_t key_generation_ = 0;
+  double key_hold_until_ms_ = 0;
   std::deque<SpeakerEvent> held_sound_;  // written, not yet due
   bool sounding_ = false;                // as last handed over
 };

@@ -110,7 +110,17 @@ try {
       play(at, count);
     };
   })()`);
-  const shape = (await browser.screen()).rect;
+  // The page sizes its canvas once its box is laid out (and again when the
+  // bar under it fills): wait for that, with a guard.
+  const canvasRect = () => browser.evaluate(`(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return { width: r.width, height: r.height };
+  })()`);
+  let shape = await canvasRect();
+  await waitFor(async () => {
+    shape = await canvasRect();
+    return Math.abs(shape.width / shape.height - 4 / 3) < 0.01 ? shape : null;
+  }, 10000);
   check(Math.abs(shape.width / shape.height - 4 / 3) < 0.01,
     `the canvas has the 4:3 shape (${shape.width} x ${shape.height})`);
   const titleMs = await WaitForScreen(browser, reference.title, 20000);

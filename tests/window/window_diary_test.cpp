@@ -184,8 +184,16 @@ TEST_P(WindowDiaryReport, TheReportGivesWhatTheTraceShows) {
                             .c_str()),
             0);
   const std::map<std::string, Shown> reported = FromJson(testing::FileText(json));
-  ASSERT_EQ(reported.size(), session.activities.size()) << testing::FileText(json);
+  // The activities the window's trace entered: a key typed while a tune
+  // plays is taken by the tune, so a Return (and what follows it) may not
+  // leave the lesson it was meant to. The first one is always entered.
+  std::map<int, std::string> entered;
   for (const auto& [id, name] : session.activities) {
+    if (traced.count(id)) entered[id] = name;
+  }
+  ASSERT_TRUE(entered.count(session.activities.begin()->first)) << "the first was not entered";
+  ASSERT_EQ(reported.size(), entered.size()) << testing::FileText(json);
+  for (const auto& [id, name] : entered) {
     SCOPED_TRACE(name);
     ASSERT_EQ(reported.count(name), 1u) << testing::FileText(json);
     EXPECT_EQ(reported.at(name).questions, traced[id].questions);

@@ -46,6 +46,7 @@ unsigned ChangedBlocks(const uint8_t* video, const uint8_t* shown, int y) {
 }  // namespace
 
 SdlVideo::~SdlVideo() {
+  shm_.reset();
   if (window_) SDL_DestroyWindow(window_);
 }
 
@@ -85,7 +86,7 @@ std::string SdlVideo::Create(Uint32 flags, int width, int height) {
                              height, flags);
   if (!window_) return Formatted(_("cannot open a window: %s"), SDL_GetError());
   SDL_SetWindowMinimumSize(window_, kFrameWidth, kFrameHeight + rows_below_);
-  if (!SDL_GetWindowSurface(window_)) {
+  if (!WindowSurface()) {
     return Formatted(_("cannot draw in the window: %s"), SDL_GetError());
   }
   // The screen starts black, as the display memory does.
@@ -95,8 +96,31 @@ std::string SdlVideo::Create(Uint32 flags, int width, int height) {
   return {};
 }
 
+SDL_Surface* SdlVideo::WindowSurface() {
+  if (try_shm_) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (!shm_ || shm_->surface()->w != width || shm_->surface()->h != height) {
+      shm_.reset();
+      shm_ = X11ShmPicture::Make(window_, width, height);
+      try_shm_ = shm_ != nullptr;
+    }
+    if (shm_) return shm_->surface();
+  }
+  return SDL_GetWindowSurface(window_);
+}
+
+bool SdlVideo::Send(const SDL_Rect* rects, int count) {
+  if (shm_) {
+    shm_->Send(rects, count);
+    return true;
+  }
+  return SDL_UpdateWindowSurfaceRects(window_, rects, count) == 0;
+}
+
 bool SdlVideo::Layout() {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  SDL_Surface* surface = WindowSurface();
   if (!surface) return false;
   if (surface != surface_ || surface->w != surface_width_ || surface->h != surface_height_) {
     surface_ = surface;
@@ -193,7 +217,7 @@ void SdlVideo::Present(const uint8_t* video) {
   // The same picture again (a page shown over its own copy) needs nothing.
   if (count == 0) return;
   std::memcpy(shown_.data(), video, shown_.size());
-  if (SDL_UpdateWindowSurfaceRects(window_, parts.data(), count) != 0) Redraw();
+  if (!Send(parts.data(), count)) Redraw();
 }
 
 void SdlVideo::Redraw() {
@@ -203,7 +227,8 @@ void SdlVideo::Redraw() {
   DrawRows(shown_.data(), 0, kScreenHeight - 1);
   if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
   if (draw_surround_) draw_surround_(surface_, picture_);
-  SDL_UpdateWindowSurface(window_);
+  const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+  Send(&whole, 1);
 }
 
 void SdlVideo::ToggleFullscreen() {

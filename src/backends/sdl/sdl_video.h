@@ -13,10 +13,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "backends/sdl/picture_scale.h"
+#include "backends/sdl/x11_shm_picture.h"
 #include "platform/pc.h"
 
 namespace bj::platform {
@@ -65,6 +67,11 @@ class SdlVideo {
 
  private:
   std::string Create(Uint32 flags, int width, int height);
+  // What the window is drawn on: on X a shared-memory image sent without
+  // waiting for the server, elsewhere SDL's window surface.
+  SDL_Surface* WindowSurface();
+  // Sends those parts of the surface to the display.
+  bool Send(const SDL_Rect* rects, int count);
   // Takes the window's surface (anew after a resize) and places the
   // picture in it; false when there is nothing to draw on.
   bool Layout();
@@ -75,6 +82,8 @@ class SdlVideo {
                     int right = kLineBytes - 1);
 
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<X11ShmPicture> shm_;
+  bool try_shm_ = true;
   SDL_Surface* surface_ = nullptr;  // the window's, as last laid out
   int surface_width_ = 0;
   int surface_height_ = 0;

@@ -27,11 +27,27 @@ X11Calls Load() {
       !Find(library, "XGetWindowProperty", calls.get_window_property) ||
       !Find(library, "XFree", calls.free) || !Find(library, "XMapRaised", calls.map_raised) ||
       !Find(library, "XFlush", calls.flush) ||
-      !Find(library, "XDefaultRootWindow", calls.default_root_window)) {
+      !Find(library, "XDefaultRootWindow", calls.default_root_window) ||
+      !Find(library, "XSync", calls.sync) || !Find(library, "XCreateGC", calls.create_gc) ||
+      !Find(library, "XFreeGC", calls.free_gc)) {
     return {};
   }
   return calls;
 }
+
+#if BRAMBLEJOY_HAVE_XSHM
+X11ShmCalls LoadShm() {
+  X11ShmCalls calls;
+  void* library = dlopen("libXext.so.6", RTLD_NOW | RTLD_GLOBAL);
+  if (!library || !Find(library, "XShmQueryExtension", calls.query_extension) ||
+      !Find(library, "XShmCreateImage", calls.create_image) ||
+      !Find(library, "XShmAttach", calls.attach) || !Find(library, "XShmDetach", calls.detach) ||
+      !Find(library, "XShmPutImage", calls.put_image)) {
+    return {};
+  }
+  return calls;
+}
+#endif
 
 }  // namespace
 
@@ -39,6 +55,13 @@ const X11Calls* X11() {
   static const X11Calls calls = Load();
   return calls.set_error_handler ? &calls : nullptr;
 }
+
+#if BRAMBLEJOY_HAVE_XSHM
+const X11ShmCalls* X11Shm() {
+  static const X11ShmCalls calls = LoadShm();
+  return calls.put_image ? &calls : nullptr;
+}
+#endif
 #endif
 
 }  // namespace bj::platform

@@ -7,6 +7,10 @@
 #if __has_include(<X11/Xlib.h>)
 #include <X11/Xlib.h>
 #define BRAMBLEJOY_HAVE_XLIB 1
+#if __has_include(<X11/extensions/XShm.h>)
+#include <X11/extensions/XShm.h>
+#define BRAMBLEJOY_HAVE_XSHM 1
+#endif
 #endif
 
 namespace bj::platform {
@@ -27,10 +31,30 @@ struct X11Calls {
   int (*map_raised)(Display*, Window) = nullptr;
   int (*flush)(Display*) = nullptr;
   Window (*default_root_window)(Display*) = nullptr;
+  // For the window's shared-memory picture.
+  int (*sync)(Display*, Bool) = nullptr;
+  GC (*create_gc)(Display*, Drawable, unsigned long, XGCValues*) = nullptr;
+  int (*free_gc)(Display*, GC) = nullptr;
 };
 
 // Loaded once; null when libX11 is not there.
 const X11Calls* X11();
+
+#if BRAMBLEJOY_HAVE_XSHM
+// The shared-memory calls of libXext.
+struct X11ShmCalls {
+  Bool (*query_extension)(Display*) = nullptr;
+  XImage* (*create_image)(Display*, Visual*, unsigned int, int, char*, XShmSegmentInfo*,
+                          unsigned int, unsigned int) = nullptr;
+  Bool (*attach)(Display*, XShmSegmentInfo*) = nullptr;
+  Bool (*detach)(Display*, XShmSegmentInfo*) = nullptr;
+  Bool (*put_image)(Display*, Drawable, GC, XImage*, int, int, int, int, unsigned int, unsigned int,
+                    Bool) = nullptr;
+};
+
+// Loaded once; null when libXext is not there.
+const X11ShmCalls* X11Shm();
+#endif
 #endif
 
 }  // namespace bj::platform
