@@ -13,6 +13,8 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
 if(BRAMBLEJOY_WINDOWS_PREFIX)
   list(APPEND CMAKE_FIND_ROOT_PATH ${BRAMBLEJOY_WINDOWS_PREFIX})
+  # pkg-config sees only the Windows libraries, never the machine's own.
+  set(ENV{PKG_CONFIG_LIBDIR} ${BRAMBLEJOY_WINDOWS_PREFIX}/lib/pkgconfig)
 endif()
 list(APPEND CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
