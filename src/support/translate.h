@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace bj::platform {
@@ -24,6 +25,10 @@ const char* Translate(const char* message);
 // `count` (each language's plural rule is in its catalogue's header);
 // `one` or `many` as English takes them where there is no translation.
 const char* TranslatePlural(const char* one, const char* many, unsigned long count);
+
+// Whether a language (a catalogue's or a page's tag: ar, fa_IR, he-IL) is
+// written right to left, so that a page in it reads from the right.
+bool WrittenRightToLeft(std::string_view language);
 
 namespace formatted_detail {
 inline const char* Argument(const std::string& text) {
