@@ -588,11 +588,11 @@ TEST(Report, APageInARightToLeftLanguageReadsFromTheRight) {
     const std::string language = std::string("env LC_ALL=C.UTF-8 LANGUAGE='") + c.language + "' ";
     const fs::path pupil_page = scratch / "pupil.html";
     const fs::path class_page = scratch / "week.html";
-    ASSERT_EQ(std::system((language + BRAMBLEJOY_BINARY + " --disk '" + BRAMBLEJOY_TEST_IMAGE +
-                           "' --report '" + diary.string() + "' --out '" + pupil_page.string() +
-                           "'")
-                              .c_str()),
-              0);
+    ASSERT_EQ(
+        std::system((language + BRAMBLEJOY_BINARY + " --disk '" + BRAMBLEJOY_TEST_IMAGE +
+                     "' --report '" + diary.string() + "' --out '" + pupil_page.string() + "'")
+                        .c_str()),
+        0);
     ASSERT_EQ(std::system((language + BRAMBLEJOY_BINARY + " --disk '" + BRAMBLEJOY_TEST_IMAGE +
                            "' --report '" + (scratch / "class").string() + "' --out '" +
                            class_page.string() + "'")
@@ -600,13 +600,14 @@ TEST(Report, APageInARightToLeftLanguageReadsFromTheRight) {
               0);
     for (const fs::path& page : {pupil_page, class_page, scratch / "week-Anna.html"}) {
       EXPECT_NE(testing::FileText(page).find(c.root), std::string::npos)
-          << page << "\n" << testing::FileText(page).substr(0, 200);
+          << page << "\n"
+          << testing::FileText(page).substr(0, 200);
     }
   }
-  for (const auto& [language, rtl] : {std::pair{"ar", true}, std::pair{"ar_EG.UTF-8", true},
-                                      std::pair{"fa-IR", true}, std::pair{"he", true},
-                                      std::pair{"arn", false}, std::pair{"ru", false},
-                                      std::pair{"en", false}, std::pair{"", false}}) {
+  for (const auto& [language, rtl] :
+       {std::pair{"ar", true}, std::pair{"ar_EG.UTF-8", true}, std::pair{"fa-IR", true},
+        std::pair{"he", true}, std::pair{"arn", false}, std::pair{"ru", false},
+        std::pair{"en", false}, std::pair{"", false}}) {
     EXPECT_EQ(platform::WrittenRightToLeft(language), rtl) << language;
   }
 }
