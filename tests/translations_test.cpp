@@ -81,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"Danish", InLanguage("da"), true},
                       LocaleCase{"NorwegianBokmal", InLanguage("nb"), true},
                       LocaleCase{"Finnish", InLanguage("fi"), true},
+                      LocaleCase{"Russian", InLanguage("ru"), true},
+                      LocaleCase{"Ukrainian", InLanguage("uk"), true},
+                      LocaleCase{"Arabic", InLanguage("ar"), true},
                       // A country's variant without its own file takes the language's.
                       LocaleCase{"SwissGerman", InLanguage("de_CH"), true},
                       // The first language of the list that has a file.
@@ -127,7 +130,7 @@ TEST(Translations, LeaveTheProgramsScreensAsTheyAre) {
   ASSERT_NE(english.menu, english.match) << "Match did not open";
   ASSERT_NE(english.trace.find("\"ev\":\"activity\""), std::string::npos) << english.trace;
   for (const std::string language :
-       {"fr", "de", "es", "it", "pt_BR", "nl", "sv", "da", "nb", "fi"}) {
+       {"fr", "de", "es", "it", "pt_BR", "nl", "sv", "da", "nb", "fi", "ru", "uk", "ar"}) {
     SCOPED_TRACE(language);
     const ScratchFolder dir("translations_" + language);
     const MatchRun run = RunToMatch(dir, InLanguage(language));
