@@ -56,7 +56,7 @@ install(FILES ${DISK_IMAGE} DESTINATION ${BRAMBLEJOY_INSTALL_DATADIR})
 install(FILES ${BRAMBLEJOY_DESKTOP_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The login session that display managers list (LightDM, GDM and others
 # read share/xsessions).
-install(FILES ${DIST_DIR}/bramblejoy-kiosk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/xsessions)
+install(FILES ${BRAMBLEJOY_SESSION_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/xsessions)
 foreach(size IN LISTS BRAMBLEJOY_ICON_SIZES)
   install(FILES ${ICON_DIR}/${size}x${size}/apps/${BRAMBLEJOY_APP_ID}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)

@@ -47,6 +47,15 @@ foreach(entry ${BRAMBLEJOY_APP_ID} ${BRAMBLEJOY_APP_ID}.Kiosk)
     VERBATIM)
   list(APPEND BRAMBLEJOY_DESKTOP_FILES ${out})
 endforeach()
+# The children's login session, translated the same way.
+set(BRAMBLEJOY_SESSION_FILE ${CMAKE_BINARY_DIR}/dist/bramblejoy-kiosk.desktop)
+add_custom_command(
+  OUTPUT ${BRAMBLEJOY_SESSION_FILE}
+  COMMAND ${MSGFMT} --desktop -d ${PO_DIR} --template ${DIST_DIR}/bramblejoy-kiosk.desktop.in
+          -o ${BRAMBLEJOY_SESSION_FILE}
+  DEPENDS ${DIST_DIR}/bramblejoy-kiosk.desktop.in ${PO_FILES} ${PO_DIR}/LINGUAS
+  COMMENT "Translating bramblejoy-kiosk.desktop"
+  VERBATIM)
 # msgfmt finds the metainfo's rules by the file's name, so the English one
 # is written under the name it will have.
 set(METAINFO_ENGLISH ${CMAKE_BINARY_DIR}/dist/english/${BRAMBLEJOY_APP_ID}.metainfo.xml)
@@ -58,7 +67,8 @@ add_custom_command(
   DEPENDS ${METAINFO_ENGLISH} ${PO_FILES} ${PO_DIR}/LINGUAS
   COMMENT "Translating the metainfo"
   VERBATIM)
-list(APPEND TRANSLATION_OUTPUTS ${BRAMBLEJOY_DESKTOP_FILES} ${BRAMBLEJOY_METAINFO})
+list(APPEND TRANSLATION_OUTPUTS ${BRAMBLEJOY_DESKTOP_FILES} ${BRAMBLEJOY_SESSION_FILE}
+     ${BRAMBLEJOY_METAINFO})
 
 # The manual page: po4a translates its source into man/LL/bramblejoy.6.in
 # (po/man/po4a.cfg), then the same values as the English page's are put in.

@@ -52,7 +52,8 @@ if(BRAMBLEJOY_WINDOW)
       WindowRecordingTest.AStalledWindowCatchingUpWithAFullBufferReplaysExactly
       KioskTest.HoldsTheScreenAndKeyboardUntilTheChordIsHeld
       WindowPace.TitleTunesAndTheNamesShowKeepMachineTime
-      CloseRace.FiftyClosesUnderLoadEachEndCleanly)
+      CloseRace.FiftyClosesUnderLoadEachEndCleanly
+      AdultsTest.TheBreakComesInDrawThatNeverStops)
   list(JOIN WINDOW_SLOW ":" window_slow_filter)
   gtest_discover_tests(bramblejoy_window_tests TEST_FILTER "-${window_slow_filter}"
                        DISCOVERY_TIMEOUT 60 PROPERTIES LABELS window ENVIRONMENT "${TEST_LANGUAGE}")

@@ -9,11 +9,13 @@
 # checks), web (the browser edition), package (the Debian package), bench
 # (the benchmarks), arm (the ARM packages and their tests).
 
-packages_run=(build-essential cmake pkg-config libsdl2-dev libpng-dev libx11-dev gettext po4a)
+packages_run=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
+              fonts-dejavu-core libpng-dev libx11-dev gettext po4a)
 packages_test=(googletest libgtest-dev xvfb xdotool x11-apps x11-utils openbox imagemagick sox xdg-user-dirs
                clang-14 libclang-rt-14-dev clang-format python3-pil
                nodejs chromium
-               appstream appstream-util desktop-file-utils mandoc man-db locales)
+               appstream appstream-util desktop-file-utils mandoc man-db locales
+               tesseract-ocr tesseract-ocr-fra tesseract-ocr-rus stress-ng)
 packages_web=(emscripten nodejs)
 packages_package=(dpkg-dev debhelper lintian autopkgtest mmdebstrap)
 # The ARM packages' cross builds (script/package --arch adds the target's

@@ -69,6 +69,7 @@ class Session {
   const Pc& pc() const { return pc_; }
   SoundHold& hold() { return hold_; }
   // The limit on play time; null when there is none.
+  SessionClock* clock() { return clock_ ? &*clock_ : nullptr; }
   const SessionClock* clock() const { return clock_ ? &*clock_ : nullptr; }
   // The live disk, for a host that notes an image dropped in; null in a
   // replay.

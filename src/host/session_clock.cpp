@@ -23,10 +23,24 @@ void SessionClock::Count(bool counting) {
 }
 
 std::optional<int> SessionClock::MinutesLeft() const {
-  if (!Limited()) return std::nullopt;
+  if (!Limited() || break_due_) return std::nullopt;
   const Cycles counted = Counted();
   if (counted >= limit_) return 0;
   return static_cast<int>(std::ceil(SecondsFromCycles(limit_ - counted) / 60));
+}
+
+void SessionClock::MachineMoved() {
+  if (!Limited() || break_due_) return;
+  const Cycles now = pc_.Now();
+  const Cycles step = now - last_moved_;
+  last_moved_ = now;
+  // A poll of the keyboard that finds nothing typed, with the speaker
+  // silent: the program waits for a key (Draw blinks its cursor between
+  // such polls, which changes nothing).
+  const bool waiting =
+      step == kKeyboardPollCost && pc_.KeysWaiting() == 0 && (pc_.ReadPort61() & 3) != 3;
+  if (waiting && !in_demo_ && Counted() >= limit_ + CyclesFromSeconds(kGraceSeconds))
+    break_due_ = true;
 }
 
 void SessionClock::OnEvent(const ProgramEvent& event) {

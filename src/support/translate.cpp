@@ -26,8 +26,9 @@ void StartTranslations(const char*) {}
 const char* Translate(const char* message) {
   return message;
 }
-const char* TranslatePlural(const char* one, const char* many, unsigned long count) {
-  return count == 1 ? one : many;
+
+const char* TranslatePlural(const char* singular, const char* plural, unsigned long count) {
+  return count == 1 ? singular : plural;
 }
 #else
 namespace {
@@ -62,8 +63,8 @@ const char* Translate(const char* message) {
   return dgettext(kDomain, message);
 }
 
-const char* TranslatePlural(const char* one, const char* many, unsigned long count) {
-  return dngettext(kDomain, one, many, count);
+const char* TranslatePlural(const char* singular, const char* plural, unsigned long count) {
+  return dngettext(kDomain, singular, plural, count);
 }
 #endif
 

@@ -20,10 +20,11 @@ void StartTranslations(const char* argv0);
 
 // The message in the user's language, or the message itself (English).
 const char* Translate(const char* message);
-// The form of a message with a count that the user's language takes for
-// `count` (each language's plural rule is in its catalogue's header);
-// `one` or `many` as English takes them where there is no translation.
-const char* TranslatePlural(const char* one, const char* many, unsigned long count);
+// The message for `count` of something in the user's language, in the
+// grammatical number that language gives the count (ngettext, with the
+// plural rule of the catalogue's header); in English `singular` for 1 and
+// `plural` for every other count.
+const char* TranslatePlural(const char* singular, const char* plural, unsigned long count);
 
 namespace formatted_detail {
 inline const char* Argument(const std::string& text) {

@@ -51,6 +51,7 @@ expected=(
   ./usr/share/man/man6/bramblejoy.6.gz
   ./usr/share/doc/bramblejoy/copyright
   ./usr/share/doc/bramblejoy/changelog.gz
+  ./usr/share/lintian/overrides/bramblejoy
 )
 for size in 16 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app.png")

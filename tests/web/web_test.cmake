@@ -69,6 +69,9 @@ add_test(NAME web.strip_test
 # The page's parameters, its diary on full storage, the picture it keeps.
 add_test(NAME web.keep_test
          COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/keep_test.mjs --site ${WEB_BUILD}/site)
+# What is practised, from the address.
+add_test(NAME web.practice_test
+         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/practice_test.mjs ${WEB_TEST_ARGS})
 set_tests_properties(web.page_test web.app_test web.record_test web.lang_test web.diary_test
-                     web.touch_test web.strip_test web.keep_test PROPERTIES
+                     web.touch_test web.strip_test web.keep_test web.practice_test PROPERTIES
                      SKIP_RETURN_CODE 77 LABELS "page;slow" TIMEOUT 300)

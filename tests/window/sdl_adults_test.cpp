@@ -4,13 +4,18 @@
 // picture stays the program's; the kiosk's hint is there at its start and
 // whenever Ctrl is held, with its bar filling while the chord is held; a
 // second kiosk leaves the first in charge; a session's time ends in the
-// break card, after which keys reach the program no more.
+// break card (its picture, and the grown-up's line whole at every scale),
+// after which keys reach the program no more, and it comes even in Draw,
+// which never stops by itself; the strip's words keep their accents.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <thread>
+#include <vector>
 
+#include "host/break_picture.h"
+#include "platform/palette.h"
 #include "support/png_file.h"
 #include "support/window_fixture.h"
 #include "support/x_session.h"
@@ -144,34 +149,164 @@ TEST_F(AdultsTest, ASecondKioskLeavesTheFirstInCharge) {
   EXPECT_TRUE(ShowsMenu(first, 30s));
 }
 
+// The window's frame (the picture's 4:3 area) with the strip under it.
+struct Frame {
+  int left = 0, top = 0, scale = 0;
+};
+Frame FrameOf(const Picture& window) {
+  const int rows = 240 + testing::kStripRows;
+  const int scale = std::min(window.width / 320, window.height / rows);
+  return {(window.width - 320 * scale) / 2, (window.height - rows * scale) / 2, scale};
+}
+
+// What the break card shows: how much of the picture is the card's own
+// (sampled at the screen's pixels), how much of it is in the program's
+// light colours, and the grown-up's line in the dark band at its foot.
+struct CardLook {
+  double mismatch = 1;
+  double light = 0;
+  int writing = 0;           // lit pixels in the band
+  bool writing_cut = false;  // lit pixels on the band's outermost columns
+};
+
+CardLook LookAtCard(const Picture& window, const platform::IndexedImage& card) {
+  CardLook look;
+  const Frame frame = FrameOf(window);
+  if (frame.scale < 1) return look;
+  const auto at = [&](int x, int y) {
+    return &window.rgb[3 * (static_cast<std::size_t>(y) * window.width + x)];
+  };
+  const auto lit = [&](int x, int y) {
+    const char* rgb = at(x, y);
+    return rgb[0] != 0 || rgb[1] != 0 || rgb[2] != 0;
+  };
+  // The picture above the band, at the middle of each screen pixel.
+  const int picture_rows = 200 - platform::kBreakTextRows;
+  int wrong = 0;
+  for (int y = 0; y < picture_rows; ++y) {
+    const int wy = frame.top + static_cast<int>((y + 0.5) * 240 * frame.scale / 200);
+    for (int x = 0; x < 320; ++x) {
+      const char* rgb = at(frame.left + x * frame.scale + frame.scale / 2, wy);
+      const platform::Rgb& want =
+          platform::kPalette[card.pixels[static_cast<std::size_t>(y * 320 + x)]];
+      wrong += static_cast<uint8_t>(rgb[0]) != want.r || static_cast<uint8_t>(rgb[1]) != want.g ||
+               static_cast<uint8_t>(rgb[2]) != want.b;
+    }
+  }
+  look.mismatch = wrong / (320.0 * picture_rows);
+  int light = 0;
+  for (int y = 0; y < 200; ++y) {
+    for (int x = 0; x < 320; ++x) light += card.pixels[static_cast<std::size_t>(y * 320 + x)] != 0;
+  }
+  look.light = light / 64000.0;
+  const int width = 320 * frame.scale;
+  const int band_top = frame.top + (200 - platform::kBreakTextRows) * 240 * frame.scale / 200;
+  for (int y = band_top; y < frame.top + 240 * frame.scale; ++y) {
+    for (int x = frame.left; x < frame.left + width; ++x) look.writing += lit(x, y);
+    look.writing_cut = look.writing_cut || lit(frame.left, y) || lit(frame.left + width - 1, y);
+  }
+  return look;
+}
+
+platform::IndexedImage BreakCardImage() {
+  platform::IndexedScreen screen;
+  platform::DecodeScreen(platform::BreakPicture().data(), screen);
+  return {320, 200, std::vector<uint8_t>(screen.begin(), screen.end())};
+}
+
+// Waits until the window shows the break card's picture.
+bool ShowsCard(const WindowedProgram& program, WallClock::duration limit, CardLook* look) {
+  const platform::IndexedImage card = BreakCardImage();
+  const auto end = WallClock::now() + limit;
+  do {
+    *look = LookAtCard(program.Capture(), card);
+    if (look->mismatch < 0.01) return true;
+    std::this_thread::sleep_for(200ms);
+  } while (WallClock::now() < end);
+  return false;
+}
+
 TEST_F(AdultsTest, TheSessionEndsInABreakCardThatNoKeyGetsPast) {
-  const testing::ScratchFolder scratch("session_card");
-  const std::string trace = (scratch / "t.jsonl").string();
+  // At every scale the card is the picture with the grown-up's line whole.
+  for (const char* scale : {"1", "2"}) {
+    SCOPED_TRACE(std::string("--scale ") + scale);
+    const testing::ScratchFolder scratch("session_card");
+    const std::string trace = (scratch / "t.jsonl").string();
+    WindowedProgram program(*display_);
+    ASSERT_TRUE(program.Start(BRAMBLEJOY_BINARY,
+                              {"--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", scale,
+                               "--session-minutes", "0.05", "--trace", trace},
+                              {kQuietSound, {}, {}}));
+    ASSERT_TRUE(ShowsMenu(program, 30s));
+    const std::string strip = StripPixels(program.Capture());
+    program.Type("3");
+    // "1 min left" turns into "0 min left" once the three seconds are up.
+    ASSERT_TRUE(StripBecomes(program, strip, false, 30s)) << "the minutes left did not count down";
+    program.Type("Return");
+    CardLook look;
+    ASSERT_TRUE(ShowsCard(program, 10s, &look))
+        << "the card does not cover the picture: " << look.mismatch << " of it is something else";
+    EXPECT_GE(look.light, 0.1) << "the card's picture is mostly dark";
+    EXPECT_GT(look.writing, 0) << "no line for the grown-up";
+    EXPECT_FALSE(look.writing_cut) << "the grown-up's line is cut at the edge";
+    program.Type("1");
+    // The key goes nowhere: the card stays.
+    EXPECT_TRUE(ShowsCard(program, 1s, &look));
+    ASSERT_TRUE(program.AskToClose());
+    ASSERT_EQ(program.Exit(5s), std::optional<int>(0));
+    const std::string events = testing::FileText(trace);
+    const std::size_t back = events.rfind("\"ev\":\"menu\"");
+    ASSERT_NE(back, std::string::npos);
+    EXPECT_EQ(events.find("\"ev\":\"key\"", back), std::string::npos)
+        << "a key typed on the card reached the program";
+    EXPECT_EQ(events.find("\"ev\":\"activity\",\"id\":0", back), std::string::npos);
+  }
+}
+
+// Draw never comes back to the menu by itself: a minute after the limit
+// the card comes anyway, while Draw waits for its next key.
+TEST_F(AdultsTest, TheBreakComesInDrawThatNeverStops) {
+  const auto started = WallClock::now();
   WindowedProgram program(*display_);
   ASSERT_TRUE(program.Start(BRAMBLEJOY_BINARY,
-                            {"--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", "2", "--session-minutes",
-                             "0.2", "--trace", trace},
+                            {"--kiosk", "--disk", BRAMBLEJOY_TEST_IMAGE, "--session-minutes", "0.2",
+                             "--start-activity", "1"},
                             {kQuietSound, {}, {}}));
+  ASSERT_TRUE(program.Shows({&screens_->draw}, 30s)) << "Draw did not come up";
+  for (const char* key : {"Right", "Right", "Down", "space", "Left"}) program.Type(key);
+  CardLook look;
+  const auto left =
+      std::chrono::duration_cast<WallClock::duration>(90s - (WallClock::now() - started));
+  EXPECT_TRUE(ShowsCard(program, left, &look))
+      << "no break card within 90 s of the start: " << look.mismatch << " of it is something else";
+  EXPECT_FALSE(look.writing_cut);
+}
+
+// The strip's words are drawn as the catalogue writes them, accents and all.
+TEST_F(AdultsTest, TheStripWritesTheLanguagesOwnLetters) {
+  if (!testing::HaveCommand("tesseract") ||
+      testing::CommandOutput("tesseract --list-langs 2>&1").find("fra") == std::string::npos) {
+    GTEST_SKIP() << "tesseract with its French data is not installed";
+  }
+  const testing::ScratchFolder scratch("strip_letters");
+  WindowedProgram program(*display_);
+  ASSERT_TRUE(program.Start(BRAMBLEJOY_BINARY, {"--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", "2"},
+                            {{"SDL_AUDIODRIVER=dummy", "LANGUAGE=fr", "LC_ALL=C.UTF-8"}, {}, {}}));
   ASSERT_TRUE(ShowsMenu(program, 30s));
+  const std::string before = StripPixels(program.Capture());
+  program.Type("s");
+  ASSERT_TRUE(StripBecomes(program, before, false, 3s));
   const std::string strip = StripPixels(program.Capture());
-  program.Type("3");
-  std::this_thread::sleep_for(13s);
-  EXPECT_NE(StripPixels(program.Capture()), strip) << "the minutes left did not count down";
-  program.Type("Return");
-  std::this_thread::sleep_for(1500ms);
-  double best = 1;
-  EXPECT_FALSE(program.Shows({&screens_->menu[0], &screens_->menu[1]}, 1s, &best))
-      << "the card does not cover the picture";
-  program.Type("1");
-  std::this_thread::sleep_for(1s);
-  ASSERT_TRUE(program.AskToClose());
-  ASSERT_EQ(program.Exit(5s), std::optional<int>(0));
-  const std::string events = testing::FileText(trace);
-  const std::size_t back = events.rfind("\"ev\":\"menu\"");
-  ASSERT_NE(back, std::string::npos);
-  EXPECT_EQ(events.find("\"ev\":\"key\"", back), std::string::npos)
-      << "a key typed on the card reached the program";
-  EXPECT_EQ(events.find("\"ev\":\"activity\",\"id\":0", back), std::string::npos);
+  // The strip as a picture three times its size, which tesseract reads best.
+  const int width = 640, height = testing::kStripRows * 2;
+  {
+    std::ofstream ppm(scratch / "strip.ppm", std::ios::binary);
+    ppm << "P6\n" << width << " " << height << "\n255\n" << strip;
+  }
+  const std::string ppm = (scratch / "strip.ppm").string(), png = (scratch / "strip.png").string();
+  ASSERT_EQ(std::system(("convert '" + ppm + "' -scale 300% '" + png + "'").c_str()), 0);
+  const std::string read = testing::CommandOutput("tesseract '" + png + "' - -l fra 2>/dev/null");
+  EXPECT_NE(read.find("coup\xc3\xa9"), std::string::npos) << "tesseract read: " << read;
 }
 
 }  // namespace

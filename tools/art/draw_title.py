@@ -23,20 +23,22 @@ K, C, M, WH = artlib.BLACK, artlib.CYAN, artlib.MAGENTA, artlib.WHITE
 
 
 class Canvas:
-    def __init__(self, colour):
-        self.px = artlib.blank(W, H, colour)
+    def __init__(self, colour, width=W, height=H, used_width=USED_W):
+        self.w, self.h, self.used = width, height, used_width
+        self.px = artlib.blank(width, height, colour)
 
     def sticker(self, inside, fill, outline=K, thick=True):
         """Fills every pixel whose centre lies inside (a test on monitor
         units) with fill(x, y) (or a colour) and rings the shape with black:
         one pixel at its sides, two lines at its top and bottom."""
-        mask = [[inside((x + 0.5) * UX, (y + 0.5) * UY) for x in range(W)] for y in range(H)]
+        mask = [[inside((x + 0.5) * UX, (y + 0.5) * UY) for x in range(self.w)]
+                for y in range(self.h)]
 
         def m(x, y):
-            return 0 <= x < W and 0 <= y < H and mask[y][x]
+            return 0 <= x < self.w and 0 <= y < self.h and mask[y][x]
 
-        for y in range(H):
-            for x in range(USED_W):
+        for y in range(self.h):
+            for x in range(self.used):
                 if not mask[y][x]:
                     continue
                 rim = not (m(x - 1, y) and m(x + 1, y) and m(x, y - 1) and m(x, y + 1))
@@ -49,7 +51,7 @@ class Canvas:
         return mask
 
     def plot(self, x, y, colour):
-        if 0 <= x < USED_W and 0 <= y < H:
+        if 0 <= x < self.used and 0 <= y < self.h:
             self.px[y][x] = colour
 
 

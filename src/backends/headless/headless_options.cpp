@@ -13,7 +13,8 @@
 
 namespace bj::platform {
 
-// TRANSLATORS: keep the options as they are typed.
+// TRANSLATORS: keep the options as they are typed; write the names of
+// their arguments (FILE, SECONDS) in your language, in capitals.
 const char* const kHeadlessUsage =
     N_("usage: bramblejoy --headless [--keys FILE] [--until SECONDS] [--shot SECONDS=FILE.png]...\n"
        "                  [--trace FILE] [--disk FILE] [--wav FILE] [--any-disk]\n"

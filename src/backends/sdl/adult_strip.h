@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The adults' strip under the program's picture: "Sound off" while the
-// program's own switch is off, the Level in force, the minutes a session
-// has left, and in kiosk mode how to quit, with a bar that fills while
-// the chord is held. It learns the program's state only from its events;
-// the window draws it below the 320 x 240 frame (in full screen, in the
-// margin), never inside the program's picture.
+// program's own switch is off, the Level in force (or that a
+// demonstration plays), the minutes a session has left, and in kiosk mode
+// how to quit, with a bar that fills while the chord is held. It learns the program's state only
+// from its events; the window draws it below the 320 x 240 frame (in full screen, in the margin),
+// never inside the program's picture.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "backends/sdl/picture_scale.h"
+#include "backends/sdl/strip_font.h"
 #include "backends/sdl/strip_text.h"
 #include "host/adults_view.h"
 #include "services/events.h"
@@ -24,8 +25,8 @@ class AdultStrip final : public EventListener {
   // The strip's height in the window's logical rows, under the frame.
   static constexpr int kRows = 12;
 
-  // `hint`: the kiosk's way out, as the strip says it.
-  explicit AdultStrip(std::string hint);
+  // `hint`: the kiosk's way out, as the strip says it; `font` draws it.
+  AdultStrip(std::string hint, StripFont& font);
   AdultStrip(const AdultStrip&) = delete;
   AdultStrip& operator=(const AdultStrip&) = delete;
 
@@ -55,6 +56,7 @@ class AdultStrip final : public EventListener {
     bool operator==(const Look&) const = default;
   };
   std::string hint_;
+  StripFont& font_;
   Look look_;
   std::optional<Look> drawn_;
   int drawn_scale_ = 0;
@@ -63,5 +65,7 @@ class AdultStrip final : public EventListener {
 
 // The kiosk's hint, with the chord and the hold time in force.
 std::string QuitHint(int hold_seconds);
+// "N min left", in the number's grammatical form.
+std::string MinutesLeftText(int minutes);
 
 }  // namespace bj::platform

@@ -57,13 +57,16 @@ class SdlHost final : public Host, private PacerBackend {
   void Notice(const std::string& message) { notice_.Show(message, Clock::now()); }
 
   // The session's limit, kept on the machine's clock (made after the Pc).
-  void WatchSession(const SessionClock* session) { session_ = session; }
+  void WatchSession(SessionClock* session) { session_ = session; }
   // What is heard goes through `hold` (demo = quiet, the break card).
   void HoldSoundWith(SoundHold* hold) { hold_ = hold; }
   // Hears where the picture stands for keys, for clicks on it.
   EventListener& TapListener() { return taps_; }
 
-  void OnTime(Pc& pc) override { pacer_.OnTime(pc); }
+  void OnTime(Pc& pc) override {
+    if (session_) session_->MachineMoved();
+    pacer_.OnTime(pc);
+  }
   void OnSpeaker(const SpeakerEvent& event) override {
     pacer_.OnSpeaker(hold_ ? hold_->Heard(event) : event);
   }
@@ -102,7 +105,7 @@ class SdlHost final : public Host, private PacerBackend {
   KioskQuitChord chord_;
   SoundHold* hold_ = nullptr;
   AdultStrip* strip_;
-  const SessionClock* session_ = nullptr;
+  SessionClock* session_ = nullptr;
   SessionCard* card_;
   Uint32 raise_event_;
   Clock::time_point hint_until_{};  // the kiosk's hint shows until then

@@ -116,9 +116,10 @@ int RunInWindow(const WindowOptions& options, const std::string& disk_path) {
   SdlAudio audio;
   if (!options.mute) audio.Open(options.volume / 100.0);
   const std::string quit_hint = QuitHint(options.gentle.quit_hold_seconds);
+  StripFont font(FindStripFontFile());
   std::optional<AdultStrip> strip;
-  if (options.status) strip.emplace(quit_hint);
-  SessionCard card(quit_hint);
+  if (options.status) strip.emplace(quit_hint, font);
+  SessionCard card(BreakCardLine(options.kiosk, options.gentle.quit_hold_seconds), font);
   SdlVideo video;
   video.SetSurround(
       strip ? AdultStrip::kRows : 0,

@@ -31,8 +31,8 @@ constexpr std::string_view kLatin1Letters[64] = {
     "a", "a", "a", "a", "ae", "a", "ae", "c", "e", "e", "e", "e", "i",  "i", "i",  "i",
     "d", "n", "o", "o", "o",  "o", "oe", "/", "o", "u", "u", "u", "ue", "y", "th", "y"};
 
-// The code point starting at text[at] and its length in bytes; a byte
-// that starts no well-formed sequence counts as one unknown character.
+}  // namespace
+
 std::pair<char32_t, std::size_t> NextCodePoint(std::string_view text, std::size_t at) {
   const auto byte = [&](std::size_t i) { return static_cast<uint8_t>(text[i]); };
   const uint8_t lead = byte(at);
@@ -46,8 +46,6 @@ std::pair<char32_t, std::size_t> NextCodePoint(std::string_view text, std::size_
   }
   return {point, length};
 }
-
-}  // namespace
 
 std::string FontLetters(std::string_view utf8) {
   std::string out;
@@ -79,23 +77,31 @@ int TextWidth(std::string_view text) {
   return 8 * static_cast<int>(FontLetters(text).size());
 }
 
-int TextCanvas::Text(int x, int y, std::string_view text, uint32_t colour) {
+void TextCanvas::Blend(int x, int y, uint32_t colour, uint32_t alpha) {
+  if (x < 0 || y < 0 || x >= width || y >= height || alpha == 0) return;
+  uint32_t& pixel = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                           static_cast<std::size_t>(x)];
+  uint32_t mixed = 0xFF000000;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const uint32_t over = (colour >> shift) & 0xFF, under = (pixel >> shift) & 0xFF;
+    mixed |= ((over * alpha + under * (255 - alpha) + 127) / 255) << shift;
+  }
+  pixel = mixed;
+}
+
+int TextCanvas::Text(int x, int y, std::string_view text, uint32_t colour, int multiple) {
   for (const char c : FontLetters(text)) {
     const auto code = static_cast<uint8_t>(c);
     const TextGlyph& glyph = TextFontGlyph(code);
     for (int row = 0; row < 8; ++row) {
       for (int col = 0; col < 8; ++col) {
         if (glyph[static_cast<std::size_t>(row)] & (0x80 >> col))
-          Fill(x + col, y + row, 1, 1, colour);
+          Fill(x + col * multiple, y + row * multiple, multiple, multiple, colour);
       }
     }
-    x += 8;
+    x += 8 * multiple;
   }
   return x;
-}
-
-int TextScale(int scale) {
-  return std::max(1, scale * 2 / 3);
 }
 
 void BlitCanvas(const TextCanvas& canvas, SDL_Surface* target, const SDL_Rect& where) {

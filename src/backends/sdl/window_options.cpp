@@ -11,8 +11,9 @@
 
 namespace bj::platform {
 
-// TRANSLATORS: keep the options and their arguments' names as they are
-// typed; the columns may be moved to fit the words.
+// TRANSLATORS: keep the options as they are typed; write the names of
+// their arguments (FILE, DIR) in your language, in capitals; the columns
+// may be moved to fit the words.
 const char* const kWindowUsage = N_(
     "usage: bramblejoy [--disk FILE] [--fullscreen] [--scale N] [--volume 0..100] [--mute]\n"
     "                  [--kiosk] [--record FILE] [--trace FILE] [--shot FILE.png] [--diary DIR]\n"
@@ -40,7 +41,8 @@ const char* const kWindowUsage = N_(
     "Options may be shortened while they stay unambiguous (--full, --vol 50).\n");
 
 // TRANSLATORS: keep the options, their values and the file names as they
-// are typed; the columns may be moved to fit the words.
+// are typed (the names of arguments, N, in capitals in your language); the
+// columns may be moved to fit the words.
 const char* const kWindowSettingsUsage =
     N_("\n"
        "For grown-ups (also keys of the settings files):\n"

@@ -10,6 +10,14 @@
 EM_JS(double, bj_speed_asked, (), { return BramblejoyWeb.speed; });
 EM_JS(int, bj_trace_asked, (), { return BramblejoyWeb.traceAsked ? 1 : 0; });
 EM_JS(int, bj_record_asked, (), { return BramblejoyWeb.recordingAsked ? 1 : 0; });
+EM_JS(int, bj_address_parameter, (const char* name, char* out, int size), {
+  const params = new URLSearchParams(location.search);
+  const asked = UTF8ToString(name);
+  if (!params.has(asked)) return 0;
+  const value = params.get(asked) || 'true';
+  stringToUTF8(value, out, size);
+  return 1;
+});
 EM_JS(void, bj_disk_load, (int expected_bytes), { BramblejoyDisk.load(expected_bytes); });
 EM_JS(int, bj_disk_pending, (), { return BramblejoyDisk.pending ? 1 : 0; });
 EM_JS(int, bj_disk_size, (), { return BramblejoyDisk.bytes ? BramblejoyDisk.bytes.length : 0; });
@@ -67,6 +75,12 @@ bool TraceAsked() {
 
 bool RecordAsked() {
   return bj_record_asked() != 0;
+}
+
+std::string AddressParameter(const char* name) {
+  char value[kFieldBytes] = {};
+  if (!bj_address_parameter(name, value, kFieldBytes)) return {};
+  return value;
 }
 
 void StartDiskLoad(std::size_t expected_bytes) {

@@ -26,6 +26,10 @@ bool TraceAsked();
 // Whether the address asks for a recording of the keys (?record, or the
 // diary's ?diary).
 bool RecordAsked();
+// The value of the address's parameter `name` (?letters=ABC gives "ABC";
+// one given without a value, ?hold-level, gives "true"); empty when the
+// address has none.
+std::string AddressParameter(const char* name);
 
 // Has the page load the disk image afresh: the one embedded in the page,
 // or else fetched from beside it. Anything but exactly `expected_bytes`

@@ -2,8 +2,11 @@
 // The page's translations, read from the same po/ files as the program's
 // messages: for every language of po/LINGUAS, the translated messages that
 // the page's scripts use (those whose references name a .js file), as
-// { "de": { "Keyboard": "Tastatur", ... }, ... }. Fuzzy, untranslated and
-// obsolete messages are left out, so the page shows their English.
+// { "de": { "Keyboard": "Tastatur", ... }, ... }. A message with plural
+// forms maps to the list of its forms, and "" to the language's plural
+// rule worked out for the counts 0 to 199 (every rule gettext knows
+// repeats from 100 on). Fuzzy, untranslated and obsolete messages are
+// left out, so the page shows their English.
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -18,22 +21,29 @@ function unquote(pieces) {
 function readEntries(file) {
   const entries = [];
   for (const block of fs.readFileSync(file, 'utf8').split(/\n\s*\n/)) {
-    const entry = { id: null, str: null, fuzzy: false, references: [], context: null };
+    const entry = { id: null, str: null, fuzzy: false, references: [], context: null, forms: null };
     let field = null;
-    const pieces = { msgctxt: [], msgid: [], msgstr: [] };
+    const pieces = { msgctxt: [], msgid: [], msgid_plural: [], msgstr: [] };
+    const forms = [];
     for (const line of block.split('\n')) {
       // An obsolete message (#~ on every line) has no msgid here.
       if (line.startsWith('#:')) entry.references.push(...line.slice(2).trim().split(/\s+/));
       else if (line.startsWith('#,')) entry.fuzzy ||= /\bfuzzy\b/.test(line);
-      else if (/^(msgctxt|msgid|msgstr) "/.test(line)) {
+      else if (/^msgstr\[\d+\] "/.test(line)) {
+        const form = Number(line.slice(7, line.indexOf(']')));
+        forms[form] = [line.slice(line.indexOf(' ') + 1)];
+        field = form;
+      } else if (/^(msgctxt|msgid|msgid_plural|msgstr) "/.test(line)) {
         field = line.slice(0, line.indexOf(' '));
         pieces[field].push(line.slice(field.length + 1));
-      } else if (line.startsWith('"') && field) pieces[field].push(line);
+      } else if (line.startsWith('"') && typeof field === 'number') forms[field].push(line);
+      else if (line.startsWith('"') && field) pieces[field].push(line);
     }
     if (!pieces.msgid.length) continue;
     entry.context = pieces.msgctxt.length ? unquote(pieces.msgctxt) : null;
     entry.id = unquote(pieces.msgid);
     entry.str = unquote(pieces.msgstr);
+    if (pieces.msgid_plural.length) entry.forms = forms.map((form) => unquote(form || []));
     entries.push(entry);
   }
   return entries;
@@ -43,6 +53,14 @@ function usedByPage(entry) {
   return entry.references.some((ref) => /\.js(:\d+)?$/.test(ref));
 }
 
+// The form each count 0 to 199 takes under a PO header's Plural-Forms
+// (English's rule where it has none).
+function pluralTable(header) {
+  const found = /plural\s*=\s*([^;\n]+)/.exec(header);
+  const rule = new Function('n', `return Number(${found ? found[1] : 'n != 1'});`);
+  return Array.from({ length: 200 }, (_, n) => rule(n));
+}
+
 export function pageCatalogues(poDir) {
   const languages = fs.readFileSync(path.join(poDir, 'LINGUAS'), 'utf8').split('\n')
     .map((line) => line.trim()).filter((line) => line && !line.startsWith('#'));
@@ -50,6 +68,10 @@ export function pageCatalogues(poDir) {
   for (const language of languages) {
     const catalogue = {};
     for (const entry of readEntries(path.join(poDir, `${language}.po`))) {
+      if (entry.id === '') catalogue[''] = pluralTable(entry.str);
+      if (entry.forms && !entry.fuzzy && usedByPage(entry) && entry.forms.every((f) => f !== '')) {
+        catalogue[entry.id] = entry.forms;
+      }
       if (entry.id === '' || entry.context !== null || entry.fuzzy || entry.str === '') continue;
       if (usedByPage(entry)) catalogue[entry.id] = entry.str;
     }

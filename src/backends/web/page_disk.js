@@ -29,8 +29,11 @@ var BramblejoyDisk = (function () {
 
   // What is wrong with an image of `size` bytes, for the sentences below.
   function wrongSize(size, expected) {
-    if (size > expected) return tr('is larger than %d bytes', expected);
-    return tr('is %1$d bytes instead of %2$d', size, expected);
+    if (size > expected) {
+      return trn('is larger than %d byte', 'is larger than %d bytes', expected, expected);
+    }
+    return trn('is %1$d byte instead of %2$d', 'is %1$d bytes instead of %2$d', size, size,
+      expected);
   }
 
   function embeddedImage(element, expected) {

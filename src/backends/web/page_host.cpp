@@ -3,6 +3,7 @@
 
 #include "backends/web/dom_keys.h"
 #include "backends/web/page_bridge.h"
+#include "host/break_picture.h"
 #include "platform/keymap.h"
 
 namespace bj::platform {
@@ -45,8 +46,20 @@ void PageHost::TakeInput(Pc& pc) {
     if (result.toggle_num_lock) pc.ToggleNumLock();
   }
   if (strip_) {
+    const bool was_on_break = strip_->OnBreak();
     strip_->Service();
     hold_.SetHeld(strip_->OnBreak());
+    // The break card's picture goes up at once, over whatever the program
+    // last showed.
+    if (strip_->OnBreak() && !was_on_break) Present(pc);
+  }
+}
+
+void PageHost::Present(const Pc& pc) {
+  if (strip_ && strip_->OnBreak()) {
+    screen_.Post(BreakPicture().data());
+  } else {
+    screen_.Post(pc.Video());
   }
 }
 

@@ -22,7 +22,10 @@ class PageHost final : public Host, private PacerBackend {
   // Ties the machine's present time to the page's clock now.
   void Start(Pc& pc) { pacer_.Start(pc); }
 
-  void OnTime(Pc& pc) override { pacer_.OnTime(pc); }
+  void OnTime(Pc& pc) override {
+    if (strip_) strip_->MachineMoved();
+    pacer_.OnTime(pc);
+  }
   void OnSpeaker(const SpeakerEvent& event) override { pacer_.OnSpeaker(hold_.Heard(event)); }
 
   // The adults' strip and the session's break: on a break the program
@@ -34,7 +37,8 @@ class PageHost final : public Host, private PacerBackend {
   double NowMs() override;
   void WaitUntil(double until_ms) override;
   void TakeInput(Pc& pc) override;
-  void Present(const Pc& pc) override { screen_.Post(pc.Video()); }
+  // The program's screen, or on a break the break card's picture.
+  void Present(const Pc& pc) override;
   void Sound(const SpeakerEvent& event, double /*due_ms*/) override { sound_.Push(event); }
   void SoundDueUntil(Cycles machine) override { sound_.Sync(machine); }
 

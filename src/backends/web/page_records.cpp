@@ -7,13 +7,14 @@
 
 namespace bj::platform {
 
-PageRecords::PageRecords(Pc& pc, std::span<const uint8_t> disk) : pc_(pc) {
+PageRecords::PageRecords(Pc& pc, std::span<const uint8_t> disk, const std::string& settings)
+    : pc_(pc) {
   if (page::TraceAsked()) {
     trace_.emplace([](const std::string& line) { page::TraceLine(line.c_str()); }, pc);
   }
   if (page::RecordAsked()) {
     recorder_.emplace([](const std::string& line) { page::RecordLine(line.c_str()); },
-                      ProgramVersion(), disk.empty() ? "" : Sha256Hex(disk));
+                      ProgramVersion(), disk.empty() ? "" : Sha256Hex(disk), settings);
     pc.SetKeyObserver(&*recorder_);
   }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "host/json_trace.h"
 #include "host/key_recorder.h"
@@ -19,7 +20,9 @@ class PageRecords {
  public:
   // Attaches what the address asks for to pc, which must outlive this;
   // `disk` is the image the page fetched, named in the recording.
-  PageRecords(Pc& pc, std::span<const uint8_t> disk);
+  // `settings`: those that change what the program does, for the
+  // recording's first line (RecordedSettings).
+  PageRecords(Pc& pc, std::span<const uint8_t> disk, const std::string& settings);
   ~PageRecords();
   // The trace the address asks for, to hear the program's events; or null.
   EventListener* Trace() { return trace_ ? &*trace_ : nullptr; }

@@ -5,8 +5,8 @@
 
 // clang-format off
 EM_JS(double, bj_session_minutes, (), { return BramblejoyStrip.sessionMinutes; });
-EM_JS(void, bj_strip_show, (int sound_off, int level, int minutes_left, int on_break), {
-  BramblejoyStrip.show(sound_off !== 0, level, minutes_left, on_break !== 0);
+EM_JS(void, bj_strip_show, (int sound_off, int level, int minutes_left, int on_break, int demo), {
+  BramblejoyStrip.show(sound_off !== 0, level, minutes_left, on_break !== 0, demo !== 0);
 });
 // clang-format on
 
@@ -30,7 +30,8 @@ void PageStrip::Service() {
 
 void PageStrip::Tell() {
   if (told_ && now_ == shown_) return;
-  bj_strip_show(now_.program.sound_off, now_.program.level, now_.minutes_left, now_.on_break);
+  bj_strip_show(now_.program.sound_off, now_.program.level, now_.minutes_left, now_.on_break,
+                now_.program.demo);
   shown_ = now_;
   told_ = true;
 }

@@ -18,12 +18,16 @@ double SessionMinutesAsked();
 class PageStrip final : public EventListener {
  public:
   // `session`: null without a limit.
-  explicit PageStrip(const SessionClock* session) : session_(session) { Tell(); }
+  explicit PageStrip(SessionClock* session) : session_(session) { Tell(); }
 
   void OnEvent(const ProgramEvent& event) override;
   // From the host's look at input: the minutes left and the break.
   void Service();
   bool OnBreak() const { return shown_.on_break; }
+  // From the host's OnTime: the session looks at the machine.
+  void MachineMoved() {
+    if (session_) session_->MachineMoved();
+  }
 
  private:
   struct Shown {
@@ -34,7 +38,7 @@ class PageStrip final : public EventListener {
   };
   void Tell();
 
-  const SessionClock* session_;
+  SessionClock* session_;
   Shown now_;
   Shown shown_;
   bool told_ = false;

@@ -46,6 +46,27 @@ var BramblejoyText = (function () {
   // (or %1$s, %2$d... where a translation changes their order).
   function tr(text, ...values) {
     const translated = Object.prototype.hasOwnProperty.call(catalogue, text) ? catalogue[text] : text;
+    return fill(typeof translated === 'string' ? translated : text, values);
+  }
+
+  // The form of a message for `count` in the page's language: the
+  // catalogue's plural rule (its forms for the counts 0 to 199, which
+  // repeat from 100 on) picks among the translations; English has
+  // `singular` for 1 and `plural` for every other count.
+  function trn(singular, plural, count, ...values) {
+    const forms = Object.prototype.hasOwnProperty.call(catalogue, singular) ? catalogue[singular]
+                                                                           : null;
+    const rule = catalogue[''];
+    let text = count === 1 ? singular : plural;
+    if (Array.isArray(forms) && Array.isArray(rule)) {
+      const n = Math.abs(Math.trunc(count));
+      const form = rule[n < 200 ? n : 100 + n % 100];
+      if (typeof forms[form] === 'string' && forms[form] !== '') text = forms[form];
+    }
+    return fill(text, values);
+  }
+
+  function fill(translated, values) {
     let next = 0;
     return translated.replace(/%(?:(\d)\$)?([sd%])/g, function (whole, position, kind) {
       if (kind === '%') return '%';
@@ -74,12 +95,16 @@ var BramblejoyText = (function () {
     }
   }
 
-  return { code: code, tag: tag, tr: tr, labelBar: labelBar };
+  return { code: code, tag: tag, tr: tr, trn: trn, labelBar: labelBar };
 })();
 
-// The page's other scripts look their texts up with tr().
+// The page's other scripts look their texts up with tr(), and those with
+// a count with trn().
 function tr(text, ...values) {
   return BramblejoyText.tr(text, ...values);
+}
+function trn(singular, plural, count, ...values) {
+  return BramblejoyText.trn(singular, plural, count, ...values);
 }
 
 BramblejoyText.labelBar();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web edition: the program on the browser backend, its disk image
 // loaded by the page into memory.
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "backends/web/page_host.h"
 #include "backends/web/page_records.h"
 #include "backends/web/page_strip.h"
+#include "host/gentle_settings.h"
 #include "host/session.h"
 #include "platform/drive_geometry.h"
 #include "support/sha256.h"
@@ -27,13 +29,28 @@ int main() {
   // noted in the recording at the read that first found it.
   SessionSetup setup;
   setup.limit_minutes = SessionMinutesAsked();
+  // What is practised, as the window's settings name it
+  // (?letters=ABC&numbers-up-to=5&hold-level); a value it refuses is said
+  // on the console and left out.
+  for (const char* name : {"letters", "numbers-up-to", "hold-level"}) {
+    const std::string value = page::AddressParameter(name);
+    if (value.empty()) continue;
+    GentleSettings gentle;
+    gentle.launch = setup.launch;
+    if (const std::string want = ApplyGentleSetting(gentle, name, value); !want.empty()) {
+      std::fprintf(stderr, "bramblejoy: ?%s=%s left out (want %s)\n", name, value.c_str(),
+                   want.c_str());
+      continue;
+    }
+    setup.launch = gentle.launch;
+  }
   Session session(
       host,
       LiveDisk{disk,
                [&disk] { return disk.image().empty() ? std::string() : Sha256Hex(disk.image()); },
                !disk.image().empty()},
       setup);
-  PageRecords records(session.pc(), disk.image());
+  PageRecords records(session.pc(), disk.image(), RecordedSettings(setup.launch));
   session.Record({records.Trace(), records.Recording()});
   PageEvents page_events;
   PageStrip strip(session.clock());

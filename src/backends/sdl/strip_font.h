@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The letters of what the window tells adults (the strip, the kiosk's
+// hint, the break card): a sans-serif font found through fontconfig,
+// shaped by HarfBuzz through SDL_ttf, so that every letter of every
+// catalogue is drawn as written and Arabic or Hebrew is joined and runs
+// right to left (with its numbers and Latin words left to right inside
+// it). Where no font is found or opened, the PC's own 8 x 8 letters
+// stand in (FontLetters), and the terminal is told so once.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backends/sdl/strip_text.h"
+
+namespace bj::platform {
+
+// The file of the font fontconfig gives for "sans-serif", or "" for none.
+std::string FindStripFontFile();
+
+// One stretch of a line written in one direction, as bytes of the text.
+struct TextRun {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  bool right_to_left = false;
+};
+
+// Whether the line reads right to left: its first letter is Arabic or
+// Hebrew.
+bool ReadsRightToLeft(std::string_view utf8);
+// The line's runs in the order they are seen from the left: a left to
+// right line is one run; a right to left one is split where numbers and
+// Latin words (with what joins them, "Ctrl+Alt+Q") run left to right
+// inside it, and those runs are put in visual order.
+std::vector<TextRun> VisualRuns(std::string_view utf8);
+
+class StripFont {
+ public:
+  // `file`: the font to draw with; "" (or a file that does not open) for
+  // the PC's letters. It is opened when first used.
+  explicit StripFont(std::string file);
+  StripFont(const StripFont&) = delete;
+  StripFont& operator=(const StripFont&) = delete;
+  ~StripFont();
+
+  // Whether a real font draws (not the PC's letters).
+  bool Real();
+
+  // Lines are measured and drawn at a size, the font's em in window
+  // pixels; the PC's letters take it in whole multiples of 8 x 8.
+  int Width(std::string_view text, int size);
+  int Height(int size);
+  // The largest size up to `size` (and at least 1) at which `text` fits
+  // in `width` pixels.
+  int Fitting(std::string_view text, int size, int width);
+  // Draws `text` with its top left at (x, y) on `canvas`, blended into
+  // what is there.
+  void Draw(TextCanvas& canvas, int x, int y, std::string_view text, int size, uint32_t colour);
+
+ private:
+  void Open();
+  // The one face, set to `size` (the face keeps its last size).
+  TTF_Font* AtSize(int size);
+  // Renders one run in its direction and script.
+  SDL_Surface* Render(std::string_view run, bool right_to_left, int size);
+
+  bool opened_ = false;
+  bool ready_ = false;
+  std::string file_;
+  TTF_Font* font_ = nullptr;
+  int size_ = 0;
+};
+
+}  // namespace bj::platform
