@@ -77,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"Italian", InLanguage("it"), true},
                       LocaleCase{"BrazilianPortuguese", InLanguage("pt_BR"), true},
                       LocaleCase{"Dutch", InLanguage("nl"), true},
+                      LocaleCase{"Polish", InLanguage("pl"), true},
+                      LocaleCase{"Czech", InLanguage("cs"), true},
+                      LocaleCase{"Turkish", InLanguage("tr"), true},
+                      LocaleCase{"Greek", InLanguage("el"), true},
                       // A country's variant without its own file takes the language's.
                       LocaleCase{"SwissGerman", InLanguage("de_CH"), true},
                       // The first language of the list that has a file.
@@ -114,7 +118,7 @@ TEST(Translations, LeaveTheProgramsScreensAsTheyAre) {
   ASSERT_FALSE(english.menu.empty());
   ASSERT_NE(english.menu, english.match) << "Match did not open";
   ASSERT_NE(english.trace.find("\"ev\":\"activity\""), std::string::npos) << english.trace;
-  for (const std::string language : {"fr", "de", "es", "it", "pt_BR", "nl"}) {
+  for (const std::string language : {"fr", "de", "es", "it", "pt_BR", "nl", "pl", "cs", "tr", "el"}) {
     SCOPED_TRACE(language);
     const ScratchFolder dir("translations_" + language);
     const MatchRun run = RunToMatch(dir, InLanguage(language));
