@@ -69,27 +69,32 @@ TEST_P(LocaleTest, HelpAndErrorsComeInTheLanguage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, LocaleTest,
-    ::testing::Values(LocaleCase{"French", InLanguage("fr"), true},
-                      LocaleCase{"German", InLanguage("de"), true},
-                      LocaleCase{"Spanish", InLanguage("es"), true},
-                      LocaleCase{"Italian", InLanguage("it"), true},
-                      LocaleCase{"BrazilianPortuguese", InLanguage("pt_BR"), true},
-                      LocaleCase{"Dutch", InLanguage("nl"), true},
-                      LocaleCase{"Polish", InLanguage("pl"), true},
-                      LocaleCase{"Czech", InLanguage("cs"), true},
-                      LocaleCase{"Turkish", InLanguage("tr"), true},
-                      LocaleCase{"Greek", InLanguage("el"), true},
-                      // A country's variant without its own file takes the language's.
-                      LocaleCase{"SwissGerman", InLanguage("de_CH"), true},
-                      // The first language of the list that has a file.
-                      LocaleCase{"List", InLanguage("tlh:nl:fr"), true},
-                      LocaleCase{"Unknown", InLanguage("tlh"), false},
-                      // Under the C locale gettext keeps to the English.
-                      LocaleCase{"CLocale", InLanguage("de", "C"), false},
-                      LocaleCase{"LcAllC", "env LANGUAGE=de LC_ALL=C ", false}),
-    [](const ::testing::TestParamInfo<LocaleCase>& info) { return info.param.name; });
+// One row a language of po/ and the cases of choosing one.
+const LocaleCase kLocaleCases[] = {
+    {"French", InLanguage("fr"), true},
+    {"German", InLanguage("de"), true},
+    {"Spanish", InLanguage("es"), true},
+    {"Italian", InLanguage("it"), true},
+    {"BrazilianPortuguese", InLanguage("pt_BR"), true},
+    {"Dutch", InLanguage("nl"), true},
+    {"Polish", InLanguage("pl"), true},
+    {"Czech", InLanguage("cs"), true},
+    {"Turkish", InLanguage("tr"), true},
+    {"Greek", InLanguage("el"), true},
+    // A country's variant without its own file takes the language's.
+    {"SwissGerman", InLanguage("de_CH"), true},
+    // The first language of the list that has a file.
+    {"List", InLanguage("tlh:nl:fr"), true},
+    {"Unknown", InLanguage("tlh"), false},
+    // Under the C locale gettext keeps to the English.
+    {"CLocale", InLanguage("de", "C"), false},
+    {"LcAllC", "env LANGUAGE=de LC_ALL=C ", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, LocaleTest, ::testing::ValuesIn(kLocaleCases),
+                         [](const ::testing::TestParamInfo<LocaleCase>& info) {
+                           return info.param.name;
+                         });
 
 // A headless run to the Match screen, with shots of the menu and of Match
 // and the trace of all it did.
@@ -118,7 +123,8 @@ TEST(Translations, LeaveTheProgramsScreensAsTheyAre) {
   ASSERT_FALSE(english.menu.empty());
   ASSERT_NE(english.menu, english.match) << "Match did not open";
   ASSERT_NE(english.trace.find("\"ev\":\"activity\""), std::string::npos) << english.trace;
-  for (const std::string language : {"fr", "de", "es", "it", "pt_BR", "nl", "pl", "cs", "tr", "el"}) {
+  for (const std::string language :
+       {"fr", "de", "es", "it", "pt_BR", "nl", "pl", "cs", "tr", "el"}) {
     SCOPED_TRACE(language);
     const ScratchFolder dir("translations_" + language);
     const MatchRun run = RunToMatch(dir, InLanguage(language));
