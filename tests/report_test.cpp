@@ -22,6 +22,7 @@
 #include "backends/report/report_replay.h"
 #include "backends/report/report_summary.h"
 #include "support/program_version.h"
+#include "support/translate.h"
 #include "support/x_session.h"
 
 namespace bj::report {
@@ -563,6 +564,52 @@ TEST(Report, MinutesAndDaysFollowTheFamilysLocale) {
   EXPECT_NE(page.find("3. Januar"), std::string::npos);
   EXPECT_NE(page.find("21. Dezember"), std::string::npos);
   EXPECT_NE(json.find("\"minutes\": 0.58"), std::string::npos) << json;
+}
+
+// A parent reading Arabic gets the report from the right (the pupil's page
+// and the class's alike); a left-to-right language, or a language whose
+// code only starts like a right-to-left one's, keeps the page as it was.
+TEST(Report, APageInARightToLeftLanguageReadsFromTheRight) {
+  const testing::ScratchFolder scratch("report_direction");
+  const fs::path diary = scratch / "class" / "Anna";
+  fs::create_directories(diary);
+  Write(diary / "2026-12-21_09-00-00.keys",
+        Recording("20 4\n24.1 q\n29.1 w\n55 return\n", 60, platform::ProgramVersion()));
+  const struct {
+    const char* language;
+    const char* root;
+  } cases[] = {
+      {"ar", "<html lang=\"ar\" dir=\"rtl\">"},
+      {"ru", "<html lang=\"ru\">"},
+      {"", "<html lang=\"en\">"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    const std::string language = std::string("env LC_ALL=C.UTF-8 LANGUAGE='") + c.language + "' ";
+    const fs::path pupil_page = scratch / "pupil.html";
+    const fs::path class_page = scratch / "week.html";
+    ASSERT_EQ(
+        std::system((language + BRAMBLEJOY_BINARY + " --disk '" + BRAMBLEJOY_TEST_IMAGE +
+                     "' --report '" + diary.string() + "' --out '" + pupil_page.string() + "'")
+                        .c_str()),
+        0);
+    ASSERT_EQ(std::system((language + BRAMBLEJOY_BINARY + " --disk '" + BRAMBLEJOY_TEST_IMAGE +
+                           "' --report '" + (scratch / "class").string() + "' --out '" +
+                           class_page.string() + "'")
+                              .c_str()),
+              0);
+    for (const fs::path& page : {pupil_page, class_page, scratch / "week-Anna.html"}) {
+      EXPECT_NE(testing::FileText(page).find(c.root), std::string::npos)
+          << page << "\n"
+          << testing::FileText(page).substr(0, 200);
+    }
+  }
+  for (const auto& [language, rtl] :
+       {std::pair{"ar", true}, std::pair{"ar_EG.UTF-8", true}, std::pair{"fa-IR", true},
+        std::pair{"he", true}, std::pair{"arn", false}, std::pair{"ru", false},
+        std::pair{"en", false}, std::pair{"", false}}) {
+    EXPECT_EQ(platform::WrittenRightToLeft(language), rtl) << language;
+  }
 }
 
 }  // namespace

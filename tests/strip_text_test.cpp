@@ -20,9 +20,20 @@ TEST(FontLetters, TranslatedWordsKeepTheirLettersAndWidth) {
        "Grosse Pause fuer"},                                      // ß, ü
       {"Adultes\xe2\x80\xaf: maintenez", "Adultes : maintenez"},  // narrow no-break space
       {"\xc5\x93uvre", "oeuvre"},                                 // œ
-      {"bad \xc3 end", "bad ? end"},                              // a cut sequence
-      {"\xff\xfe", "??"},                                         // no UTF-8 at all
-      {"\xe2\x9c\x93", "?"},                                      // a sign the font lacks
+      {"D\xc5\xbawi\xc4\x99k wy\xc5\x82\xc4\x85"
+       "czony",
+       "Dzwiek wylaczony"},  // ź, ę, ł, ą
+      {"Zvuk vypnut, \xc5\x99\xc3\xa1"
+       "dek",
+       "Zvuk vypnut, radek"},                                     // ř, á
+      {"Ses kapal\xc4\xb1, \xc4\xb0\xc5\x9f", "Ses kapali, Is"},  // ı, İ, ş
+      {"\xe2\x80\x9e"
+       "\xc5\xbb"
+       "aba\xe2\x80\x9d",
+       "\"Zaba\""},                   // „Ż”
+      {"bad \xc3 end", "bad ? end"},  // a cut sequence
+      {"\xff\xfe", "??"},             // no UTF-8 at all
+      {"\xe2\x9c\x93", "?"},          // a sign the font lacks
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(platform::FontLetters(c.utf8), c.letters) << c.utf8;

@@ -69,35 +69,47 @@ TEST_P(LocaleTest, HelpAndErrorsComeInTheLanguage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, LocaleTest,
-    ::testing::Values(LocaleCase{"French", InLanguage("fr"), true},
-                      LocaleCase{"German", InLanguage("de"), true},
-                      LocaleCase{"Spanish", InLanguage("es"), true},
-                      LocaleCase{"Italian", InLanguage("it"), true},
-                      LocaleCase{"BrazilianPortuguese", InLanguage("pt_BR"), true},
-                      LocaleCase{"Dutch", InLanguage("nl"), true},
-                      LocaleCase{"Swedish", InLanguage("sv"), true},
-                      LocaleCase{"Danish", InLanguage("da"), true},
-                      LocaleCase{"NorwegianBokmal", InLanguage("nb"), true},
-                      LocaleCase{"Finnish", InLanguage("fi"), true},
-                      // A country's variant without its own file takes the language's.
-                      LocaleCase{"SwissGerman", InLanguage("de_CH"), true},
-                      // The first language of the list that has a file.
-                      LocaleCase{"List", InLanguage("tlh:nl:fr"), true},
-                      LocaleCase{"Unknown", InLanguage("tlh"), false},
-                      // Under the C locale gettext keeps to the English.
-                      LocaleCase{"CLocale", InLanguage("de", "C"), false},
-                      LocaleCase{"LcAllC", "env LANGUAGE=de LC_ALL=C ", false},
-                      // No locale in the environment at all (a service's):
-                      // LANGUAGE still chooses, a C named still keeps to English.
-                      LocaleCase{"BareGerman", "env -i LANGUAGE=de ", true},
-                      LocaleCase{"BareFrench", "env -i LANGUAGE=fr ", true},
-                      LocaleCase{"BareList", "env -i LANGUAGE=tlh:nl ", true},
-                      LocaleCase{"BareUnknown", "env -i LANGUAGE=tlh ", false},
-                      LocaleCase{"BareNoLanguage", "env -i ", false},
-                      LocaleCase{"BareLangC", "env -i LANGUAGE=de LANG=C ", false}),
-    [](const ::testing::TestParamInfo<LocaleCase>& info) { return info.param.name; });
+// One row a language of po/ and the cases of choosing one.
+const LocaleCase kLocaleCases[] = {
+    {"French", InLanguage("fr"), true},
+    {"German", InLanguage("de"), true},
+    {"Spanish", InLanguage("es"), true},
+    {"Italian", InLanguage("it"), true},
+    {"BrazilianPortuguese", InLanguage("pt_BR"), true},
+    {"Dutch", InLanguage("nl"), true},
+    {"Swedish", InLanguage("sv"), true},
+    {"Danish", InLanguage("da"), true},
+    {"NorwegianBokmal", InLanguage("nb"), true},
+    {"Finnish", InLanguage("fi"), true},
+    {"Polish", InLanguage("pl"), true},
+    {"Czech", InLanguage("cs"), true},
+    {"Turkish", InLanguage("tr"), true},
+    {"Greek", InLanguage("el"), true},
+    {"Russian", InLanguage("ru"), true},
+    {"Ukrainian", InLanguage("uk"), true},
+    {"Arabic", InLanguage("ar"), true},
+    // A country's variant without its own file takes the language's.
+    {"SwissGerman", InLanguage("de_CH"), true},
+    // The first language of the list that has a file.
+    {"List", InLanguage("tlh:nl:fr"), true},
+    {"Unknown", InLanguage("tlh"), false},
+    // Under the C locale gettext keeps to the English.
+    {"CLocale", InLanguage("de", "C"), false},
+    {"LcAllC", "env LANGUAGE=de LC_ALL=C ", false},
+    // No locale in the environment at all (a service's): LANGUAGE still
+    // chooses, a C named still keeps to English.
+    {"BareGerman", "env -i LANGUAGE=de ", true},
+    {"BareFrench", "env -i LANGUAGE=fr ", true},
+    {"BareList", "env -i LANGUAGE=tlh:nl ", true},
+    {"BareUnknown", "env -i LANGUAGE=tlh ", false},
+    {"BareNoLanguage", "env -i ", false},
+    {"BareLangC", "env -i LANGUAGE=de LANG=C ", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, LocaleTest, ::testing::ValuesIn(kLocaleCases),
+                         [](const ::testing::TestParamInfo<LocaleCase>& info) {
+                           return info.param.name;
+                         });
 
 // A headless run to the Match screen, with shots of the menu and of Match
 // and the trace of all it did.
@@ -126,8 +138,8 @@ TEST(Translations, LeaveTheProgramsScreensAsTheyAre) {
   ASSERT_FALSE(english.menu.empty());
   ASSERT_NE(english.menu, english.match) << "Match did not open";
   ASSERT_NE(english.trace.find("\"ev\":\"activity\""), std::string::npos) << english.trace;
-  for (const std::string language :
-       {"fr", "de", "es", "it", "pt_BR", "nl", "sv", "da", "nb", "fi"}) {
+  for (const std::string language : {"fr", "de", "es", "it", "pt_BR", "nl", "sv", "da", "nb", "fi",
+                                     "pl", "cs", "tr", "el", "ru", "uk", "ar"}) {
     SCOPED_TRACE(language);
     const ScratchFolder dir("translations_" + language);
     const MatchRun run = RunToMatch(dir, InLanguage(language));

@@ -84,4 +84,12 @@ const char* TranslatePlural(const char* singular, const char* plural, unsigned l
 }
 #endif
 
+bool WrittenRightToLeft(std::string_view language) {
+  const std::string_view code = language.substr(0, language.find_first_of("-_@."));
+  for (const std::string_view rtl : {"ar", "ckb", "dv", "fa", "he", "ps", "sd", "ug", "ur", "yi"}) {
+    if (code == rtl) return true;
+  }
+  return false;
+}
+
 }  // namespace bj::platform

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #if defined(_WIN32)
@@ -31,6 +32,10 @@ const char* Translate(const char* message);
 // plural rule of the catalogue's header); in English `singular` for 1 and
 // `plural` for every other count.
 const char* TranslatePlural(const char* singular, const char* plural, unsigned long count);
+
+// Whether a language (a catalogue's or a page's tag: ar, fa_IR, he-IL) is
+// written right to left, so that a page in it reads from the right.
+bool WrittenRightToLeft(std::string_view language);
 
 namespace formatted_detail {
 inline const char* Argument(const std::string& text) {

@@ -4,7 +4,9 @@
 // buttons, its on-screen Space key and its lang attribute in German; the
 // served site follows the first language of the list that it has (a
 // country's variant of one it has too), ?lang=xx wins over the browser's
-// list, and a language it does not have gives the English.
+// list, and a language it does not have gives the English. In Arabic the
+// page reads from the right (dir="rtl" on its root, the bar's buttons on
+// the left), while the on-screen keys keep a keyboard's order.
 //
 // node lang_test.mjs --site DIR --offline PAGE
 // Exits 0 when all holds, 1 when something does not, 77 when there is no
@@ -28,6 +30,12 @@ async function PageTexts(browser, url, languages) {
   await browser.navigate(url);
   return browser.evaluate(`({
     lang: document.documentElement.lang,
+    dir: document.documentElement.dir,
+    keysDirection: getComputedStyle(document.getElementById('keyboard')).direction,
+    // Two neighbours in the bar: Full screen comes after Keyboard, so to
+    // its left in a page that reads from the right.
+    fullLeftOfKeyboard: document.getElementById('full').getBoundingClientRect().left <
+      document.getElementById('show-keyboard').getBoundingClientRect().left,
     languages: navigator.languages.join(','),
     keyboard: document.getElementById('show-keyboard').textContent,
     full: document.getElementById('full').textContent,
@@ -43,13 +51,19 @@ const offline = pathToFileURL(path.resolve(options.offline)).href;
 const cases = [
   // where, URL, the browser's languages, what the page must show
   ['the one-file page in German', offline, 'de-DE,de',
-    { lang: 'de', keyboard: 'Tastatur', full: 'Vollbild', space: 'Leertaste' }],
+    { lang: 'de', dir: 'ltr', keyboard: 'Tastatur', full: 'Vollbild', space: 'Leertaste',
+      fullLeftOfKeyboard: false }],
   ['the site in French', site, 'fr-FR,fr', { lang: 'fr', keyboard: 'Clavier', full: 'Plein écran' }],
   ['the site in Brazilian Portuguese', site, 'pt-BR', { lang: 'pt-BR', full: 'Tela cheia' }],
   ['the site for an Austrian, in German', site, 'de-AT', { lang: 'de', keyboard: 'Tastatur' }],
   ['the first language it has', site, 'tlh,nl,fr', { lang: 'nl', keyboard: 'Toetsenbord' }],
   ['?lang=es over the browser\'s German', `${site}?lang=es`, 'de',
     { lang: 'es', keyboard: 'Teclado', full: 'Pantalla completa' }],
+  ['?lang=ar, from the right', `${site}?lang=ar`, 'de',
+    { lang: 'ar', dir: 'rtl', keyboard: 'لوحة المفاتيح', space: 'المسافة', keysDirection: 'ltr',
+      fullLeftOfKeyboard: true }],
+  ['the one-file page in Arabic', offline, 'ar-EG,ar', { lang: 'ar', dir: 'rtl' }],
+  ['?lang=ru over the browser\'s Arabic', `${site}?lang=ru`, 'ar', { lang: 'ru', dir: 'ltr' }],
   ['an unknown language, in English', site, 'tlh',
     { lang: 'en', keyboard: 'Keyboard', full: 'Full screen', fullTitle: 'Full screen (also Alt+Enter)',
       space: 'Space' }],

@@ -201,7 +201,9 @@ std::string UnreadableList(const DiaryReport& report) {
 
 // Narrow screens (a phone held upright) get the tables as one block per
 // row and charts no wider than the screen; print gets A4 pages with no
-// row or chart cut across two.
+// row or chart cut across two. Cells start where the page's language
+// reads from (the right in Arabic); a chart keeps its left-to-right
+// drawing in every language.
 const char* const kReportStyle =
     "*{box-sizing:border-box}"
     "body{font-family:sans-serif;max-width:60em;margin:1em auto;padding:0 .75em;color:#222;"
@@ -209,8 +211,9 @@ const char* const kReportStyle =
     "h1{font-size:1.5em}h2{font-size:1.25em;margin-top:1.6em;border-bottom:1px solid #ccc}"
     "p.summary{font-size:1.1em}"
     "table{border-collapse:collapse;margin:.5em 0}td,th{padding:.25em .5em;border:1px solid #ddd;"
-    "text-align:left;vertical-align:top}th{font-size:.9em}"
-    "svg.chart{display:block;max-width:100%;height:auto;margin:.5em 0;font-size:11px}"
+    "text-align:start;vertical-align:top}th{font-size:.9em}"
+    "svg.chart{direction:ltr;display:block;max-width:100%;height:auto;margin:.5em 0;"
+    "font-size:11px}"
     "svg text.unit{font-weight:bold}.note{color:#555}"
     "@media (max-width:40em){"
     "table.stack,table.stack tbody,table.stack tr,table.stack td{display:block;width:100%}"
@@ -225,9 +228,13 @@ const char* const kReportStyle =
     "a{color:inherit;text-decoration:none}}";
 
 std::string PageStart(const std::string& title) {
-  return std::string("<!DOCTYPE html>\n<html lang=\"") +
-         // TRANSLATORS: the code of this language for the report page's lang attribute (de, pt-BR).
-         _("en") + "\">\n<head>\n<meta charset=\"utf-8\">\n" +
+  // TRANSLATORS: the code of this language for the report page's lang attribute (de, pt-BR).
+  const std::string language = _("en");
+  // Arabic and the other right-to-left languages read the page from the
+  // right: its headings, paragraphs and tables start there.
+  const char* const direction = platform::WrittenRightToLeft(language) ? " dir=\"rtl\"" : "";
+  return "<!DOCTYPE html>\n<html lang=\"" + language + "\"" + direction +
+         ">\n<head>\n<meta charset=\"utf-8\">\n" +
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
          Escaped(title) + "</title>\n<style>" + kReportStyle + "</style>\n</head>\n<body>\n";
 }

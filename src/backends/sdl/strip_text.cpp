@@ -31,6 +31,18 @@ constexpr std::string_view kLatin1Letters[64] = {
     "a", "a", "a", "a", "ae", "a", "ae", "c", "e", "e", "e", "e", "i",  "i", "i",  "i",
     "d", "n", "o", "o", "o",  "o", "oe", "/", "o", "u", "u", "u", "ue", "y", "th", "y"};
 
+// The letters of U+0100 to U+017F (Polish, Czech, Turkish and the other
+// languages of central Europe) without their accents: ł is l, ı is i.
+constexpr std::string_view kLatinExtendedLetters[128] = {
+    "A", "a", "A",  "a",  "A", "a", "C", "c", "C", "c",  "C", "c", "C", "c", "D", "d",
+    "D", "d", "E",  "e",  "E", "e", "E", "e", "E", "e",  "E", "e", "G", "g", "G", "g",
+    "G", "g", "G",  "g",  "H", "h", "H", "h", "I", "i",  "I", "i", "I", "i", "I", "i",
+    "I", "i", "IJ", "ij", "J", "j", "K", "k", "k", "L",  "l", "L", "l", "L", "l", "L",
+    "l", "L", "l",  "N",  "n", "N", "n", "N", "n", "'n", "N", "n", "O", "o", "O", "o",
+    "O", "o", "OE", "oe", "R", "r", "R", "r", "R", "r",  "S", "s", "S", "s", "S", "s",
+    "S", "s", "T",  "t",  "T", "t", "T", "t", "U", "u",  "U", "u", "U", "u", "U", "u",
+    "U", "u", "U",  "u",  "W", "w", "Y", "y", "Y", "Z",  "z", "Z", "z", "Z", "z", "s"};
+
 }  // namespace
 
 std::pair<char32_t, std::size_t> NextCodePoint(std::string_view text, std::size_t at) {
@@ -58,13 +70,14 @@ std::string FontLetters(std::string_view utf8) {
       out += ' ';  // the no-break spaces French puts before ":" and "!"
     } else if (point >= 0xC0 && point <= 0xFF) {
       out += kLatin1Letters[point - 0xC0];
-    } else if (point == 0x152 || point == 0x153) {
-      out += point == 0x152 ? "OE" : "oe";
+    } else if (point >= 0x100 && point <= 0x17F) {
+      out += kLatinExtendedLetters[point - 0x100];
     } else if (point == 0x2013 || point == 0x2014) {
       out += '-';
     } else if (point == 0x2018 || point == 0x2019) {
       out += '\'';
-    } else if (point == 0x201C || point == 0x201D || point == 0xAB || point == 0xBB) {
+    } else if (point == 0x201C || point == 0x201D || point == 0x201E || point == 0xAB ||
+               point == 0xBB) {
       out += '"';
     } else {
       out += '?';

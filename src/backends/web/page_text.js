@@ -3,8 +3,9 @@
 // error sentences), looked up in the page's language. The translations
 // are those of po/, which build_pages.mjs puts into this file; the page
 // takes the first language of ?lang=xx and the browser's own list
-// (navigator.languages) that it has, else English, and its lang attribute
-// follows. The program's own screen is never translated.
+// (navigator.languages) that it has, else English, and its lang and dir
+// attributes follow (dir="rtl" for Arabic and the other languages written
+// right to left). The program's own screen is never translated.
 
 var BramblejoyText = (function () {
   'use strict';
@@ -41,6 +42,9 @@ var BramblejoyText = (function () {
   const catalogue = code ? kCatalogues[code] : {};
   // The page's language as a tag for lang= and for numbers: pt-BR.
   const tag = code ? code.replace('_', '-') : 'en';
+  // The languages written right to left (as the report's list has them).
+  const kRightToLeft = ['ar', 'ckb', 'dv', 'fa', 'he', 'ps', 'sd', 'ug', 'ur', 'yi'];
+  const dir = kRightToLeft.includes(tag.split('-')[0]) ? 'rtl' : 'ltr';
 
   // `text` in the page's language, with the values put in for %s and %d
   // (or %1$s, %2$d... where a translation changes their order).
@@ -78,6 +82,7 @@ var BramblejoyText = (function () {
   // The bar's texts, in index.html's elements.
   function labelBar() {
     document.documentElement.lang = tag;
+    document.documentElement.dir = dir;
     const message = document.getElementById('message');
     if (message) {
       message.textContent =
@@ -95,7 +100,7 @@ var BramblejoyText = (function () {
     }
   }
 
-  return { code: code, tag: tag, tr: tr, trn: trn, labelBar: labelBar };
+  return { code: code, tag: tag, dir: dir, tr: tr, trn: trn, labelBar: labelBar };
 })();
 
 // The page's other scripts look their texts up with tr(), and those with
