@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <thread>
 #include <vector>
@@ -281,31 +282,50 @@ TEST_F(AdultsTest, TheBreakComesInDrawThatNeverStops) {
   EXPECT_FALSE(look.writing_cut);
 }
 
-// The strip's words are drawn as the catalogue writes them, accents and all.
+// The strip's words are drawn as the catalogue writes them, accents and
+// other scripts' letters all: "Sound off" read back by OCR in French and
+// in Russian.
 TEST_F(AdultsTest, TheStripWritesTheLanguagesOwnLetters) {
-  if (!testing::HaveCommand("tesseract") ||
-      testing::CommandOutput("tesseract --list-langs 2>&1").find("fra") == std::string::npos) {
-    GTEST_SKIP() << "tesseract with its French data is not installed";
+  struct Case {
+    const char* language;
+    const char* tesseract;  // its data's name
+    const char* seen;       // a word of "Sound off" as the catalogue has it
+  } cases[] = {
+      {"fr", "fra", "coup\xc3\xa9"}, {"ru", "rus", "\xd0\x97\xd0\xb2\xd1\x83\xd0\xba"},  // Звук
+  };
+  if (!testing::HaveCommand("tesseract")) GTEST_SKIP() << "tesseract is not installed";
+  const std::string have = testing::CommandOutput("tesseract --list-langs 2>&1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    if (have.find(c.tesseract) == std::string::npos) {
+      std::cout << "tesseract has no " << c.tesseract << " data: " << c.language << " not read\n";
+      continue;
+    }
+    const testing::ScratchFolder scratch(std::string("strip_letters_") + c.language);
+    WindowedProgram program(*display_);
+    ASSERT_TRUE(program.Start(
+        BRAMBLEJOY_BINARY, {"--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", "2"},
+        {{"SDL_AUDIODRIVER=dummy", std::string("LANGUAGE=") + c.language, "LC_ALL=C.UTF-8"},
+         {},
+         {}}));
+    ASSERT_TRUE(ShowsMenu(program, 30s));
+    const std::string before = StripPixels(program.Capture());
+    program.Type("s");
+    ASSERT_TRUE(StripBecomes(program, before, false, 3s));
+    const std::string strip = StripPixels(program.Capture());
+    // The strip as a picture three times its size, which tesseract reads best.
+    const int width = 640, height = testing::kStripRows * 2;
+    {
+      std::ofstream ppm(scratch / "strip.ppm", std::ios::binary);
+      ppm << "P6\n" << width << " " << height << "\n255\n" << strip;
+    }
+    const std::string ppm = (scratch / "strip.ppm").string();
+    const std::string png = (scratch / "strip.png").string();
+    ASSERT_EQ(std::system(("convert '" + ppm + "' -scale 300% '" + png + "'").c_str()), 0);
+    const std::string read =
+        testing::CommandOutput("tesseract '" + png + "' - -l " + c.tesseract + " 2>/dev/null");
+    EXPECT_NE(read.find(c.seen), std::string::npos) << "tesseract read: " << read;
   }
-  const testing::ScratchFolder scratch("strip_letters");
-  WindowedProgram program(*display_);
-  ASSERT_TRUE(program.Start(BRAMBLEJOY_BINARY, {"--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", "2"},
-                            {{"SDL_AUDIODRIVER=dummy", "LANGUAGE=fr", "LC_ALL=C.UTF-8"}, {}, {}}));
-  ASSERT_TRUE(ShowsMenu(program, 30s));
-  const std::string before = StripPixels(program.Capture());
-  program.Type("s");
-  ASSERT_TRUE(StripBecomes(program, before, false, 3s));
-  const std::string strip = StripPixels(program.Capture());
-  // The strip as a picture three times its size, which tesseract reads best.
-  const int width = 640, height = testing::kStripRows * 2;
-  {
-    std::ofstream ppm(scratch / "strip.ppm", std::ios::binary);
-    ppm << "P6\n" << width << " " << height << "\n255\n" << strip;
-  }
-  const std::string ppm = (scratch / "strip.ppm").string(), png = (scratch / "strip.png").string();
-  ASSERT_EQ(std::system(("convert '" + ppm + "' -scale 300% '" + png + "'").c_str()), 0);
-  const std::string read = testing::CommandOutput("tesseract '" + png + "' - -l fra 2>/dev/null");
-  EXPECT_NE(read.find("coup\xc3\xa9"), std::string::npos) << "tesseract read: " << read;
 }
 
 }  // namespace

@@ -199,7 +199,11 @@ int RunReport(int argc, char** argv) {
   if (const std::string clash = platform::FileClash(inputs, files); !clash.empty()) {
     return Fail(clash, kUsageError);
   }
-  for (const auto& [named, text] : outputs) {
+  for (const auto& output : outputs) {
+    // Named, not bound: a lambda cannot capture a structured binding in
+    // every compiler the fuzz build uses.
+    const platform::NamedFile& named = output.first;
+    const std::string& text = output.second;
     // Looked at again once open, before anything is emptied.
     const auto check = [&inputs, &named](int fd) {
       return platform::OpenedFileClash(fd, inputs, named);
