@@ -7,7 +7,8 @@
 #
 # Purposes: run (build and start the program), test (the test suite and its
 # checks), web (the browser edition), package (the Debian package), bench
-# (the benchmarks), arm (the ARM packages and their tests).
+# (the benchmarks), arm (the ARM packages and their tests), windows (the
+# Windows edition).
 
 packages_run=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libfontconfig-dev
               fonts-dejavu-core libpng-dev libx11-dev libxext-dev gettext po4a)
@@ -21,6 +22,7 @@ packages_package=(dpkg-dev debhelper lintian autopkgtest mmdebstrap)
 # The ARM packages' cross builds (script/package --arch adds the target's
 # libraries) and qemu-user to run what they build.
 packages_arm=(crossbuild-essential-arm64 crossbuild-essential-armhf qemu-user-static)
+packages_windows=(mingw-w64 wine64 nsis dpkg-dev zip unzip)
 packages_bench=(xvfb xdotool libx11-dev libxtst-dev linux-perf openbox dosbox nasm valgrind nodejs chromium python3)
 
 # The locales the report's tests read minutes and dates in.

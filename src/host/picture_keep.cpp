@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/palette.h"
+#include "support/file_calls.h"
 #include "support/output_file.h"
 #include "support/printable.h"
 #include "support/translate.h"
@@ -62,7 +63,7 @@ KeptPictureFile KeepPicture(const uint8_t* video, const std::string& folder, con
   }
   for (int n = 1;; ++n) {
     const std::string path = (base / KeptPictureName(at, n)).string();
-    if (::link(part.c_str(), path.c_str()) == 0) {
+    if (AddName(part, path) == 0) {
       ::unlink(part.c_str());
       return {path, ""};
     }

@@ -1,35 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/file_clash.h"
 
-#include <sys/stat.h>
-
 #include <optional>
 #include <vector>
 
+#include "support/file_calls.h"
 #include "support/printable.h"
 #include "support/translate.h"
 
 namespace bj::platform {
 namespace {
-
-struct FileId {
-  dev_t device;
-  ino_t inode;
-  bool operator==(const FileId&) const = default;
-};
-
-// Through links; nothing for a file that is not there (yet).
-std::optional<FileId> IdOf(const std::string& path) {
-  struct stat st {};
-  if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return FileId{st.st_dev, st.st_ino};
-}
-
-// A device such as /dev/null or /dev/full may take every output at once.
-bool Shareable(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode));
-}
 
 constexpr const char* kOverwrite =
     // TRANSLATORS: "--trace mine.img would overwrite --disk mine.img, ...".
@@ -44,24 +24,25 @@ std::string Overwrites(const NamedFile& output, const NamedFile& input) {
 }  // namespace
 
 std::string OpenedFileClash(int fd, std::span<const NamedFile> inputs, const NamedFile& output) {
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) return {};
+  const std::optional<FileIdentity> opened = IdentityOfOpen(fd);
+  if (!opened) return {};
   for (const NamedFile& input : inputs) {
-    if (IdOf(input.path) == FileId{st.st_dev, st.st_ino}) return Overwrites(output, input);
+    if (IdentityOf(input.path) == opened) return Overwrites(output, input);
   }
   return {};
 }
 
 std::string FileClash(std::span<const NamedFile> inputs, std::span<const NamedFile> outputs) {
-  std::vector<std::pair<const NamedFile*, FileId>> seen;
+  std::vector<std::pair<const NamedFile*, FileIdentity>> seen;
   for (const NamedFile& input : inputs) {
-    if (const std::optional<FileId> id = IdOf(input.path)) seen.push_back({&input, *id});
+    if (const std::optional<FileIdentity> id = IdentityOf(input.path))
+      seen.push_back({&input, *id});
   }
   const std::size_t input_count = seen.size();
   for (const NamedFile& output : outputs) {
-    const std::optional<FileId> id = IdOf(output.path);
+    const std::optional<FileIdentity> id = IdentityOf(output.path);
     if (!id) continue;
-    const bool device = Shareable(output.path);
+    const bool device = IsDevice(output.path);
     for (std::size_t i = 0; i < seen.size(); ++i) {
       if (seen[i].second != *id || (device && i >= input_count)) continue;
       const NamedFile& other = *seen[i].first;

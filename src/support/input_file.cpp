@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/input_file.h"
+#include "support/file_calls.h"
 #include "support/translate.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,7 +34,7 @@ InputFile::InputFile(const std::string& path) {
     return;
   }
   // Not blocking even if a pipe took the file's place since the look.
-  fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  fd_ = OpenToRead(path);
   struct stat opened {};
   if (fd_ < 0 || ::fstat(fd_, &opened) != 0) {
     problem_ = CannotRead(path);
@@ -56,7 +56,7 @@ bool InputFile::ReadAt(uint64_t offset, uint8_t* buffer, std::size_t count) cons
   if (fd_ < 0) return false;
   std::size_t done = 0;
   while (done < count) {
-    const ssize_t n = ::pread(fd_, buffer + done, count - done, static_cast<off_t>(offset + done));
+    const long long n = platform::ReadAt(fd_, buffer + done, count - done, offset + done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
@@ -69,7 +69,7 @@ std::optional<std::string> InputFile::ReadAll() const {
   std::string text;
   char buffer[65536];
   for (uint64_t offset = 0;;) {
-    const ssize_t n = ::pread(fd_, buffer, sizeof buffer, static_cast<off_t>(offset));
+    const long long n = platform::ReadAt(fd_, buffer, sizeof buffer, offset);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
     if (n == 0) return text;

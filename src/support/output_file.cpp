@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/output_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "support/file_calls.h"
 #include "support/translate.h"
 
 namespace bj::platform {
@@ -20,19 +20,14 @@ OutputFile::OutputFile(std::string path, Creation creation, FinalLink link, cons
   const bool private_new = creation == Creation::kNewPrivate;
   const bool new_file = creation != Creation::kReplace;
   const bool no_link = new_file || link == FinalLink::kRefuse;
-  const int fd = ::open(path_.c_str(),
-                        O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY |
-                            (new_file ? O_EXCL : 0) | (no_link ? O_NOFOLLOW : 0),
-                        private_new ? 0600 : 0666);
+  const int fd =
+      OpenToWrite(path_, {.new_file = new_file, .no_link = no_link, .owner_only = private_new});
   if (fd < 0) {
     unread_pipe_ = errno == ENXIO;
     final_link_ = errno == ELOOP && link == FinalLink::kRefuse;
     NoteError();
     return;
   }
-  // The umask takes bits away from 0600 but cannot widen it; a strict one
-  // must not leave the owner unable to read the file back.
-  if (private_new) ::fchmod(fd, 0600);
   if (check) refused_ = check(fd);
   if (!refused_.empty()) {
     error_ = EPERM;
@@ -46,8 +41,6 @@ OutputFile::OutputFile(std::string path, Creation creation, FinalLink link, cons
     ::close(fd);
     return;
   }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   file_ = ::fdopen(fd, "wb");
   if (!file_) {
     NoteError();

@@ -7,8 +7,8 @@
 
 namespace bj::platform {
 
-// From /proc/self/exe, else from argv0 (may be null); empty when neither
-// tells.
+// As the system names the running program (/proc/self/exe, Windows'
+// module name), else from argv0 (may be null); empty when neither tells.
 std::filesystem::path ProgramFolder(const char* argv0);
 
 }  // namespace bj::platform

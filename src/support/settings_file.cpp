@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/settings_file.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 
+#include "support/file_calls.h"
 #include "support/input_file.h"
 #include "support/printable.h"
 #include "support/translate.h"
@@ -68,10 +66,9 @@ SettingsText ReadSettingsText(std::string_view text) {
 }
 
 bool SettingsFileThere(const std::string& path) {
-  struct stat look {};
   // Only a name that is surely not there is no file: one that cannot even
   // be looked at (a folder closed to this account) may hold one.
-  return ::lstat(path.c_str(), &look) == 0 || (errno != ENOENT && errno != ENOTDIR);
+  return !NothingAt(path);
 }
 
 SettingsFileText ReadSettingsFile(const std::string& path) {
@@ -80,10 +77,8 @@ SettingsFileText ReadSettingsFile(const std::string& path) {
   result.found = true;
   const InputFile file(path);
   if (!file.ok()) {
-    struct stat look {};
-    const bool dangling = ::lstat(path.c_str(), &look) == 0 && S_ISLNK(look.st_mode) &&
-                          ::stat(path.c_str(), &look) != 0 && errno == ENOENT;
-    result.problem = dangling ? Formatted(_("%s is a link to nothing"), path) : file.problem();
+    result.problem =
+        LinkToNothing(path) ? Formatted(_("%s is a link to nothing"), path) : file.problem();
     return result;
   }
   if (file.size() > kLargestSettingsFile) {

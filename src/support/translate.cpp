@@ -63,11 +63,13 @@ void StartTranslations(const char* argv0) {
   // lacks, or none named at all (a bare environment such as a service's),
   // would leave C: the messages' category takes C.UTF-8 instead, so that
   // LANGUAGE still chooses. A locale named C keeps its English.
-  if (!std::setlocale(LC_MESSAGES, "") || !MessagesLocaleNamed()) {
-    std::setlocale(LC_MESSAGES, "C.UTF-8");
+  // (Unqualified: on Windows libintl.h puts a setlocale of its own in the
+  // C library's place.)
+  if (!::setlocale(LC_MESSAGES, "") || !MessagesLocaleNamed()) {
+    ::setlocale(LC_MESSAGES, "C.UTF-8");
   }
   const std::filesystem::path folder = CatalogueFolder(argv0);
-  if (!folder.empty()) bindtextdomain(kDomain, folder.c_str());
+  if (!folder.empty()) bindtextdomain(kDomain, folder.string().c_str());
   // UTF-8 whatever the character locale: the window's title takes UTF-8,
   // and the character classes stay those of C.
   bind_textdomain_codeset(kDomain, "UTF-8");

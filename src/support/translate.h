@@ -9,6 +9,12 @@
 #include <string_view>
 #include <type_traits>
 
+#if defined(_WIN32)
+// Windows' C library knows no numbered values ("%1$s", with which a
+// translation puts them in its own order); gettext's libintl does.
+extern "C" int libintl_snprintf(char* into, std::size_t size, const char* format, ...);
+#endif
+
 namespace bj::platform {
 
 // Takes the language of messages from the environment (LANGUAGE, LC_ALL,
@@ -39,6 +45,14 @@ template <typename T>
 requires std::is_arithmetic_v<T> || std::is_same_v<T, const char*> T Argument(T value) {
   return value;
 }
+template <typename... Arguments>
+int Print(char* into, std::size_t size, const char* format, Arguments... arguments) {
+#if defined(_WIN32)
+  return libintl_snprintf(into, size, format, arguments...);
+#else
+  return std::snprintf(into, size, format, arguments...);
+#endif
+}
 }  // namespace formatted_detail
 
 // A translated printf-style message with its values put in. The format
@@ -47,10 +61,12 @@ requires std::is_arithmetic_v<T> || std::is_same_v<T, const char*> T Argument(T 
 // change their order).
 template <typename... Values>
 std::string Formatted(const char* format, const Values&... values) {
-  const int size = std::snprintf(nullptr, 0, format, formatted_detail::Argument(values)...);
+  const int size =
+      formatted_detail::Print(nullptr, 0, format, formatted_detail::Argument(values)...);
   if (size <= 0) return size == 0 ? std::string() : std::string(format);
   std::string text(static_cast<std::size_t>(size), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, formatted_detail::Argument(values)...);
+  formatted_detail::Print(text.data(), text.size() + 1, format,
+                          formatted_detail::Argument(values)...);
   return text;
 }
 

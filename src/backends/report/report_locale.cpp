@@ -7,12 +7,60 @@
 
 #include "support/translate.h"
 
-#if !defined(__EMSCRIPTEN__)
+#if defined(_WIN32)
+#include <windows.h>
+
+#include "support/wide_text_windows.h"
+#elif !defined(__EMSCRIPTEN__)
 #include <langinfo.h>
 #include <locale.h>
 #endif
 
 namespace bj::report {
+#if defined(_WIN32)
+namespace {
+
+// A word of the user's own locale (Control Panel's region); empty when
+// Windows has none.
+std::string LocaleWord(LCTYPE which) {
+  wchar_t word[80];
+  const int length = ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, which, word, 80);
+  return length > 1 ? platform::Utf8FromWide(std::wstring_view(word, length - 1)) : "";
+}
+
+// Windows' strftime knows no "%-d", and ends the program on a format it
+// does not know: the day's forms the catalogues use ("%B", "%-d", "%d",
+// "%%") are put in here, anything else left as it is.
+std::string WindowsDay(std::string_view format, const std::tm& day) {
+  static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
+                                            "May",       "June",     "July",     "August",
+                                            "September", "October",  "November", "December"};
+  std::string month = LocaleWord(LOCALE_SMONTHNAME1 + day.tm_mon);
+  if (month.empty()) month = kMonths[day.tm_mon];
+  std::string out;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    const std::string_view rest = format.substr(i);
+    if (rest.starts_with("%B")) {
+      out += month;
+      ++i;
+    } else if (rest.starts_with("%-d")) {
+      out += std::to_string(day.tm_mday);
+      i += 2;
+    } else if (rest.starts_with("%d")) {
+      out += (day.tm_mday < 10 ? "0" : "") + std::to_string(day.tm_mday);
+      ++i;
+    } else if (rest.starts_with("%%")) {
+      out += '%';
+      ++i;
+    } else {
+      out += format[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+#endif
 
 FamilyLocale::FamilyLocale(Plain_) {}
 
@@ -21,7 +69,9 @@ FamilyLocale FamilyLocale::Plain() {
 }
 
 FamilyLocale::FamilyLocale() {
-#if !defined(__EMSCRIPTEN__)
+#if defined(_WIN32)
+  if (const std::string sign = LocaleWord(LOCALE_SDECIMAL); !sign.empty()) decimal_ = sign;
+#elif !defined(__EMSCRIPTEN__)
   // "" names the environment's locale of each category.
   if (const locale_t numeric = ::newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0))) {
     const char* sign = ::nl_langinfo_l(RADIXCHAR, numeric);
@@ -33,7 +83,7 @@ FamilyLocale::FamilyLocale() {
 }
 
 FamilyLocale::~FamilyLocale() {
-#if !defined(__EMSCRIPTEN__)
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
   if (time_) ::freelocale(static_cast<locale_t>(time_));
 #endif
 }
@@ -80,6 +130,9 @@ std::string FamilyLocale::Day(const std::string& iso_date) const {
   // month's name, no year: "%B %-d" gives "December 21", "%-d. %B" "21.
   // Dezember".
   const char* format = _("%B %-d");
+#if defined(_WIN32)
+  return WindowsDay(format, day);
+#else
   char text[128];
   std::size_t size = 0;
 #if !defined(__EMSCRIPTEN__)
@@ -87,6 +140,7 @@ std::string FamilyLocale::Day(const std::string& iso_date) const {
 #endif
   if (size == 0) size = std::strftime(text, sizeof text, format, &day);
   return size ? std::string(text, size) : iso_date;
+#endif
 }
 
 }  // namespace bj::report

@@ -80,9 +80,12 @@ std::string NoDisplay(const std::string& reason) {
 void SetHints(const WindowOptions& options) {
   // Without a Wayland display named, SDL's Wayland attempt only prints a
   // complaint of its own; X and the console's direct rendering remain.
+  // (Windows has its one driver.)
+#if !defined(_WIN32)
   if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY")) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   }
+#endif
   if (!options.kiosk) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     return;

@@ -8,35 +8,22 @@
 // stand in (FontLetters), and the terminal is told so once.
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "backends/sdl/strip_direction.h"
 #include "backends/sdl/strip_text.h"
+
+// SDL_ttf's face, named without its header: the Windows edition draws
+// in the PC's letters only and has no SDL_ttf (strip_font_windows.cpp).
+typedef struct _TTF_Font TTF_Font;
 
 namespace bj::platform {
 
 // The file of the font fontconfig gives for "sans-serif", or "" for none.
 std::string FindStripFontFile();
-
-// One stretch of a line written in one direction, as bytes of the text.
-struct TextRun {
-  std::size_t begin = 0;
-  std::size_t end = 0;
-  bool right_to_left = false;
-};
-
-// Whether the line reads right to left: its first letter is Arabic or
-// Hebrew.
-bool ReadsRightToLeft(std::string_view utf8);
-// The line's runs in the order they are seen from the left: a left to
-// right line is one run; a right to left one is split where numbers and
-// Latin words (with what joins them, "Ctrl+Alt+Q") run left to right
-// inside it, and those runs are put in visual order.
-std::vector<TextRun> VisualRuns(std::string_view utf8);
 
 class StripFont {
  public:

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/window_settings.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
 
+#include "support/account_name.h"
 #include "support/printable.h"
 #include "support/settings_file.h"
 #include "support/translate.h"
@@ -35,11 +33,9 @@ struct FileRead {
 };
 
 // The account's name for "%u" in a settings file's values; empty when it
-// has none that can stand in a file name.
+// has none that can stand in a file name. (Windows allows no backslash in one.)
 std::string AccountName() {
-  const passwd* account = ::getpwuid(::getuid());
-  if (!account || !account->pw_name) return "";
-  const std::string name = account->pw_name;
+  const std::string name = ThisAccountName();
   if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return "";
   return name;
 }

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Windows keeps its own texts (names, a locale's words) in UTF-16; the
+// program's are UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bj::platform {
+
+// Empty when `wide` is not well-formed UTF-16.
+std::string Utf8FromWide(std::wstring_view wide);
+
+}  // namespace bj::platform
