@@ -17,13 +17,13 @@ namespace {
 int Run(int argc, char** argv) {
   // Options end at "--"; what follows is never taken for one.
   for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
-    if (std::strcmp(argv[i], "--headless") == 0) return bj::platform::RunHeadless(argc, argv);
+    if (std::strcmp(argv[i], "--headless") == 0) return bj::headless::RunHeadless(argc, argv);
     if (std::strcmp(argv[i], "--report") == 0 || std::strncmp(argv[i], "--report=", 9) == 0) {
       return bj::report::RunReport(argc, argv);
     }
   }
 #if BRAMBLEJOY_WINDOW
-  return bj::platform::RunWindowed(argc, argv);
+  return bj::sdl::RunWindowed(argc, argv);
 #else
   std::fprintf(stderr, "bramblejoy: %s\n",
                _("this build has no window (it was built with BRAMBLEJOY_WINDOW=OFF); "
@@ -35,14 +35,13 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bj::platform::StartTranslations(argc > 0 ? argv[0] : nullptr);
+  bj::support::StartTranslations(argc > 0 ? argv[0] : nullptr);
   // Whatever goes wrong ends in one line, never an abort with a core dump.
   try {
     return Run(argc, argv);
   } catch (const std::exception& e) {
-    std::fprintf(
-        stderr, "bramblejoy: %s\n",
-        bj::platform::Formatted(_("stopped by an unexpected error: %s"), e.what()).c_str());
+    std::fprintf(stderr, "bramblejoy: %s\n",
+                 bj::support::Formatted(_("stopped by an unexpected error: %s"), e.what()).c_str());
   } catch (...) {
     std::fprintf(stderr, "bramblejoy: %s\n", _("stopped by an unexpected error"));
   }

@@ -11,6 +11,7 @@
 #include "services/demo_keys.h"
 #include "shell/demo.h"
 #include "sound/tunes.h"
+#include "support/every_layer.h"
 #include "support/lesson_support.h"
 
 namespace bj {

@@ -3,6 +3,7 @@
 // (script/art writes both; an edit to one alone shows here), and it leaves
 // its foot dark for the grown-up's line.
 #include "host/break_picture.h"
+#include "support/every_layer.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "services/random.h"
 #include "sound/tones.h"
 #include "sound/tunes.h"
+#include "support/every_layer.h"
 #include "support/lesson_support.h"
 
 namespace bj {

@@ -10,6 +10,7 @@
 #include "display/display_state.h"
 #include "services/demo_keys.h"
 #include "shell/demo.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "host/diary_names.h"
+#include "support/every_layer.h"
 #include "support/x_session.h"
 
 namespace bj {
@@ -30,22 +31,22 @@ TEST(DiaryFile, NewForTheUserAloneAndNeverOverAnotherFile) {
     start.tm_mday = 21;
     // The session's first name holds an earlier session; its second, a
     // link to a file elsewhere.
-    const fs::path earlier = folder / platform::DiaryFileName(start, 1);
+    const fs::path earlier = folder / host::DiaryFileName(start, 1);
     std::ofstream(earlier) << "earlier\n";
     const fs::path elsewhere = scratch / "elsewhere";
-    fs::create_symlink(elsewhere, folder / platform::DiaryFileName(start, 2));
+    fs::create_symlink(elsewhere, folder / host::DiaryFileName(start, 2));
 
     const mode_t before = ::umask(mask);
-    std::optional<platform::OutputFile> file;
-    platform::OpenDiaryFile(folder.string(), start, file);
+    std::optional<support::OutputFile> file;
+    host::OpenDiaryFile(folder.string(), start, file);
     ::umask(before);
     ASSERT_TRUE(file && file->ok()) << (file ? file->Problem() : "");
-    EXPECT_EQ(fs::path(file->path()).filename(), platform::DiaryFileName(start, 3));
+    EXPECT_EQ(fs::path(file->path()).filename(), host::DiaryFileName(start, 3));
     ASSERT_TRUE(file->Write("keys\n", 5));
     ASSERT_TRUE(file->Finish());
 
     struct stat made {};
-    ASSERT_EQ(::stat((folder / platform::DiaryFileName(start, 3)).c_str(), &made), 0);
+    ASSERT_EQ(::stat((folder / host::DiaryFileName(start, 3)).c_str(), &made), 0);
     EXPECT_EQ(made.st_mode & 07777, 0600u);
     EXPECT_EQ(testing::FileText(earlier), "earlier\n");
     EXPECT_FALSE(fs::exists(elsewhere)) << "written through the link";

@@ -11,6 +11,7 @@
 #include "disk/scene_codec.h"
 #include "display/loaders.h"
 #include "display/pictures.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

@@ -6,6 +6,7 @@
 
 #include "backends/web/dom_keys.h"
 #include "platform/keymap.h"
+#include "support/every_layer.h"
 
 namespace bj::platform {
 namespace {

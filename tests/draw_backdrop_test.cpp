@@ -13,6 +13,7 @@
 #include "activities/paint_fill.h"
 #include "display/pages.h"
 #include "display/scenes.h"
+#include "support/every_layer.h"
 #include "support/lesson_support.h"
 
 namespace bj {

@@ -11,6 +11,7 @@
 #include "activities/draw_palette.h"
 #include "activities/paint_fill.h"
 #include "display/pages.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "host/memory_disk.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/every_layer.h"
 #include "support/x_session.h"
 
 namespace bj {
@@ -159,7 +160,7 @@ TEST(HeadlessRuns, WritesEveryOutputWholeWhenItCan) {
   EXPECT_EQ(o.status, 0) << o.err;
   EXPECT_EQ(o.err, "");
   EXPECT_NE(testing::FileText(scratch / "t.json").find("\"ev\":\"tune\""), std::string::npos);
-  EXPECT_TRUE(platform::ReadPalettePng((scratch / "s.png").string()).image);
+  EXPECT_TRUE(support::ReadPalettePng((scratch / "s.png").string()).image);
   // The header's sizes were filled in once the sound was all written.
   const std::string wav = testing::FileText(scratch / "w.wav");
   ASSERT_GT(wav.size(), 44u);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "disk/disk_image.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/palette.h"
+#include "support/every_layer.h"
 #include "support/install_tree.h"
 #include "support/x_session.h"
 

@@ -3,6 +3,7 @@
 // pupil's name in Greek), only what JSON requires is escaped, and bytes
 // that are no UTF-8 still give a valid string, each as U+FFFD.
 #include "support/json_string.h"
+#include "support/every_layer.h"
 
 #include <gtest/gtest.h>
 

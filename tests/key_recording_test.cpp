@@ -12,6 +12,7 @@
 #include "host/memory_disk.h"
 #include "platform/keymap.h"
 #include "platform/pc.h"
+#include "support/every_layer.h"
 
 namespace bj::platform {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "backends/headless/key_script.h"
 #include "platform/keymap.h"
+#include "support/every_layer.h"
 
 namespace bj::platform {
 namespace {

@@ -20,6 +20,7 @@
 #include "disk/disk_image.h"
 #include "platform/keymap.h"
 #include "support/child_keys.h"
+#include "support/every_layer.h"
 #include "support/hang_watch.h"
 #include "support/harness.h"
 #include "support/visit_driver.h"

@@ -5,6 +5,7 @@
 #include "platform/keymap.h"
 #include "services/keyboard.h"
 #include "services/random.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/kiosk_quit_chord.h"
+#include "support/every_layer.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/gentle_settings.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 #include "support/x_session.h"
 
@@ -97,19 +98,19 @@ TEST(LaunchOptions, EachDoesWhatItSaysAndNothingElse) {
 
 TEST(LaunchOptions, ARecordingNamesThemAndItsReplayTakesThemUp) {
   LaunchOptions launch;
-  EXPECT_EQ(platform::RecordedSettings(launch), "") << "a default recording is as it was";
+  EXPECT_EQ(host::RecordedSettings(launch), "") << "a default recording is as it was";
   launch.demo = false;
   launch.keep_level = true;
   launch.start_activity = 6;
   launch.practice = {.letters = 0b1011, .numbers_up_to = 5, .hold_level = true};
   const std::string line =
-      "# recorded by bramblejoy 1.0, disk image sha256 none" + platform::RecordedSettings(launch);
+      "# recorded by bramblejoy 1.0, disk image sha256 none" + host::RecordedSettings(launch);
   EXPECT_EQ(line,
             "# recorded by bramblejoy 1.0, disk image sha256 none settings: demo=off "
             "keep-level=true start-activity=6 letters=ABD numbers-up-to=5 hold-level=true");
-  platform::GentleSettings back;
-  for (const auto& [name, value] : platform::SettingsOfRecording(line)) {
-    EXPECT_EQ(platform::ApplyGentleSetting(back, name, value), "") << name;
+  host::GentleSettings back;
+  for (const auto& [name, value] : host::SettingsOfRecording(line)) {
+    EXPECT_EQ(host::ApplyGentleSetting(back, name, value), "") << name;
   }
   EXPECT_EQ(back.launch, launch);
 }

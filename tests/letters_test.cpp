@@ -11,6 +11,7 @@
 #include "shell/demo.h"
 #include "sound/tones.h"
 #include "sound/tunes.h"
+#include "support/every_layer.h"
 #include "support/lesson_support.h"
 
 namespace bj {

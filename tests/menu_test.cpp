@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sound/tones.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "support/every_layer.h"
 #include "support/harness.h"
 #include "support/png_file.h"
 
@@ -18,7 +19,7 @@ namespace bj {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::IndexedImage;
+using support::IndexedImage;
 
 struct ToolRun {
   int status = -1;
@@ -91,7 +92,7 @@ TEST_F(MkdiskTest, ExtractedSourcesAssembleToTheSameImage) {
 }
 
 IndexedImage ReadPng(const fs::path& path) {
-  auto png = platform::ReadPalettePng(path.string());
+  auto png = support::ReadPalettePng(path.string());
   EXPECT_TRUE(png.image.has_value()) << png.error;
   return png.image.value_or(IndexedImage{});
 }
@@ -101,7 +102,7 @@ void SetPixel(IndexedImage& image, int x, int y, uint8_t colour) {
 }
 
 void WritePng(const fs::path& path, const IndexedImage& image) {
-  ASSERT_TRUE(platform::WritePng(path.string(), image));
+  ASSERT_TRUE(support::WritePng(path.string(), image));
 }
 
 // A scene file of 24 lines of the given line.
@@ -169,7 +170,7 @@ TEST_F(MkdiskTest, BadSourcesAreRefusedWithTheirFileAndReason) {
                                                         platform::kPalette[2],
                                                         platform::kPalette[3],
                                                         {0xFF, 0x00, 0x00}}};
-         ASSERT_TRUE(platform::WritePng((d / "title.png").string(), title, colours));
+         ASSERT_TRUE(support::WritePng((d / "title.png").string(), title, colours));
        },
        "title.png", "pixel (3, 4) is #FF0000, not a palette colour"},
       {"pixel pair that differs",

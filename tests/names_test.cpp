@@ -12,6 +12,7 @@
 #include "services/random.h"
 #include "shell/demo.h"
 #include "sound/tones.h"
+#include "support/every_layer.h"
 #include "support/lesson_support.h"
 
 namespace bj {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/every_layer.h"
 #include "support/file_clash.h"
 #include "support/output_file.h"
 #include "support/x_session.h"
@@ -100,12 +101,12 @@ TEST(OutputClash, AnOutputThatIsAnInputStopsTheStartAndLeavesItWhole) {
 TEST(OutputClash, AnInputReachedOnlyOnceOpenIsLeftWhole) {
   const ScratchFolder scratch("output_clash_opened");
   std::ofstream(scratch / "keys.txt", std::ios::binary) << "1 a\n";
-  const platform::NamedFile inputs[] = {{"--report", (scratch / "keys.txt").string()}};
+  const support::NamedFile inputs[] = {{"--report", (scratch / "keys.txt").string()}};
   fs::create_hard_link(scratch / "keys.txt", scratch / "late.html");
-  const platform::NamedFile out{"--out", (scratch / "late.html").string()};
-  platform::OutputFile file(out.path, platform::OutputFile::Creation::kReplace,
-                            platform::OutputFile::FinalLink::kRefuse,
-                            [&](int fd) { return platform::OpenedFileClash(fd, inputs, out); });
+  const support::NamedFile out{"--out", (scratch / "late.html").string()};
+  support::OutputFile file(out.path, support::OutputFile::Creation::kReplace,
+                           support::OutputFile::FinalLink::kRefuse,
+                           [&](int fd) { return support::OpenedFileClash(fd, inputs, out); });
   EXPECT_FALSE(file.ok());
   EXPECT_NE(file.Problem().find("would overwrite --report"), std::string::npos) << file.Problem();
   EXPECT_EQ(testing::FileText(scratch / "keys.txt"), "1 a\n");

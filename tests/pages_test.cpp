@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "display/pages.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "activities/paint_fill.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

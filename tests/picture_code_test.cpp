@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "disk/picture_codec.h"
+#include "support/every_layer.h"
 
 namespace bj {
 namespace {

@@ -9,6 +9,7 @@
 #include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/pictures.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/gentle_settings.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 #include "support/lesson_support.h"
 
@@ -125,12 +126,12 @@ TEST(PracticeSettings, ValuesAreReadAndRefusedWithWhatIsWanted) {
       {"hold-level", "maybe", false, "false"},
   };
   for (const Case& c : cases) {
-    platform::GentleSettings settings;
-    const std::string want = platform::ApplyGentleSetting(settings, c.name, c.value);
+    host::GentleSettings settings;
+    const std::string want = host::ApplyGentleSetting(settings, c.name, c.value);
     EXPECT_EQ(want.empty(), c.taken) << c.name << " = " << c.value;
     std::string text = c.text;
     if (std::string(c.name) == "letters" && c.taken) std::sort(text.begin(), text.end());
-    EXPECT_EQ(platform::GentleSettingText(settings, c.name), text) << c.name << " = " << c.value;
+    EXPECT_EQ(host::GentleSettingText(settings, c.name), text) << c.name << " = " << c.value;
   }
 }
 
@@ -145,7 +146,7 @@ TEST(PracticeSettings, TheStripSaysWhatIsPractised) {
       {{.letters = 0b101, .numbers_up_to = 12, .hold_level = true},
        "Letters: A C, numbers up to 12, the Level held"},
   };
-  for (const Case& c : cases) EXPECT_EQ(platform::PracticeText(c.practice), c.text);
+  for (const Case& c : cases) EXPECT_EQ(host::PracticeText(c.practice), c.text);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/every_layer.h"
 #include "support/printable.h"
 
 namespace bj::platform {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activities/activity_id.h"
+#include "support/every_layer.h"
 #include "support/lesson_support.h"
 
 namespace bj {

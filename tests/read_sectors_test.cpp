@@ -10,6 +10,7 @@
 #include "backends/headless/headless_host.h"
 #include "disk/sector_reader.h"
 #include "display/pages.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {
@@ -26,7 +27,7 @@ Screen Copy(const uint8_t* video) {
 
 // The screen the prompt makes: mode 4 set again and the text from row 8.
 Screen PromptScreen() {
-  platform::HeadlessHost host(platform::HeadlessConfig{});
+  headless::HeadlessHost host(headless::HeadlessConfig{});
   platform::EmptyDrive drive;
   platform::Pc pc(host, drive);
   pc.SetGraphicsMode4();

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/realtime_pacer.h"
+#include "support/every_layer.h"
 
 #include <gtest/gtest.h>
 

@@ -21,6 +21,7 @@
 #include "backends/report/report_page.h"
 #include "backends/report/report_replay.h"
 #include "backends/report/report_summary.h"
+#include "support/every_layer.h"
 #include "support/program_version.h"
 #include "support/translate.h"
 #include "support/x_session.h"
@@ -187,9 +188,9 @@ TEST(Report, ReplaysASessionWithTheSettingsItStartedWith) {
 // replays it without one, and the headless runner starts as the first
 // line's settings say.
 TEST(Report, ARecordingWithAByteOrderMarkReadsAsOneWithout) {
-  std::string text = Recording("", 60, platform::ProgramVersion());
+  std::string text = Recording("", 60, support::ProgramVersion());
   text.insert(text.find('\n'), " settings: start-activity=3");
-  const ReplayBase base = BaseFor(platform::ProgramVersion(), Base().disk_image);
+  const ReplayBase base = BaseFor(support::ProgramVersion(), Base().disk_image);
   const Replayed plain = ReplayRecording(text, base);
   const Replayed marked = ReplayRecording("\xEF\xBB\xBF" + text, base);
   ASSERT_EQ(marked.reason, "");
@@ -358,7 +359,7 @@ TEST(Report, TheCommandWritesTheSameReportTwiceAndNothingIntoTheDiary) {
   // Recordings of this build's own version, as the window writes them.
   for (const char* name : {"2026-12-21_09-00-00.keys", "2026-12-21_10-00-00.keys"}) {
     Write(diary / name,
-          Recording("20 4\n24.1 q\n29.1 w\n55 return\n", 60, platform::ProgramVersion()));
+          Recording("20 4\n24.1 q\n29.1 w\n55 return\n", 60, support::ProgramVersion()));
   }
   const auto diary_files = [&] {
     std::vector<std::pair<std::string, std::string>> files;
@@ -477,7 +478,7 @@ TEST(Report, AClassFolderGivesEachPupilsOwnReport) {
     fs::create_directories(klass / name);
     for (std::size_t i = 0; i < sessions.size(); ++i) {
       Write(klass / name / ("2026-12-2" + std::to_string(i) + "_09-00-00.keys"),
-            Recording(sessions[i], 60, platform::ProgramVersion()));
+            Recording(sessions[i], 60, support::ProgramVersion()));
     }
   }
   int status = 0;
@@ -544,9 +545,9 @@ TEST(Report, MinutesAndDaysFollowTheFamilysLocale) {
   fs::create_directories(diary);
   Write(diary / "2026-12-21_09-00-00.keys",
         Recording("20 6\n24.2 2\n30.4 1\n36.7 3\n43.0 2\n49.3 3\n55 return\n", 60,
-                  platform::ProgramVersion()));
+                  support::ProgramVersion()));
   Write(diary / "2027-01-03_09-00-00.keys",
-        Recording("20 4\n24.1 q\n29.1 w\n130 return\n", 140, platform::ProgramVersion()));
+        Recording("20 4\n24.1 q\n29.1 w\n130 return\n", 140, support::ProgramVersion()));
   const std::string german = "env LC_ALL=de_DE.UTF-8 LANGUAGE=de ";
   const std::string command = german + BRAMBLEJOY_BINARY + " --disk '" + BRAMBLEJOY_TEST_IMAGE +
                               "' --report '" + diary.string() + "'";
@@ -574,7 +575,7 @@ TEST(Report, APageInARightToLeftLanguageReadsFromTheRight) {
   const fs::path diary = scratch / "class" / "Anna";
   fs::create_directories(diary);
   Write(diary / "2026-12-21_09-00-00.keys",
-        Recording("20 4\n24.1 q\n29.1 w\n55 return\n", 60, platform::ProgramVersion()));
+        Recording("20 4\n24.1 q\n29.1 w\n55 return\n", 60, support::ProgramVersion()));
   const struct {
     const char* language;
     const char* root;
@@ -608,7 +609,7 @@ TEST(Report, APageInARightToLeftLanguageReadsFromTheRight) {
        {std::pair{"ar", true}, std::pair{"ar_EG.UTF-8", true}, std::pair{"fa-IR", true},
         std::pair{"he", true}, std::pair{"arn", false}, std::pair{"ru", false},
         std::pair{"en", false}, std::pair{"", false}}) {
-    EXPECT_EQ(platform::WrittenRightToLeft(language), rtl) << language;
+    EXPECT_EQ(support::WrittenRightToLeft(language), rtl) << language;
   }
 }
 

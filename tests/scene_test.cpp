@@ -11,6 +11,7 @@
 #include "display/glyphs.h"
 #include "display/pages.h"
 #include "display/scenes.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

@@ -99,9 +99,9 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
       {"--help", "--kiosk"},
       {"--help", "Ctrl+Alt+Q"},
       {"-h", "--volume V"},
-      {"--version", "bramblejoy " + bj::platform::ProgramVersion() + "\n"},
-      {"-V", "bramblejoy " + bj::platform::ProgramVersion() + "\n"},
-      {"--vers", "bramblejoy " + bj::platform::ProgramVersion() + "\n"},
+      {"--version", "bramblejoy " + bj::support::ProgramVersion() + "\n"},
+      {"-V", "bramblejoy " + bj::support::ProgramVersion() + "\n"},
+      {"--vers", "bramblejoy " + bj::support::ProgramVersion() + "\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arg);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backends/sdl/sdl_keys.h"
+#include "support/every_layer.h"
 
 namespace bj::platform {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "disk/disk_image.h"
 #include "display/pictures.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

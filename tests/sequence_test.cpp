@@ -12,6 +12,7 @@
 #include "display/pages.h"
 #include "platform/keymap.h"
 #include "sound/tunes.h"
+#include "support/every_layer.h"
 #include "support/lesson_support.h"
 
 namespace bj {

@@ -3,6 +3,7 @@
 // comes it comes anyway a minute after the limit, at a moment the program
 // polls the keyboard for a key (never while it works or sounds).
 #include "host/session_clock.h"
+#include "support/every_layer.h"
 
 #include <gtest/gtest.h>
 

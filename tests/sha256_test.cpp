@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/every_layer.h"
 #include "support/sha256.h"
 
 namespace bj::platform {

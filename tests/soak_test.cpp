@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "support/every_layer.h"
 #include "support/hang_watch.h"
 #include "support/harness.h"
 

@@ -12,13 +12,14 @@
 #include "host/speaker_synth.h"
 #include "shell/program.h"
 #include "sound/tones.h"
+#include "support/every_layer.h"
 
 namespace bj {
 namespace {
 
+using host::SpeakerSynth;
 using platform::Cycles;
 using platform::SpeakerEvent;
-using platform::SpeakerSynth;
 
 constexpr double kRate = SpeakerSynth::kSampleRate;
 
@@ -71,9 +72,9 @@ double FrequencyBetween(const std::vector<int16_t>& s, std::size_t from, std::si
 }
 
 TEST(SpeakerSynth, TheSNoteSoundsAt394HzFor50To60Ms) {
-  platform::HeadlessConfig config;
+  headless::HeadlessConfig config;
   config.capture_sound = true;
-  platform::HeadlessHost host(config);
+  headless::HeadlessHost host(config);
   platform::EmptyDrive drive;
   platform::Pc pc(host, drive);
   Program p(pc);

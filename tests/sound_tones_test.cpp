@@ -7,6 +7,7 @@
 
 #include "shell/program.h"
 #include "sound/tones.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

@@ -11,6 +11,7 @@
 #include "shell/program.h"
 #include "sound/tones.h"
 #include "sound/tunes.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

@@ -4,6 +4,7 @@
 // by HarfBuzz, the break card's line wraps at its spaces, and without a
 // font the PC's letters draw and the terminal is told once.
 #include "backends/sdl/strip_font.h"
+#include "support/every_layer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@
 namespace bj {
 namespace {
 
-using platform::StripFont;
-using platform::TextRun;
+using sdl::StripFont;
+using sdl::TextRun;
 
 TEST(StripFont, RightToLeftLinesRunInVisualOrder) {
   const std::string arabic = "\xd8\xa8\xd8\xa7";  // beh alef
@@ -30,17 +31,17 @@ TEST(StripFont, RightToLeftLinesRunInVisualOrder) {
   };
   for (const auto& c : kCases) {
     std::vector<std::string> runs;
-    for (const TextRun& run : platform::VisualRuns(c.text)) {
+    for (const TextRun& run : sdl::VisualRuns(c.text)) {
       runs.push_back((run.right_to_left ? ">" : "") +
                      c.text.substr(run.begin, run.end - run.begin));
     }
     EXPECT_EQ(runs, c.runs) << c.text;
   }
-  EXPECT_FALSE(platform::ReadsRightToLeft("Level " + arabic));
+  EXPECT_FALSE(sdl::ReadsRightToLeft("Level " + arabic));
 }
 
 TEST(StripFont, ArabicLettersAreJoined) {
-  const std::string file = platform::FindStripFontFile();
+  const std::string file = sdl::FindStripFontFile();
   if (file.empty()) GTEST_SKIP() << "fontconfig finds no font";
   StripFont font(file);
   ASSERT_TRUE(font.Real());
@@ -56,7 +57,7 @@ TEST(StripFont, WithoutAFontThePcsLettersDrawAndTheTerminalIsToldOnce) {
   EXPECT_FALSE(font.Real());
   EXPECT_EQ(font.Width("Sound off", 24), 2 * 8 * 9);
   EXPECT_EQ(font.Height(24), 16);
-  platform::TextCanvas canvas;
+  sdl::TextCanvas canvas;
   canvas.Resize(200, 20, 0);
   font.Draw(canvas, 0, 0, "x", 24, 0xFFFFFFFF);
   const std::string said = ::testing::internal::GetCapturedStderr();
@@ -80,7 +81,7 @@ TEST(StripFont, TheCardsLineWrapsAtItsSpaces) {
       {"", 80, {}},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(platform::WrappedLines(letters, c.text, 9, c.width), c.lines) << c.text;
+    EXPECT_EQ(sdl::WrappedLines(letters, c.text, 9, c.width), c.lines) << c.text;
   }
 }
 

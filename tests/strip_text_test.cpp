@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "backends/sdl/strip_text.h"
+#include "support/every_layer.h"
 
 namespace bj {
 namespace {
@@ -36,8 +37,8 @@ TEST(FontLetters, TranslatedWordsKeepTheirLettersAndWidth) {
       {"\xe2\x9c\x93", "?"},          // a sign the font lacks
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(platform::FontLetters(c.utf8), c.letters) << c.utf8;
-    EXPECT_EQ(platform::TextWidth(c.utf8), 8 * static_cast<int>(std::string(c.letters).size()));
+    EXPECT_EQ(sdl::FontLetters(c.utf8), c.letters) << c.utf8;
+    EXPECT_EQ(sdl::TextWidth(c.utf8), 8 * static_cast<int>(std::string(c.letters).size()));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "host/key_recorder.h"
 #include "host/tap_targets.h"
 #include "platform/keymap.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {
@@ -53,11 +54,11 @@ struct Outcome {
 // backend does.
 Outcome RunWith(const std::vector<Input>& inputs, double until) {
   Machine m;
-  platform::TapTargets targets;
+  host::TapTargets targets;
   m.program->events.Listen(targets);
   std::vector<std::string> recording;
-  platform::KeyRecorder recorder([&](const std::string& line) { recording.push_back(line); },
-                                 "test", "");
+  host::KeyRecorder recorder([&](const std::string& line) { recording.push_back(line); }, "test",
+                             "");
   m.pc.SetKeyObserver(&recorder);
   struct Pending {
     Input input;
@@ -161,7 +162,7 @@ TEST(TapAreas, ATapOutsideEveryAreaDoesNothing) {
 // menu's again once it is back.
 TEST(TapAreas, TheSetInForceFollowsTheScreens) {
   Machine m;
-  platform::TapTargets targets;
+  host::TapTargets targets;
   m.program->events.Listen(targets);
   std::vector<std::pair<double, std::size_t>> counts;  // at each tick (55 ms)
   auto watch = m.Watching([&](platform::Pc& pc) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/text_font.h"
+#include "support/every_layer.h"
 
 namespace bj::platform {
 namespace {

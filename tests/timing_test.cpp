@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "services/timing.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

@@ -5,6 +5,7 @@
 
 #include "disk/layout.h"
 #include "shell/title.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

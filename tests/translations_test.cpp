@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/every_layer.h"
 #include "support/x_session.h"
 
 namespace bj {

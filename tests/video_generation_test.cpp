@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj {

@@ -13,6 +13,7 @@
 #include "backends/sdl/window_options.h"
 #include "disk/layout.h"
 #include "host/disk_image_check.h"
+#include "support/every_layer.h"
 
 namespace bj::platform {
 namespace {

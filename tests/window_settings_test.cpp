@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "backends/sdl/window_settings.h"
+#include "support/every_layer.h"
 #include "support/settings_file.h"
 #include "support/x_session.h"
 

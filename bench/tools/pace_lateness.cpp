@@ -17,12 +17,12 @@
 #include "backends/sdl/bench_log_lines.h"
 
 int main(int argc, char** argv) {
-  using bj::platform::BenchLogLine;
+  using bj::sdl::BenchLogLine;
   if (argc != 4) {
     std::fprintf(stderr, "usage: pace_lateness LOG FROM_S TO_S | LOG --after-last-key SECONDS\n");
     return 2;
   }
-  const std::vector<BenchLogLine> log = bj::platform::ReadBenchLog(argv[1]);
+  const std::vector<BenchLogLine> log = bj::sdl::ReadBenchLog(argv[1]);
   double from_s = std::atof(argv[2]);
   double to_s = std::atof(argv[3]);
   if (std::string(argv[2]) == "--after-last-key") {
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     from_s = key == log.rend() ? 0 : key->machine_s;
     to_s = from_s + std::atof(argv[3]);
   }
-  const std::vector<double> offsets = bj::platform::PaceFromMedian(log, from_s, to_s);
+  const std::vector<double> offsets = bj::sdl::PaceFromMedian(log, from_s, to_s);
   if (offsets.empty()) {
     std::printf("0 - - -\n");
     return 0;

@@ -6,9 +6,10 @@
 
 #include <variant>
 
+#include "host/host_names.h"
 #include "services/events.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 struct AdultsView {
   bool sound_off = false;
@@ -26,4 +27,4 @@ struct AdultsView {
   bool operator==(const AdultsView&) const = default;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/break_picture.h"
+#include "host/host_names.h"
 
 #include <string_view>
 
 #include "platform/palette.h"
 
-namespace bj::platform {
+namespace bj::host {
 namespace {
 
 uint8_t HexDigit(char c) {
@@ -27,4 +28,4 @@ std::array<uint8_t, kVideoBytes> BreakPicture() {
   return video;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

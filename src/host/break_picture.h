@@ -9,10 +9,11 @@
 #include <cstdint>
 
 #include "host/break_picture_rows.h"
+#include "host/host_names.h"
 #include "platform/video_memory.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 std::array<uint8_t, kVideoBytes> BreakPicture();
 
-}  // namespace bj::platform
+}  // namespace bj::host

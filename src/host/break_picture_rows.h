@@ -4,7 +4,9 @@
 // four to a byte as in display memory, in hexadecimal.
 #pragma once
 
-namespace bj::platform {
+#include "host/host_names.h"
+
+namespace bj::host {
 
 inline constexpr int kBreakTextRows = 36;
 // clang-format off
@@ -212,4 +214,4 @@ inline constexpr const char* kBreakPictureRows[] = {
 };
 // clang-format on
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/diary_names.h"
+#include "host/host_names.h"
 
 #include <cstdio>
 #include <filesystem>
 
-namespace bj::platform {
+namespace bj::host {
 namespace {
 
 constexpr std::size_t kStampLength = 19;  // "2026-12-21_06-40-12"
@@ -56,4 +57,4 @@ std::optional<std::string> DiaryStartOfFile(std::string_view file_name) {
   return start;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

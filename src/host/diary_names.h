@@ -10,9 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "host/host_names.h"
 #include "support/output_file.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 inline constexpr std::string_view kDiaryExtension = ".keys";
 
@@ -32,4 +33,4 @@ void OpenDiaryFile(const std::string& folder, const std::tm& start,
 // nothing when the name is not one a diary gives.
 std::optional<std::string> DiaryStartOfFile(std::string_view file_name);
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/disk_changes.h"
+#include "host/host_names.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 bool WatchedDisk::Read(uint8_t drive, uint8_t head, uint8_t track, uint8_t sector, uint8_t count,
                        uint8_t* buffer) {
@@ -23,4 +24,4 @@ bool ScheduledDisk::Read(uint8_t drive, uint8_t head, uint8_t track, uint8_t sec
   return present_ && disk_.Read(drive, head, track, sector, count, buffer);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "host/host_names.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 // One change: from `at` on, reads find the image of `sha256`, or (empty)
 // no disk.
@@ -74,4 +75,4 @@ class ScheduledDisk final : public SectorSource {
   const Pc* pc_ = nullptr;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/disk_image_check.h"
+#include "host/host_names.h"
 
 #include <algorithm>
 #include <vector>
@@ -9,7 +10,7 @@
 #include "support/input_file.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 std::string DiskImageProblem(const std::string& path) {
   const InputFile file(path);
@@ -54,4 +55,4 @@ DiskChoice ChooseDisk(const std::string& named, const char* argv0, const std::st
   return choice;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -4,9 +4,11 @@
 // start, the same for the window and the headless runner.
 #pragma once
 
+#include "host/host_names.h"
+
 #include <string>
 
-namespace bj::platform {
+namespace bj::host {
 
 // Empty when the file is a readable image of the right size that is not
 // plainly something else (every byte the same, as in a file of zeros);
@@ -28,4 +30,4 @@ struct DiskChoice {
 // the user can do about a missing installed disk.
 DiskChoice ChooseDisk(const std::string& named, const char* argv0, const std::string& remedy);
 
-}  // namespace bj::platform
+}  // namespace bj::host

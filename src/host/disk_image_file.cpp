@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/disk_image_file.h"
+#include "host/host_names.h"
 
 #include <filesystem>
 #include <vector>
@@ -15,7 +16,7 @@
 #define BRAMBLEJOY_DATA_FROM_BIN "../share/bramblejoy"
 #endif
 
-namespace bj::platform {
+namespace bj::host {
 
 bool DiskImageFile::Read(uint8_t /*drive*/, uint8_t head, uint8_t track, uint8_t sector,
                          uint8_t count, uint8_t* buffer) {
@@ -49,4 +50,4 @@ std::string DiskImageSha256(const std::string& path) {
   return Sha256Hex({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()});
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -6,9 +6,10 @@
 
 #include <string>
 
+#include "host/host_names.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 class DiskImageFile final : public SectorSource {
  public:
@@ -33,4 +34,4 @@ std::string DiskImageSha256(const std::string& path);
 
 inline constexpr const char* kDiskImageName = "bramblejoy.img";
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/gentle_settings.h"
+#include "host/host_names.h"
 
 #include <bit>
 #include <charconv>
@@ -7,7 +8,7 @@
 
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 // TRANSLATORS: keep the options and their values as they are typed; the
 // columns may be moved to fit the words.
@@ -281,4 +282,4 @@ std::vector<std::pair<std::string, std::string>> SettingsOfRecording(std::string
   return pairs;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -12,10 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "host/host_names.h"
 #include "services/launch_options.h"
 #include "support/command_line.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 enum class DemoSound { kHeard, kQuiet };  // quiet: held back on the way out
 
@@ -61,4 +62,4 @@ std::string RecordedSettings(const LaunchOptions& launch);
 // The "name=value" pairs that a recording's first line names.
 std::vector<std::pair<std::string, std::string>> SettingsOfRecording(std::string_view first_line);
 
-}  // namespace bj::platform
+}  // namespace bj::host

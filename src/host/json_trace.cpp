@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/json_trace.h"
+#include "host/host_names.h"
 
 #include <cstdio>
 
 #include "platform/machine_clock.h"
 #include "support/json_string.h"
 
-namespace bj::platform {
+namespace bj::host {
 namespace {
 
 struct ValueText {
@@ -35,4 +36,4 @@ void JsonTrace::OnEvent(const ProgramEvent& event) {
   out_(time + TraceFields(event) + "}");
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

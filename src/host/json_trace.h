@@ -5,11 +5,12 @@
 
 #include <string>
 
+#include "host/host_names.h"
 #include "platform/pc.h"
 #include "services/events.h"
 #include "support/line_file.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 // One event as the trace file writes it, without the time:
 // "\"ev\":\"key\",\"ch\":97,...".
@@ -28,4 +29,4 @@ class JsonTrace final : public EventListener {
   const Pc& pc_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/key_recorder.h"
+#include "host/host_names.h"
 
 #include <cstdio>
 
 #include "host/machine_seconds.h"
 #include "platform/keymap.h"
 
-namespace bj::platform {
+namespace bj::host {
 namespace {
 
 constexpr std::string_view kHeaderStart = "# recorded by bramblejoy ";
@@ -83,4 +84,4 @@ void KeyRecorder::NumLockChanged(Cycles at, bool on) {
   out_(KeyScriptTime(at) + (on ? " numlock on" : " numlock off"));
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

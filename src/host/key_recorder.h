@@ -9,10 +9,11 @@
 #include <string_view>
 
 #include "host/disk_changes.h"
+#include "host/host_names.h"
 #include "platform/pc.h"
 #include "support/line_file.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 class KeyRecorder final : public KeyObserver, public DiskChangeObserver {
  public:
@@ -67,4 +68,4 @@ RecordingEnd ReadRecordingEnd(std::string_view text);
 // that reading them back gives the same cycle.
 std::string KeyScriptTime(Cycles at);
 
-}  // namespace bj::platform
+}  // namespace bj::host

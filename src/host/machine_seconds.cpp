@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/machine_seconds.h"
+#include "host/host_names.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-namespace bj::platform {
+namespace bj::host {
 
 std::optional<Cycles> MachineTimeFromText(std::string_view text) {
   if (text.starts_with('+')) text.remove_prefix(1);
@@ -27,4 +28,4 @@ std::optional<Cycles> MachineTimeFromText(std::string_view text) {
   return CyclesFromSeconds(seconds);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

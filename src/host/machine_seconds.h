@@ -8,9 +8,10 @@
 #include <optional>
 #include <string_view>
 
+#include "host/host_names.h"
 #include "platform/machine_clock.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 // About 31,700 years of machine time.
 inline constexpr double kLongestMachineSeconds = 1e12;
@@ -20,4 +21,4 @@ inline constexpr double kLongestMachineSeconds = 1e12;
 // negatives, trailing text).
 std::optional<Cycles> MachineTimeFromText(std::string_view text);
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -7,10 +7,11 @@
 #include <cstring>
 #include <vector>
 
+#include "host/host_names.h"
 #include "platform/drive_geometry.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 class MemoryDisk final : public SectorSource {
  public:
@@ -38,4 +39,4 @@ class MemoryDisk final : public SectorSource {
   int reads = 0;             // attempts so far
 };
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/picture_keep.h"
+#include "host/host_names.h"
 
 #include <unistd.h>
 
@@ -15,7 +16,7 @@
 #include "support/printable.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 IndexedImage KeptPicture(const uint8_t* video, int scale) {
   IndexedScreen screen;
@@ -82,4 +83,4 @@ bool KeepPace::Allow(Clock::time_point now) {
   return true;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -11,9 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "host/host_names.h"
 #include "support/png_file.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 // The times the picture is scaled: 1280 x 800, as large as a page prints.
 inline constexpr int kKeptPictureScale = 4;
@@ -46,4 +47,4 @@ class KeepPace {
   std::optional<Clock::time_point> last_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/realtime_pacer.h"
+#include "host/host_names.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace bj::platform {
+namespace bj::host {
 namespace {
 
 // The clock is looked at every 1 ms of machine time (the program polls
@@ -202,4 +203,4 @@ bool RealtimePacer::Quiet(const Pc& pc) const {
   return held_sound_.empty() && !sounding_ && !FramePending(pc);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -27,9 +27,10 @@
 #include <cstdint>
 #include <deque>
 
+#include "host/host_names.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 inline constexpr double kSlowestSpeed = 0.1;
 inline constexpr double kFastestSpeed = 1000;
@@ -159,4 +160,4 @@ class RealtimePacer {
   bool sounding_ = false;                // as last handed over
 };
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/screenshot.h"
+#include "host/host_names.h"
 
 #include "platform/palette.h"
 #include "support/png_file.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 std::string WriteScreenshot(const uint8_t* video, const std::string& path) {
   IndexedImage image;
@@ -16,4 +17,4 @@ std::string WriteScreenshot(const uint8_t* video, const std::string& path) {
   return WritePngFile(path, image);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

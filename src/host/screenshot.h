@@ -3,13 +3,15 @@
 // window's last picture write.
 #pragma once
 
+#include "host/host_names.h"
+
 #include <cstdint>
 #include <string>
 
-namespace bj::platform {
+namespace bj::host {
 
 // Writes the display memory `video` as a 320 x 200 PNG in its four
 // colours. Returns what went wrong, or empty.
 std::string WriteScreenshot(const uint8_t* video, const std::string& path);
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/session.h"
+#include "host/host_names.h"
 
 #include <utility>
 
 #include "shell/run_program.h"
 #include "support/output_file.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 Session::Session(Host& host, std::unique_ptr<SectorSource> chain, SessionSetup setup)
     : chain_(std::move(chain)),
@@ -52,4 +53,4 @@ std::string Session::Run(std::span<EventListener* const> listeners) {
   return {};
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -16,13 +16,14 @@
 #include <vector>
 
 #include "host/disk_changes.h"
+#include "host/host_names.h"
 #include "host/session_clock.h"
 #include "host/sound_hold.h"
 #include "platform/pc.h"
 #include "services/events.h"
 #include "services/launch_options.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 // The live disk: reads go to `image`; the recording hears when a read
 // first finds it, or finds none. `sha256` gives the image's hash at that
@@ -97,4 +98,4 @@ class Session {
   SessionRecording recording_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::host

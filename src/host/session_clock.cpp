@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/session_clock.h"
+#include "host/host_names.h"
 
 #include <cmath>
 
-namespace bj::platform {
+namespace bj::host {
 
 SessionClock::SessionClock(const Pc& pc, double minutes)
     : pc_(pc), limit_(minutes > 0 ? CyclesFromSeconds(minutes * 60) : 0) {}
@@ -55,4 +56,4 @@ void SessionClock::OnEvent(const ProgramEvent& event) {
   if (stop && !in_demo_ && Counted() >= limit_) break_due_ = true;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

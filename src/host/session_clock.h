@@ -13,10 +13,11 @@
 
 #include <optional>
 
+#include "host/host_names.h"
 #include "platform/pc.h"
 #include "services/events.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 class SessionClock final : public EventListener {
  public:
@@ -54,4 +55,4 @@ class SessionClock final : public EventListener {
   Cycles last_moved_ = 0;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::host

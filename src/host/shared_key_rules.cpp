@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/shared_key_rules.h"
+#include "host/host_names.h"
 
 #include <array>
 
 #include "host/usb_keys.h"
 #include "platform/keymap.h"
 
-namespace bj::platform {
+namespace bj::host {
 namespace {
 
 struct FixedKey {
@@ -79,4 +80,4 @@ std::optional<char> PrintedDigit(int usage) {
   return us;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

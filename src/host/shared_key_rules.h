@@ -11,9 +11,10 @@
 #include <optional>
 #include <string_view>
 
+#include "host/host_names.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 // The USB usage of F11.
 inline constexpr int kUsbF11 = 68;
@@ -48,4 +49,4 @@ std::optional<char> PrintedLetter(char32_t typed, int usage, bool latin_layout);
 // for any other key.
 std::optional<char> PrintedDigit(int usage);
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -6,10 +6,11 @@
 // are; only what is heard changes.
 #pragma once
 
+#include "host/host_names.h"
 #include "platform/pc.h"
 #include "services/events.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 class SoundHold final : public EventListener {
  public:
@@ -33,4 +34,4 @@ class SoundHold final : public EventListener {
   bool held_ = false;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::host

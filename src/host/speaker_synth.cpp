@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/speaker_synth.h"
+#include "host/host_names.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace bj::platform {
+namespace bj::host {
 namespace {
 
 // The band-limited step: a windowed sinc (cut off at 0.45 of the sample
@@ -208,4 +209,4 @@ void SpeakerSynth::AddStep(Cycles at, double delta) {
   ring_busy_until_ = std::max(ring_busy_until_, sample + 1 + kTaps);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

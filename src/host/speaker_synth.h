@@ -16,9 +16,10 @@
 #include <deque>
 #include <vector>
 
+#include "host/host_names.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 class SpeakerSynth {
  public:
@@ -100,4 +101,4 @@ class SpeakerSynth {
   Biquad low_pass_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::host

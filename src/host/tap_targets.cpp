@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/tap_targets.h"
+#include "host/host_names.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 void TapTargets::OnEvent(const ProgramEvent& event) {
   if (std::holds_alternative<event::TapAreasCleared>(event)) areas_.clear();
@@ -17,4 +18,4 @@ std::optional<Key> TapTargets::KeyAt(int x, int y) const {
   return std::nullopt;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -7,10 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "host/host_names.h"
 #include "platform/pc.h"
 #include "services/events.h"
 
-namespace bj::platform {
+namespace bj::host {
 
 class TapTargets final : public EventListener {
  public:
@@ -25,4 +26,4 @@ class TapTargets final : public EventListener {
   std::vector<event::TapArea> areas_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/usb_keys.h"
+#include "host/host_names.h"
 
 #include <array>
 #include <string_view>
 
 #include "platform/keymap.h"
 
-namespace bj::platform {
+namespace bj::host {
 namespace {
 
 // The US characters of USB usages 4 (A) to 56 (slash). Usages 40 to 44
@@ -40,4 +41,4 @@ char UsCharacterForUsbKey(int usage) {
   return c != ' ' ? c : 0;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::host

@@ -5,9 +5,11 @@
 // place on a US keyboard.
 #pragma once
 
+#include "host/host_names.h"
+
 #include <cstdint>
 
-namespace bj::platform {
+namespace bj::host {
 
 // The scan code of a physical key named by its USB HID usage (keyboard
 // page: 4 = A ... 56 = slash, 100 = the extra key beside left Shift), for
@@ -19,4 +21,4 @@ uint8_t ScanCodeForUsbKey(int usage);
 // keyboard ('a', '1', '/'); 0 for keys that type none of their own.
 char UsCharacterForUsbKey(int usage);
 
-}  // namespace bj::platform
+}  // namespace bj::host

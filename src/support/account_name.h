@@ -3,12 +3,14 @@
 // (account_name_posix.cpp, account_name_windows.cpp).
 #pragma once
 
+#include "support/support_names.h"
+
 #include <string>
 
-namespace bj::platform {
+namespace bj::support {
 
 // In UTF-8 on Windows, as the system has it elsewhere; empty when the
 // system tells none.
 std::string ThisAccountName();
 
-}  // namespace bj::platform
+}  // namespace bj::support

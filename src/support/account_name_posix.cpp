@@ -3,8 +3,9 @@
 #include <unistd.h>
 
 #include "support/account_name.h"
+#include "support/support_names.h"
 
-namespace bj::platform {
+namespace bj::support {
 
 std::string ThisAccountName() {
   const passwd* account = ::getpwuid(::getuid());
@@ -12,4 +13,4 @@ std::string ThisAccountName() {
   return account->pw_name;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

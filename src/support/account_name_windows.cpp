@@ -3,9 +3,10 @@
 #include <windows.h>
 
 #include "support/account_name.h"
+#include "support/support_names.h"
 #include "support/wide_text_windows.h"
 
-namespace bj::platform {
+namespace bj::support {
 
 std::string ThisAccountName() {
   // A logon name is at most 256 characters (UNLEN), and the closing null.
@@ -15,4 +16,4 @@ std::string ThisAccountName() {
   return Utf8FromWide(std::wstring_view(name, length - 1));
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

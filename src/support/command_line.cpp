@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/command_line.h"
+#include "support/support_names.h"
 
 #include <getopt.h>
 
 #include "support/printable.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::support {
 namespace {
 
 // getopt_long's values for the long-only options: past every byte, so
@@ -115,4 +116,4 @@ CommandLine ReadCommandLine(std::span<const KnownOption> table,
   return result;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

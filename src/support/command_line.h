@@ -5,12 +5,14 @@
 // as one line in getopt's own words, for the caller to print.
 #pragma once
 
+#include "support/support_names.h"
+
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace bj::platform {
+namespace bj::support {
 
 struct KnownOption {
   std::string_view name;  // the long name, without "--"
@@ -33,4 +35,4 @@ struct CommandLine {
 CommandLine ReadCommandLine(std::span<const KnownOption> table,
                             const std::vector<std::string>& args);
 
-}  // namespace bj::platform
+}  // namespace bj::support

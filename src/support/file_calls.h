@@ -4,12 +4,14 @@
 // file_calls_windows.cpp). The descriptors are the C library's.
 #pragma once
 
+#include "support/support_names.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-namespace bj::platform {
+namespace bj::support {
 
 // Opens `path` to read, never waiting on a pipe, not inherited by a child
 // and never taking a terminal: a descriptor, or -1 with errno set.
@@ -57,4 +59,4 @@ int AddName(const std::string& from, const std::string& to);
 // A device (a null device, a terminal) that any number of outputs may share.
 bool IsDevice(const std::string& path);
 
-}  // namespace bj::platform
+}  // namespace bj::support

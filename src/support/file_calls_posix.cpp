@@ -6,8 +6,9 @@
 #include <cerrno>
 
 #include "support/file_calls.h"
+#include "support/support_names.h"
 
-namespace bj::platform {
+namespace bj::support {
 
 int OpenToRead(const std::string& path) {
   return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -68,4 +69,4 @@ bool IsDevice(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode));
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

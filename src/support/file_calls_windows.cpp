@@ -10,8 +10,9 @@
 #include <cerrno>
 
 #include "support/file_calls.h"
+#include "support/support_names.h"
 
-namespace bj::platform {
+namespace bj::support {
 namespace {
 
 // A handle on whatever is at `path` (a folder too), for its attributes only.
@@ -107,4 +108,4 @@ bool IsDevice(const std::string& path) {
   return device;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

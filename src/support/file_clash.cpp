@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/file_clash.h"
+#include "support/support_names.h"
 
 #include <optional>
 #include <vector>
@@ -8,7 +9,7 @@
 #include "support/printable.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::support {
 namespace {
 
 constexpr const char* kOverwrite =
@@ -57,4 +58,4 @@ std::string FileClash(std::span<const NamedFile> inputs, std::span<const NamedFi
   return {};
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

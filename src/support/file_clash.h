@@ -6,10 +6,12 @@
 // path, a symbolic link or a hard link to the same file is caught too.
 #pragma once
 
+#include "support/support_names.h"
+
 #include <span>
 #include <string>
 
-namespace bj::platform {
+namespace bj::support {
 
 struct NamedFile {
   std::string option;  // as the command line names it: "--disk"
@@ -25,4 +27,4 @@ std::string FileClash(std::span<const NamedFile> inputs, std::span<const NamedFi
 // no link or rename made between the check by name and the open escapes.
 std::string OpenedFileClash(int fd, std::span<const NamedFile> inputs, const NamedFile& output);
 
-}  // namespace bj::platform
+}  // namespace bj::support

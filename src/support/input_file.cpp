@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/input_file.h"
 #include "support/file_calls.h"
+#include "support/support_names.h"
 #include "support/translate.h"
 
 #include <sys/stat.h>
@@ -8,7 +9,7 @@
 
 #include <cerrno>
 
-namespace bj::platform {
+namespace bj::support {
 namespace {
 
 std::string NotAFile(const std::string& path, mode_t mode) {
@@ -56,7 +57,7 @@ bool InputFile::ReadAt(uint64_t offset, uint8_t* buffer, std::size_t count) cons
   if (fd_ < 0) return false;
   std::size_t done = 0;
   while (done < count) {
-    const long long n = platform::ReadAt(fd_, buffer + done, count - done, offset + done);
+    const long long n = support::ReadAt(fd_, buffer + done, count - done, offset + done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
@@ -69,7 +70,7 @@ std::optional<std::string> InputFile::ReadAll() const {
   std::string text;
   char buffer[65536];
   for (uint64_t offset = 0;;) {
-    const long long n = platform::ReadAt(fd_, buffer, sizeof buffer, offset);
+    const long long n = support::ReadAt(fd_, buffer, sizeof buffer, offset);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
     if (n == 0) return text;
@@ -78,4 +79,4 @@ std::optional<std::string> InputFile::ReadAll() const {
   }
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

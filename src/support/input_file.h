@@ -6,12 +6,14 @@
 // than a wait for ever.
 #pragma once
 
+#include "support/support_names.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-namespace bj::platform {
+namespace bj::support {
 
 class InputFile {
  public:
@@ -36,4 +38,4 @@ class InputFile {
   std::string problem_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::support

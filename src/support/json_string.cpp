@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/json_string.h"
+#include "support/support_names.h"
 
 #include <cstdio>
 
 #include "support/utf8.h"
 
-namespace bj::platform {
+namespace bj::support {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
@@ -39,4 +40,4 @@ std::string JsonString(std::string_view text) {
   return out + "\"";
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

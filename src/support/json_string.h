@@ -6,11 +6,13 @@
 // JSON.
 #pragma once
 
+#include "support/support_names.h"
+
 #include <string>
 #include <string_view>
 
-namespace bj::platform {
+namespace bj::support {
 
 std::string JsonString(std::string_view text);
 
-}  // namespace bj::platform
+}  // namespace bj::support

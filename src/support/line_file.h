@@ -7,8 +7,9 @@
 #include <string>
 
 #include "support/output_file.h"
+#include "support/support_names.h"
 
-namespace bj::platform {
+namespace bj::support {
 
 // Takes one line, without its newline.
 using LineOut = std::function<void(const std::string& line)>;
@@ -32,4 +33,4 @@ inline LineOut LinesTo(OutputFile& file, bool flush_each = false,
   };
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

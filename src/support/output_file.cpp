@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/output_file.h"
+#include "support/support_names.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +11,7 @@
 #include "support/file_calls.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::support {
 
 OutputFile::OutputFile(std::string path, Creation creation, FinalLink link, const OpenCheck& check)
     : path_(std::move(path)) {
@@ -135,4 +136,4 @@ std::string OutputFile::Problem() const {
                                  : std::strerror(error_ != 0 ? error_ : EIO));
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

@@ -10,6 +10,8 @@
 // written as it is.
 #pragma once
 
+#include "support/support_names.h"
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +19,7 @@
 #include <functional>
 #include <string>
 
-namespace bj::platform {
+namespace bj::support {
 
 // Thrown through the program when an output file fails while it runs, so
 // that the run ends at once rather than carrying on with its output lost.
@@ -91,4 +93,4 @@ class OutputFile {
   uint64_t flushed_ = 0;  // of them, bytes the system took at the last Flush
 };
 
-}  // namespace bj::platform
+}  // namespace bj::support

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/png_file.h"
+#include "support/support_names.h"
 
 #include <png.h>
 
@@ -8,7 +9,7 @@
 
 #include "support/output_file.h"
 
-namespace bj::platform {
+namespace bj::support {
 
 bool WritePng(const std::string& path, const IndexedImage& image) {
   return WritePng(path, image, kPalette);
@@ -98,4 +99,4 @@ PngResult ReadPalettePng(const std::string& path) {
   return result;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

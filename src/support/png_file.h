@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "platform/palette.h"
+#include "support/support_names.h"
 
-namespace bj::platform {
+namespace bj::support {
 
 struct IndexedImage {
   int width = 0;
@@ -40,4 +41,4 @@ struct PngResult {
 };
 PngResult ReadPalettePng(const std::string& path);
 
-}  // namespace bj::platform
+}  // namespace bj::support

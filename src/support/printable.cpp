@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/printable.h"
+#include "support/support_names.h"
 
 #include <cstdio>
 
 #include "support/utf8.h"
 
-namespace bj::platform {
+namespace bj::support {
 namespace {
 
 // The length of the well-formed UTF-8 sequence at text[i] that stands for
@@ -50,4 +51,4 @@ std::string Printable(std::string_view text, std::size_t limit) {
   return out;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

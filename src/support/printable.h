@@ -7,11 +7,13 @@
 // terminal.
 #pragma once
 
+#include "support/support_names.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace bj::platform {
+namespace bj::support {
 
 inline constexpr std::size_t kEchoLimit = 60;
 
@@ -23,4 +25,4 @@ inline std::string PrintableLine(std::string_view line) {
   return Printable(line, std::string::npos);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

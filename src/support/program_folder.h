@@ -3,12 +3,14 @@
 // what the build or the install put beside it or under the prefix.
 #pragma once
 
+#include "support/support_names.h"
+
 #include <filesystem>
 
-namespace bj::platform {
+namespace bj::support {
 
 // As the system names the running program (/proc/self/exe, Windows'
 // module name), else from argv0 (may be null); empty when neither tells.
 std::filesystem::path ProgramFolder(const char* argv0);
 
-}  // namespace bj::platform
+}  // namespace bj::support

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/program_folder.h"
+#include "support/support_names.h"
 
-namespace bj::platform {
+namespace bj::support {
 
 std::filesystem::path ProgramFolder(const char* argv0) {
   namespace fs = std::filesystem;
@@ -12,4 +13,4 @@ std::filesystem::path ProgramFolder(const char* argv0) {
   return exe.parent_path();
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "support/program_folder.h"
+#include "support/support_names.h"
 
-namespace bj::platform {
+namespace bj::support {
 
 // Windows names the running program's file itself, whatever argv[0] says.
 std::filesystem::path ProgramFolder(const char*) {
@@ -22,4 +23,4 @@ std::filesystem::path ProgramFolder(const char*) {
   }
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

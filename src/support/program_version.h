@@ -4,10 +4,12 @@
 // and what a recording names.
 #pragma once
 
+#include "support/support_names.h"
+
 #include <string>
 
-namespace bj::platform {
+namespace bj::support {
 
 const std::string& ProgramVersion();
 
-}  // namespace bj::platform
+}  // namespace bj::support

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/settings_file.h"
+#include "support/support_names.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +10,7 @@
 #include "support/printable.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::support {
 namespace {
 
 std::string_view Trim(std::string_view s) {
@@ -102,4 +103,4 @@ SettingsFileText ReadSettingsFile(const std::string& path) {
   return result;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

@@ -5,13 +5,15 @@
 // that the rest of the file still counts.
 #pragma once
 
+#include "support/support_names.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace bj::platform {
+namespace bj::support {
 
 // Larger than any settings file a person writes.
 inline constexpr std::size_t kLargestSettingsFile = 64 * 1024;
@@ -50,4 +52,4 @@ bool SettingsFileThere(const std::string& path);
 // only while it is small and text.
 SettingsFileText ReadSettingsFile(const std::string& path);
 
-}  // namespace bj::platform
+}  // namespace bj::support

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/sha256.h"
+#include "support/support_names.h"
 
 #include <array>
 #include <bit>
 #include <cstdio>
 #include <vector>
 
-namespace bj::platform {
+namespace bj::support {
 namespace {
 
 constexpr std::array<uint32_t, 64> kRound = {
@@ -65,4 +66,4 @@ std::string Sha256Hex(std::span<const uint8_t> bytes) {
   return hex;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

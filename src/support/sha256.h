@@ -3,12 +3,14 @@
 // image a recording was made with.
 #pragma once
 
+#include "support/support_names.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 
-namespace bj::platform {
+namespace bj::support {
 
 std::string Sha256Hex(std::span<const uint8_t> bytes);
 
-}  // namespace bj::platform
+}  // namespace bj::support

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/translate.h"
+#include "support/support_names.h"
 
 #if !defined(__EMSCRIPTEN__)
 #include <libintl.h>
@@ -17,7 +18,7 @@
 #define BRAMBLEJOY_LOCALE_FROM_BIN "../share/locale"
 #endif
 
-namespace bj::platform {
+namespace bj::support {
 
 #if defined(__EMSCRIPTEN__)
 // The page looks its own texts up (page_text.js); the program's messages
@@ -92,4 +93,4 @@ bool WrittenRightToLeft(std::string_view language) {
   return false;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

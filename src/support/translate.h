@@ -4,6 +4,8 @@
 // The program's own 320 x 200 screens are never translated.
 #pragma once
 
+#include "support/support_names.h"
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -15,7 +17,7 @@
 extern "C" int libintl_snprintf(char* into, std::size_t size, const char* format, ...);
 #endif
 
-namespace bj::platform {
+namespace bj::support {
 
 // Takes the language of messages from the environment (LANGUAGE, LC_ALL,
 // LC_MESSAGES, LANG) and finds the catalogues beside the program (a build
@@ -70,11 +72,11 @@ std::string Formatted(const char* format, const Values&... values) {
   return text;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support
 
 // Marks a message for the catalogue and looks it up (the gettext custom).
-#define _(message) ::bj::platform::Translate(message)
+#define _(message) ::bj::support::Translate(message)
 // Marks a message for the catalogue only, for tables looked up later.
 #define N_(message) message
 // Marks a message with a count and looks up its form for `count`.
-#define P_(one, many, count) ::bj::platform::TranslatePlural(one, many, count)
+#define P_(one, many, count) ::bj::support::TranslatePlural(one, many, count)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/utf8.h"
+#include "support/support_names.h"
 
-namespace bj::platform {
+namespace bj::support {
 
 Utf8Sequence Utf8SequenceAt(std::string_view text, std::size_t at) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
@@ -30,4 +31,4 @@ Utf8Sequence Utf8SequenceAt(std::string_view text, std::size_t at) {
   return {length, code};
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

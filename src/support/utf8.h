@@ -3,10 +3,12 @@
 // lines, the report's JSON).
 #pragma once
 
+#include "support/support_names.h"
+
 #include <cstddef>
 #include <string_view>
 
-namespace bj::platform {
+namespace bj::support {
 
 struct Utf8Sequence {
   std::size_t length = 0;  // 0: none
@@ -17,4 +19,4 @@ struct Utf8Sequence {
 // form, no surrogate, nothing past U+10FFFF); length 0 when there is none.
 Utf8Sequence Utf8SequenceAt(std::string_view text, std::size_t at);
 
-}  // namespace bj::platform
+}  // namespace bj::support

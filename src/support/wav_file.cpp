@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/wav_file.h"
+#include "support/support_names.h"
 
 #include <vector>
 
-namespace bj::platform {
+namespace bj::support {
 namespace {
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
@@ -75,4 +76,4 @@ std::string WavWriter::Problem() const {
   return file_.Problem();
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

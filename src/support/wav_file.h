@@ -9,8 +9,9 @@
 #include <string>
 
 #include "support/output_file.h"
+#include "support/support_names.h"
 
-namespace bj::platform {
+namespace bj::support {
 
 // The format counts its size in 32 bits: the most samples a file holds.
 inline constexpr uint64_t kWavMostSamples = (0xFFFF'FFFFull - 36) / 2;
@@ -33,4 +34,4 @@ class WavWriter {
   bool too_long_ = false;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::support

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/wide_text_windows.h"
+#include "support/support_names.h"
 
 #include <windows.h>
 
-namespace bj::platform {
+namespace bj::support {
 
 std::string Utf8FromWide(std::wstring_view wide) {
   if (wide.empty()) return "";
@@ -17,4 +18,4 @@ std::string Utf8FromWide(std::wstring_view wide) {
   return text;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::support

@@ -3,12 +3,14 @@
 // program's are UTF-8.
 #pragma once
 
+#include "support/support_names.h"
+
 #include <string>
 #include <string_view>
 
-namespace bj::platform {
+namespace bj::support {
 
 // Empty when `wide` is not well-formed UTF-16.
 std::string Utf8FromWide(std::wstring_view wide);
 
-}  // namespace bj::platform
+}  // namespace bj::support

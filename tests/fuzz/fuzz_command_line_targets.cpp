@@ -12,6 +12,7 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_target_list.h"
 #include "host/machine_seconds.h"
+#include "support/every_layer.h"
 #include "support/settings_file.h"
 #if BRAMBLEJOY_WINDOW
 #include "backends/sdl/window_options.h"
@@ -39,10 +40,10 @@ void CheckErrorLine(const std::string& error, const char* what) {
   }
 }
 
-const platform::Cycles kLatest = platform::CyclesFromSeconds(platform::kLongestMachineSeconds);
+const platform::Cycles kLatest = platform::CyclesFromSeconds(host::kLongestMachineSeconds);
 
 void RunKeys(Input input) {
-  const platform::KeyScriptResult r = platform::ParseKeyScript(Text(input));
+  const headless::KeyScriptResult r = headless::ParseKeyScript(Text(input));
   CheckErrorLine(r.error, "key script");
   if (!r.error.empty() && !r.inputs.empty()) Fail("a bad key script kept its inputs");
   for (std::size_t i = 0; i < r.inputs.size(); ++i) {
@@ -71,20 +72,20 @@ std::vector<std::string> Arguments(Input input) {
 void RunOptions(Input input) {
   const std::vector<std::string> args = Arguments(input);
 #if BRAMBLEJOY_WINDOW
-  const platform::WindowOptionsResult window = platform::ParseWindowOptions(args);
+  const sdl::WindowOptionsResult window = sdl::ParseWindowOptions(args);
   CheckErrorLine(window.error, "window options");
   if (window.error.empty()) {
-    const platform::WindowOptions& o = window.options;
-    if (o.scale < 0 || o.scale > platform::kMaxWindowScale) Fail("a window scale out of range");
+    const sdl::WindowOptions& o = window.options;
+    if (o.scale < 0 || o.scale > sdl::kMaxWindowScale) Fail("a window scale out of range");
     if (o.volume < 0 || o.volume > 100) Fail("a volume out of range");
   }
 #endif
-  const platform::HeadlessOptionsResult headless = platform::ParseHeadlessOptions(args);
+  const headless::HeadlessOptionsResult headless = headless::ParseHeadlessOptions(args);
   CheckErrorLine(headless.error, "headless options");
   if (headless.error.empty() && !headless.options.help) {
-    const platform::HeadlessOptions& o = headless.options;
+    const headless::HeadlessOptions& o = headless.options;
     if (o.until > kLatest) Fail("--until later than the clock can hold");
-    for (const platform::Shot& shot : o.shots) {
+    for (const headless::Shot& shot : o.shots) {
       if (shot.at > o.until) Fail("a shot after the end of the run");
     }
   }
@@ -111,28 +112,28 @@ std::vector<Bytes> OptionSeeds(Input) {
 // wants.
 void RunSettings(Input input) {
   const std::string_view text = Text(input);
-  const platform::SettingsText read = platform::ReadSettingsText(text);
+  const support::SettingsText read = support::ReadSettingsText(text);
   const long lines = std::count(text.begin(), text.end(), '\n') + 1;
   int last = 0;
-  for (const platform::LineProblem& p : read.problems) {
+  for (const support::LineProblem& p : read.problems) {
     CheckErrorLine(p.what, "settings line");
     if (p.line <= last || p.line > lines) Fail("a bad line out of order or past the end");
     last = p.line;
   }
   for (std::size_t i = 0; i < read.settings.size(); ++i) {
-    const platform::SettingLine& s = read.settings[i];
+    const support::SettingLine& s = read.settings[i];
     if (s.line < 1 || s.line > lines) Fail("a setting on a line past the end");
     for (std::size_t j = 0; j < i; ++j) {
       if (read.settings[j].key == s.key) Fail("a key kept twice");
     }
 #if BRAMBLEJOY_WINDOW
-    platform::WindowOptions o;
-    if (!platform::IsSettingKey(s.key)) continue;
-    const std::string want = platform::ApplyWindowSetting(o, s.key, s.value);
+    sdl::WindowOptions o;
+    if (!sdl::IsSettingKey(s.key)) continue;
+    const std::string want = sdl::ApplyWindowSetting(o, s.key, s.value);
     CheckErrorLine(want, "settings value");
-    if (o.scale < 0 || o.scale > platform::kMaxWindowScale) Fail("a window scale out of range");
+    if (o.scale < 0 || o.scale > sdl::kMaxWindowScale) Fail("a window scale out of range");
     if (o.volume < 0 || o.volume > 100) Fail("a volume out of range");
-    const platform::GentleSettings& g = o.gentle;
+    const host::GentleSettings& g = o.gentle;
     if (g.launch.start_level > 3 || g.launch.start_activity > 8) Fail("a start out of range");
     if (g.quit_hold_seconds < 2 || g.quit_hold_seconds > 30) Fail("a quit hold out of range");
     if (!(g.session_minutes >= 0 && g.session_minutes <= 1440)) Fail("a session out of range");

@@ -13,6 +13,7 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_target_list.h"
 #include "shell/title.h"
+#include "support/every_layer.h"
 
 namespace bj::fuzz {
 namespace {

@@ -8,6 +8,7 @@
 #include "fuzz/fuzz_support.h"
 #include "fuzz/fuzz_target_list.h"
 #include "platform/keymap.h"
+#include "support/every_layer.h"
 #include "support/visit_driver.h"
 
 namespace bj::fuzz {

@@ -18,6 +18,7 @@
 #include "fuzz/fuzz_target_list.h"
 #include "host/gentle_settings.h"
 #include "host/key_recorder.h"
+#include "support/every_layer.h"
 #include "support/utf8.h"
 
 namespace bj::fuzz {
@@ -54,7 +55,7 @@ void CheckJson(const std::string& json) {
     if (b < 0x80) {
       if (b < 0x20 && b != '\n') Fail("a raw control byte in the JSON");
       ++i;
-    } else if (const std::size_t n = platform::Utf8SequenceAt(json, i).length; n > 0) {
+    } else if (const std::size_t n = support::Utf8SequenceAt(json, i).length; n > 0) {
       i += n;
     } else {
       Fail("JSON that is not UTF-8");
@@ -69,12 +70,12 @@ void RunReport(Input input) {
   std::string text(reinterpret_cast<const char*>(input.data()) + 1, input.size() - 1);
   if (input[0] & 1) text = Header() + "\n" + text;
 
-  const std::string_view first = platform::RecordingFirstLine(text);
-  static_cast<void>(platform::ReadRecordingHeader(first));
-  static_cast<void>(platform::SettingsOfRecording(first));
-  const platform::RecordingEnd end = platform::ReadRecordingEnd(text);
-  const platform::KeyScriptResult script = platform::ParseKeyScript(text);
-  platform::Cycles last = end.kind == platform::RecordingEnd::Kind::kAt ? end.at : 0;
+  const std::string_view first = host::RecordingFirstLine(text);
+  static_cast<void>(host::ReadRecordingHeader(first));
+  static_cast<void>(host::SettingsOfRecording(first));
+  const host::RecordingEnd end = host::ReadRecordingEnd(text);
+  const headless::KeyScriptResult script = headless::ParseKeyScript(text);
+  platform::Cycles last = end.kind == host::RecordingEnd::Kind::kAt ? end.at : 0;
   if (!script.inputs.empty()) last = std::max(last, script.inputs.back().at);
   if (platform::SecondsFromCycles(last) > kLongestReplaySeconds) return;
 

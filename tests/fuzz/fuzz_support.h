@@ -7,6 +7,7 @@
 
 #include "disk/layout.h"
 #include "fuzz/fuzz_targets.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj::fuzz {

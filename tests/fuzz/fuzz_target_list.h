@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fuzz/fuzz_targets.h"
+#include "support/every_layer.h"
 
 namespace bj::fuzz {
 

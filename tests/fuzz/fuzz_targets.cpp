@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzz/fuzz_targets.h"
+#include "support/every_layer.h"
 
 #include <array>
 

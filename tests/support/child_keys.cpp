@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/child_keys.h"
+#include "support/every_layer.h"
 
 #include <array>
 #include <string_view>

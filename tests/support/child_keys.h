@@ -7,6 +7,7 @@
 
 #include <random>
 
+#include "support/every_layer.h"
 #include "support/visit_driver.h"
 
 namespace bj::testing {

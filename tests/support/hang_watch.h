@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/machine_clock.h"
+#include "support/every_layer.h"
 
 namespace bj::testing {
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/harness.h"
+#include "support/every_layer.h"
 
 #include <utility>
 
@@ -12,9 +13,9 @@ std::vector<uint8_t> BuiltImage() {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Machine::Machine(std::vector<uint8_t> image, std::vector<platform::ScriptedInput> inputs)
+Machine::Machine(std::vector<uint8_t> image, std::vector<headless::ScriptedInput> inputs)
     : disk(std::move(image)),
-      host(platform::HeadlessConfig{std::move(inputs), {}, {}, false}),
+      host(headless::HeadlessConfig{std::move(inputs), {}, {}, false}),
       pc(host, disk),
       trace(pc),
       program(std::make_unique<Program>(pc)) {
@@ -78,7 +79,7 @@ void Machine::RunProgramUntil(double seconds) {
 }
 
 void Machine::TypeAt(double seconds, platform::Key key) {
-  platform::ScriptedInput in;
+  headless::ScriptedInput in;
   in.at = pc.Now() + platform::CyclesFromSeconds(seconds);
   in.key = key;
   host.Schedule(in);

@@ -16,6 +16,7 @@
 #include "host/memory_disk.h"
 #include "services/events.h"
 #include "shell/program.h"
+#include "support/every_layer.h"
 
 namespace bj::testing {
 
@@ -69,7 +70,7 @@ class RecordingTrace final : public EventListener {
 struct Machine {
   // A program on the built image (or the given one); keys from `inputs`.
   explicit Machine(std::vector<uint8_t> image = BuiltImage(),
-                   std::vector<platform::ScriptedInput> inputs = {});
+                   std::vector<headless::ScriptedInput> inputs = {});
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
@@ -123,8 +124,8 @@ struct Machine {
   // Types a key `seconds` after the menu is first drawn (start-up done).
   void TypeAfterMenu(double seconds, const std::string& name);
 
-  platform::MemoryDisk disk;
-  platform::HeadlessHost host;
+  host::MemoryDisk disk;
+  headless::HeadlessHost host;
   platform::Pc pc;
   RecordingTrace trace;
   std::unique_ptr<Program> program;

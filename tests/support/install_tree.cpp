@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/install_tree.h"
+#include "support/every_layer.h"
 
 #include <unistd.h>
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/lesson_support.h"
+#include "support/every_layer.h"
 
 #include "activities/dispatch.h"
 #include "display/loaders.h"

@@ -14,6 +14,7 @@
 
 #include "display/glyphs.h"
 #include "display/pages.h"
+#include "support/every_layer.h"
 #include "support/harness.h"
 
 namespace bj::testing {

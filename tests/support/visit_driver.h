@@ -21,6 +21,7 @@
 #include "platform/pc.h"
 #include "services/events.h"
 #include "shell/program.h"
+#include "support/every_layer.h"
 
 namespace bj::testing {
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "support/every_layer.h"
 #include "support/x_session.h"
 
 namespace bj::testing {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/x_grabs.h"
+#include "support/every_layer.h"
 
 #include <dlfcn.h>
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/x_session.h"
+#include "support/every_layer.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -216,13 +217,13 @@ Picture WindowedProgram::Capture() const {
   return p;
 }
 
-bool WindowedProgram::Shows(const std::vector<const platform::IndexedImage*>& screens,
+bool WindowedProgram::Shows(const std::vector<const support::IndexedImage*>& screens,
                             WallClock::duration limit, double* best_out) const {
   const WallClock::time_point end = WallClock::now() + limit;
   double best = 1;
   do {
     const Picture picture = Capture();
-    for (const platform::IndexedImage* screen : screens) {
+    for (const support::IndexedImage* screen : screens) {
       best = std::min(best, Mismatch(picture, *screen));
     }
     if (best < 0.02) break;
@@ -293,7 +294,7 @@ namespace {
 
 // The mismatch with the frame placed as a window with `below` logical
 // rows under it (the adults' strip) places it.
-double MismatchWith(const Picture& window, const platform::IndexedImage& screen, int below) {
+double MismatchWith(const Picture& window, const support::IndexedImage& screen, int below) {
   const int scale = std::min(window.width / 320, window.height / (240 + below));
   if (scale < 1 || screen.width != 320 || screen.height != 200) return 1;
   const int left = (window.width - 320 * scale) / 2;
@@ -314,7 +315,7 @@ double MismatchWith(const Picture& window, const platform::IndexedImage& screen,
 
 }  // namespace
 
-double Mismatch(const Picture& window, const platform::IndexedImage& screen) {
+double Mismatch(const Picture& window, const support::IndexedImage& screen) {
   // With the strip (on by default) or without it (status = off).
   return std::min(MismatchWith(window, screen, kStripRows), MismatchWith(window, screen, 0));
 }
@@ -326,10 +327,10 @@ bool RunHeadless(const std::string& binary, const std::string& options) {
   return std::system(command.c_str()) == 0;
 }
 
-std::optional<std::vector<platform::IndexedImage>> HeadlessScreens(const std::string& binary,
-                                                                   const std::string& disk,
-                                                                   const std::string& keys,
-                                                                   const std::vector<double>& at) {
+std::optional<std::vector<support::IndexedImage>> HeadlessScreens(const std::string& binary,
+                                                                  const std::string& disk,
+                                                                  const std::string& keys,
+                                                                  const std::vector<double>& at) {
   const ScratchFolder scratch("headless");
   std::ofstream(scratch / "keys.txt") << keys;
   std::ostringstream options;
@@ -342,9 +343,9 @@ std::optional<std::vector<platform::IndexedImage>> HeadlessScreens(const std::st
   }
   options << " --until " << until + 0.1;
   if (!RunHeadless(binary, options.str())) return std::nullopt;
-  std::vector<platform::IndexedImage> screens;
+  std::vector<support::IndexedImage> screens;
   for (std::size_t i = 0; i < at.size(); ++i) {
-    platform::PngResult png = platform::ReadPalettePng(scratch / (std::to_string(i) + ".png"));
+    support::PngResult png = support::ReadPalettePng(scratch / (std::to_string(i) + ".png"));
     if (!png.image) return std::nullopt;
     screens.push_back(*png.image);
   }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/every_layer.h"
 #include "support/png_file.h"
 
 namespace bj::testing {
@@ -87,7 +88,7 @@ class WindowedProgram {
   // Polls the window until it shows one of `screens` (at most 2% of the
   // pixels off: the bottom lines and Draw's blinking cursor); false at
   // `limit`, with the best share seen in `best`.
-  bool Shows(const std::vector<const platform::IndexedImage*>& screens, WallClock::duration limit,
+  bool Shows(const std::vector<const support::IndexedImage*>& screens, WallClock::duration limit,
              double* best = nullptr) const;
   // What a window manager sends when its close button is clicked.
   bool AskToClose() const;
@@ -106,7 +107,7 @@ inline constexpr int kStripRows = 12;
 // The share of the 320 x 200 screen's pixels that the window shows in
 // another colour than `screen`, sampled in the 4:3 picture, centred with
 // or without the adults' strip under it.
-double Mismatch(const Picture& window, const platform::IndexedImage& screen);
+double Mismatch(const Picture& window, const support::IndexedImage& screen);
 
 // Runs the headless backend: `options` after --headless; true on success.
 bool RunHeadless(const std::string& binary, const std::string& options);
@@ -114,16 +115,16 @@ bool RunHeadless(const std::string& binary, const std::string& options);
 // Screens of a headless run: the screen at each of `at` (machine seconds),
 // with the key script `keys` ("<seconds> <key>" lines) on image `disk`
 // (empty: the one the binary finds itself).
-std::optional<std::vector<platform::IndexedImage>> HeadlessScreens(const std::string& binary,
-                                                                   const std::string& disk,
-                                                                   const std::string& keys,
-                                                                   const std::vector<double>& at);
+std::optional<std::vector<support::IndexedImage>> HeadlessScreens(const std::string& binary,
+                                                                  const std::string& disk,
+                                                                  const std::string& keys,
+                                                                  const std::vector<double>& at);
 
 // The menu on both of its backdrops, and Draw after "1", as the headless
 // backend draws them on `disk`: what a window must show.
 struct MenuAndDraw {
-  platform::IndexedImage menu[2];
-  platform::IndexedImage draw;
+  support::IndexedImage menu[2];
+  support::IndexedImage draw;
 };
 std::optional<MenuAndDraw> MenuAndDrawScreens(const std::string& binary, const std::string& disk);
 

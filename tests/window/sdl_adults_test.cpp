@@ -17,6 +17,7 @@
 
 #include "host/break_picture.h"
 #include "platform/palette.h"
+#include "support/every_layer.h"
 #include "support/png_file.h"
 #include "support/window_fixture.h"
 #include "support/x_session.h"
@@ -93,7 +94,7 @@ TEST_F(AdultsTest, TheStripFollowsTheSoundSwitchAndThePictureStaysTheProgramsOwn
   EXPECT_TRUE(StripBecomes(program, before, true, 3s)) << "the strip did not come back";
   ASSERT_TRUE(program.AskToClose());
   ASSERT_EQ(program.Exit(5s), std::optional<int>(0));
-  const platform::PngResult png = platform::ReadPalettePng(shot);
+  const support::PngResult png = support::ReadPalettePng(shot);
   ASSERT_TRUE(png.image) << png.error;
   EXPECT_EQ(png.image->width, 320);
   EXPECT_EQ(png.image->height, 200);
@@ -169,7 +170,7 @@ struct CardLook {
   bool writing_cut = false;  // lit pixels on the band's outermost columns
 };
 
-CardLook LookAtCard(const Picture& window, const platform::IndexedImage& card) {
+CardLook LookAtCard(const Picture& window, const support::IndexedImage& card) {
   CardLook look;
   const Frame frame = FrameOf(window);
   if (frame.scale < 1) return look;
@@ -181,7 +182,7 @@ CardLook LookAtCard(const Picture& window, const platform::IndexedImage& card) {
     return rgb[0] != 0 || rgb[1] != 0 || rgb[2] != 0;
   };
   // The picture above the band, at the middle of each screen pixel.
-  const int picture_rows = 200 - platform::kBreakTextRows;
+  const int picture_rows = 200 - host::kBreakTextRows;
   int wrong = 0;
   for (int y = 0; y < picture_rows; ++y) {
     const int wy = frame.top + static_cast<int>((y + 0.5) * 240 * frame.scale / 200);
@@ -200,7 +201,7 @@ CardLook LookAtCard(const Picture& window, const platform::IndexedImage& card) {
   }
   look.light = light / 64000.0;
   const int width = 320 * frame.scale;
-  const int band_top = frame.top + (200 - platform::kBreakTextRows) * 240 * frame.scale / 200;
+  const int band_top = frame.top + (200 - host::kBreakTextRows) * 240 * frame.scale / 200;
   for (int y = band_top; y < frame.top + 240 * frame.scale; ++y) {
     for (int x = frame.left; x < frame.left + width; ++x) look.writing += lit(x, y);
     look.writing_cut = look.writing_cut || lit(frame.left, y) || lit(frame.left + width - 1, y);
@@ -208,15 +209,15 @@ CardLook LookAtCard(const Picture& window, const platform::IndexedImage& card) {
   return look;
 }
 
-platform::IndexedImage BreakCardImage() {
+support::IndexedImage BreakCardImage() {
   platform::IndexedScreen screen;
-  platform::DecodeScreen(platform::BreakPicture().data(), screen);
+  platform::DecodeScreen(host::BreakPicture().data(), screen);
   return {320, 200, std::vector<uint8_t>(screen.begin(), screen.end())};
 }
 
 // Waits until the window shows the break card's picture.
 bool ShowsCard(const WindowedProgram& program, WallClock::duration limit, CardLook* look) {
-  const platform::IndexedImage card = BreakCardImage();
+  const support::IndexedImage card = BreakCardImage();
   const auto end = WallClock::now() + limit;
   do {
     *look = LookAtCard(program.Capture(), card);

@@ -19,6 +19,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/every_layer.h"
 #include "support/x_session.h"
 
 namespace bj {

@@ -22,6 +22,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/every_layer.h"
 #include "support/x_grabs.h"
 #include "support/x_session.h"
 
@@ -30,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using platform::IndexedImage;
+using support::IndexedImage;
 using testing::ScratchFolder;
 using testing::WindowedProgram;
 

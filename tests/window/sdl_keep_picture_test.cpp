@@ -13,6 +13,7 @@
 #include <regex>
 #include <thread>
 
+#include "support/every_layer.h"
 #include "support/png_file.h"
 #include "support/window_fixture.h"
 #include "support/x_session.h"
@@ -21,7 +22,7 @@ namespace bj {
 namespace {
 
 using namespace std::chrono_literals;
-using platform::IndexedImage;
+using support::IndexedImage;
 using testing::ScratchFolder;
 using testing::WallClock;
 using testing::WindowedProgram;
@@ -52,7 +53,7 @@ bool WaitUntil(const std::function<bool()>& done, WallClock::duration guard) {
 // blocks one of `screens`.
 ::testing::AssertionResult IsScreenFourTimes(const fs::path& png,
                                              const std::vector<const IndexedImage*>& screens) {
-  const platform::PngResult read = platform::ReadPalettePng(png.string());
+  const support::PngResult read = support::ReadPalettePng(png.string());
   if (!read.image) return ::testing::AssertionFailure() << png << ": " << read.error;
   const IndexedImage& image = *read.image;
   if (image.width != 1280 || image.height != 800) {

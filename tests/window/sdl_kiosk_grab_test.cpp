@@ -8,6 +8,7 @@
 
 #include <thread>
 
+#include "support/every_layer.h"
 #include "support/x_grabs.h"
 #include "support/x_session.h"
 

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "support/every_layer.h"
 #include "support/install_tree.h"
 #include "support/window_fixture.h"
 #include "support/x_grabs.h"
@@ -19,7 +20,7 @@ namespace bj {
 namespace {
 
 using namespace std::chrono_literals;
-using platform::IndexedImage;
+using support::IndexedImage;
 using testing::KeyboardIsFree;
 using testing::PrivateDisplay;
 using testing::WallClock;

@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "backends/sdl/single_kiosk.h"
+#include "support/every_layer.h"
 #include "support/window_fixture.h"
 #include "support/x_session.h"
 
@@ -147,7 +148,7 @@ class KioskRendezvous : public testing::WindowFixture {
 };
 
 TEST_F(KioskRendezvous, ANameHeldByAnotherAccountIsIgnored) {
-  const std::string name = platform::KioskAbstractName(display_->name());
+  const std::string name = sdl::KioskAbstractName(display_->name());
   socklen_t length = 0;
   const sockaddr_un address = AbstractAddress(name, length);
   int ready = -1;
@@ -178,8 +179,7 @@ TEST_F(KioskRendezvous, AFloodAndOddMessagesLeaveTheListenerAndSigtermWorking) {
   ASSERT_TRUE(StartKiosk(program, ""));
   ASSERT_TRUE(ShowsMenu(program));
   socklen_t length = 0;
-  const sockaddr_un address =
-      AbstractAddress(platform::KioskAbstractName(display_->name()), length);
+  const sockaddr_un address = AbstractAddress(sdl::KioskAbstractName(display_->name()), length);
 
   // Another account's flood: connections with messages, and datagrams.
   int ready = -1;
@@ -271,9 +271,9 @@ TEST(PrivateRuntimeFolder, OnlyTheUsersOwnClosedFolder) {
   if (root) cases.push_back({others.string(), false});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder);
-    EXPECT_EQ(platform::PrivateRuntimeFolder(c.folder.c_str()).has_value(), c.trusted);
+    EXPECT_EQ(sdl::PrivateRuntimeFolder(c.folder.c_str()).has_value(), c.trusted);
   }
-  EXPECT_FALSE(platform::PrivateRuntimeFolder(nullptr));
+  EXPECT_FALSE(sdl::PrivateRuntimeFolder(nullptr));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "backends/headless/key_script.h"
 #include "host/diary_names.h"
+#include "support/every_layer.h"
 #include "support/window_fixture.h"
 #include "support/x_session.h"
 
@@ -72,9 +73,8 @@ TEST_F(WindowDiaryTest, EachSessionLeavesItsRecordingUnderItsStartTime) {
     const std::string end = newest.substr(recorded.size());
     EXPECT_TRUE(end.starts_with("# ended at ")) << end;
     EXPECT_TRUE(end.ends_with("\n")) << end;
-    EXPECT_TRUE(platform::DiaryStartOfFile(kept.back().filename().string()))
-        << kept.back().filename();
-    const platform::KeyScriptResult script = platform::ParseKeyScript(newest);
+    EXPECT_TRUE(host::DiaryStartOfFile(kept.back().filename().string())) << kept.back().filename();
+    const headless::KeyScriptResult script = headless::ParseKeyScript(newest);
     EXPECT_EQ(script.error, "");
     EXPECT_EQ(script.inputs.size(), 4u) << newest;
     std::this_thread::sleep_for(1s);  // a second apart at least, so named apart

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "activities/activity_id.h"
+#include "support/every_layer.h"
 #include "support/window_fixture.h"
 #include "support/x_session.h"
 

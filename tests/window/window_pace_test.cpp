@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "backends/sdl/bench_log_lines.h"
+#include "support/every_layer.h"
 #include "support/x_session.h"
 
 namespace bj {
@@ -17,8 +18,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using platform::BenchLogLine;
-using platform::ReadBenchLog;
+using sdl::BenchLogLine;
+using sdl::ReadBenchLog;
 
 // Waits until the log has a line of machine time `seconds` or later.
 bool LogReaches(const std::filesystem::path& path, double seconds,
@@ -77,7 +78,7 @@ TEST(WindowPace, TitleTunesAndTheNamesShowKeepMachineTime) {
   for (const Span& span :
        {Span{"the title's tunes", 0, 9.4}, Span{"the Names show", show_from, show_from + 18}}) {
     SCOPED_TRACE(span.name);
-    const std::vector<double> lateness = platform::PaceFromMedian(log, span.from_s, span.to_s);
+    const std::vector<double> lateness = sdl::PaceFromMedian(log, span.from_s, span.to_s);
     // Every frame and speaker change of the span was put up or handed on.
     ASSERT_GT(lateness.size(), 50u);
     // None before its machine time: a busy machine only makes them late

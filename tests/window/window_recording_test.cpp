@@ -21,6 +21,7 @@
 
 #include "activities/activity_id.h"
 #include "backends/headless/key_script.h"
+#include "support/every_layer.h"
 #include "support/window_fixture.h"
 #include "support/x_grabs.h"
 #include "support/x_session.h"
@@ -29,7 +30,7 @@ namespace bj {
 namespace {
 
 using namespace std::chrono_literals;
-using platform::IndexedImage;
+using support::IndexedImage;
 using testing::PrivateDisplay;
 using testing::ScratchFolder;
 using testing::WindowedProgram;
@@ -237,8 +238,8 @@ class RecordedSession {
     const std::string replay_shot = scratch_ / "replay.png";
     if (!ReplayTo(record(), CloseMoment(r.window), replay_trace, replay_shot)) return r;
     r.replay = Lines(testing::FileText(replay_trace));
-    r.shown = platform::ReadPalettePng(shot()).image;
-    r.replayed = platform::ReadPalettePng(replay_shot).image;
+    r.shown = support::ReadPalettePng(shot()).image;
+    r.replayed = support::ReadPalettePng(replay_shot).image;
     return r;
   }
 
@@ -304,7 +305,7 @@ TEST_F(WindowRecordingTest, AStalledWindowCatchingUpWithAFullBufferReplaysExactl
   ASSERT_TRUE(testing::Eventually(
       [&] {
         const std::size_t recorded =
-            platform::ParseKeyScript(testing::FileText(session.record())).inputs.size();
+            headless::ParseKeyScript(testing::FileText(session.record())).inputs.size();
         return recorded >= 1u + platform::kTypeAheadKeys &&
                KeyLines(Lines(testing::FileText(session.trace()))).size() == recorded;
       },
@@ -347,7 +348,7 @@ TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey
   const std::string trace = scratch / "replay.jsonl";
   ASSERT_TRUE(ReplayTo(snapshot, until, trace, shot));
   EXPECT_EQ(KeyLines(Lines(testing::FileText(trace))), window_keys);
-  const platform::PngResult replayed = platform::ReadPalettePng(shot);
+  const support::PngResult replayed = support::ReadPalettePng(shot);
   ASSERT_TRUE(replayed.image);
   // Draw's cursor blinks: a few pixels may differ.
   double best = 1;
@@ -361,7 +362,7 @@ TEST_F(WindowRecordingTest, AKilledWindowLeavesARecordingThatReplaysToItsLastKey
   const std::string keys = testing::FileText(record);
   ASSERT_TRUE(keys.ends_with("\n")) << "the last line was cut: " << keys;
   EXPECT_EQ(keys, recorded);
-  const platform::KeyScriptResult script = platform::ParseKeyScript(keys);
+  const headless::KeyScriptResult script = headless::ParseKeyScript(keys);
   ASSERT_EQ(script.error, "");
   EXPECT_EQ(script.inputs.size(), kTyped) << keys;
   const std::string traced = testing::FileText(window_trace);
@@ -451,7 +452,7 @@ TEST_F(WindowRecordingTest, ARecordingCutShortByAFullDiskKeepsItsWholeLinesAndRe
   const std::string keys = testing::FileText(record);
   ASSERT_TRUE(keys.ends_with("\n")) << "the last line was cut: " << keys;
   EXPECT_LE(keys.size(), 1024u);
-  const platform::KeyScriptResult script = platform::ParseKeyScript(keys);
+  const headless::KeyScriptResult script = headless::ParseKeyScript(keys);
   ASSERT_EQ(script.error, "");
   ASSERT_GT(script.inputs.size(), 40u) << keys;
   const std::vector<std::string> window = Lines(window_trace.Text());

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/every_layer.h"
 #include "support/window_fixture.h"
 #include "support/x_session.h"
 

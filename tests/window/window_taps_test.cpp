@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "backends/sdl/window_taps.h"
+#include "support/every_layer.h"
 #include "support/x_session.h"
 
 namespace bj {
@@ -14,7 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(WindowTaps, AClickMapsThroughThePictureToItsArea) {
-  platform::TapTargets targets;
+  host::TapTargets targets;
   targets.OnEvent(event::TapArea{64, 64, 192, 16, '3', 4});
   const SDL_Rect frame{0, 0, 320, 240};     // the 200 lines fill 240
   const SDL_Rect boxed{100, 20, 640, 480};  // a letterboxed window's picture
@@ -32,7 +33,7 @@ TEST(WindowTaps, AClickMapsThroughThePictureToItsArea) {
       {SDL_Rect{0, 0, 0, 0}, 10, 10, std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(platform::ClickedKey(targets, c.picture, c.x, c.y), c.key) << c.x << "," << c.y;
+    EXPECT_EQ(sdl::ClickedKey(targets, c.picture, c.x, c.y), c.key) << c.x << "," << c.y;
   }
 }
 

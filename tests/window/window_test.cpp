@@ -8,13 +8,14 @@
 
 #include <cstring>
 
+#include "support/every_layer.h"
 #include "support/x_session.h"
 
 namespace bj {
 namespace {
 
 using namespace std::chrono_literals;
-using platform::IndexedImage;
+using support::IndexedImage;
 using testing::PrivateDisplay;
 using testing::WindowedProgram;
 

@@ -13,7 +13,7 @@ constexpr const char* kColourNames[4] = {"black", "cyan", "magenta", "white"};
 IndexedImage ReadSheet(const std::string& path, int width, int height) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) throw SourceError{path, "missing file"};
-  bj::platform::PngResult png = bj::platform::ReadPalettePng(path);
+  bj::support::PngResult png = bj::support::ReadPalettePng(path);
   if (!png.image) throw SourceError{path, png.error};
   const IndexedImage& image = *png.image;
   if (image.width != width || image.height != height) {
@@ -75,13 +75,13 @@ bool WriteDoubledSheet(const std::string& path, const IndexedImage& source) {
   for (std::size_t i = 0; i < source.pixels.size(); ++i) {
     sheet.pixels[2 * i] = sheet.pixels[2 * i + 1] = source.pixels[i];
   }
-  return bj::platform::WritePng(path, sheet);
+  return bj::support::WritePng(path, sheet);
 }
 
 bool WriteOneBitSheet(const std::string& path, const IndexedImage& bits) {
   IndexedImage sheet = bits;
   for (uint8_t& px : sheet.pixels) px = px ? 3 : 0;
-  return bj::platform::WritePng(path, sheet);
+  return bj::support::WritePng(path, sheet);
 }
 
 }  // namespace mkdisk

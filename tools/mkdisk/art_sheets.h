@@ -10,7 +10,7 @@
 
 namespace mkdisk {
 
-using bj::platform::IndexedImage;
+using bj::support::IndexedImage;
 
 // Reads a 2-bit sheet of width x height on-screen pixels and returns it at
 // source size (width / 2). Throws SourceError.

@@ -129,7 +129,7 @@ bool WriteContactSheets(std::span<const uint8_t> image, const DiskContents& c,
   fs::create_directories(dir, ec);
   bool ok = true;
   const auto write = [&](const std::string& name, const IndexedImage& sheet) {
-    ok = bj::platform::WritePng((fs::path(dir) / name).string(), sheet, kSheetPalette) && ok;
+    ok = bj::support::WritePng((fs::path(dir) / name).string(), sheet, kSheetPalette) && ok;
   };
   write("set_a.png", Sheet(SetAOnScreen(c), 16, 8));
   write("set_b.png", Sheet(OnScreen(c.setB), 16, 8));

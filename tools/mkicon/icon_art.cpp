@@ -23,7 +23,7 @@ bool InsideTile(double x, double y) {
 
 }  // namespace
 
-RgbaImage MakeIcon(const platform::IndexedImage& title, const TitleCrop& crop, int size) {
+RgbaImage MakeIcon(const support::IndexedImage& title, const TitleCrop& crop, int size) {
   RgbaImage icon;
   icon.size = size;
   icon.rgba.assign(std::size_t(size) * size * 4, 0);

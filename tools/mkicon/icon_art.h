@@ -30,6 +30,6 @@ struct RgbaImage {
 // Each icon pixel averages the title pixels it covers (shown at their
 // 4:3 shape), and the corners are cut round; edges are smoothed by
 // sampling every icon pixel on a grid.
-RgbaImage MakeIcon(const platform::IndexedImage& title, const TitleCrop& crop, int size);
+RgbaImage MakeIcon(const support::IndexedImage& title, const TitleCrop& crop, int size);
 
 }  // namespace bj::mkicon

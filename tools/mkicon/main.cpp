@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  const bj::platform::PngResult title = bj::platform::ReadPalettePng(title_path);
+  const bj::support::PngResult title = bj::support::ReadPalettePng(title_path);
   if (!title.image) return Fail(title_path + ": " + title.error);
   for (const int size : sizes) {
     const std::string dims = std::to_string(size) + "x" + std::to_string(size);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/headless/headless_host.h"
+#include "backends/headless/headless_names.h"
 
 #include <algorithm>
 
@@ -7,7 +8,7 @@
 #include "platform/keymap.h"
 #include "support/output_file.h"
 
-namespace bj::platform {
+namespace bj::headless {
 
 HeadlessHost::HeadlessHost(HeadlessConfig config) : config_(std::move(config)) {
   std::stable_sort(config_.shots.begin(), config_.shots.end(),
@@ -68,4 +69,4 @@ const std::vector<int16_t>& HeadlessHost::Sound(Cycles until) {
   return sound_;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::headless

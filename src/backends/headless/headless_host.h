@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/headless_names.h"
 #include "backends/headless/key_script.h"
 #include "host/sound_hold.h"
 #include "host/speaker_synth.h"
 #include "platform/pc.h"
 #include "support/output_file.h"
 
-namespace bj::platform {
+namespace bj::headless {
 
 struct Shot {
   Cycles at = 0;
@@ -71,4 +72,4 @@ class HeadlessHost final : public Host {
   const SoundHold* hold_ = nullptr;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::headless

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/headless/headless_main.h"
+#include "backends/headless/headless_names.h"
 
 #include <cstdio>
 #include <optional>
@@ -20,7 +21,7 @@
 #include "support/translate.h"
 #include "support/wav_file.h"
 
-namespace bj::platform {
+namespace bj::headless {
 namespace {
 
 // Exit statuses: a mistake in the command line, and anything else that
@@ -159,4 +160,4 @@ int RunHeadless(int argc, char** argv) {
   return 0;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::headless

@@ -2,9 +2,11 @@
 // The headless runner's command line: bramblejoy --headless [options].
 #pragma once
 
-namespace bj::platform {
+#include "backends/headless/headless_names.h"
+
+namespace bj::headless {
 
 // Runs the program headless; returns the process exit status.
 int RunHeadless(int argc, char** argv);
 
-}  // namespace bj::platform
+}  // namespace bj::headless

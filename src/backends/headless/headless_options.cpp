@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/headless/headless_options.h"
+#include "backends/headless/headless_names.h"
 
 #include <iterator>
 #include <optional>
@@ -11,7 +12,7 @@
 #include "support/translate.h"
 #include "support/wav_file.h"
 
-namespace bj::platform {
+namespace bj::headless {
 
 // TRANSLATORS: keep the options as they are typed; write the names of
 // their arguments (FILE, SECONDS) in your language, in capitals.
@@ -134,4 +135,4 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
   return result;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::headless

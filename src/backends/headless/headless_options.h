@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "backends/headless/headless_host.h"
+#include "backends/headless/headless_names.h"
 #include "host/gentle_settings.h"
 
-namespace bj::platform {
+namespace bj::headless {
 
 struct HeadlessOptions {
   bool help = false;
@@ -39,4 +40,4 @@ extern const char* const kHeadlessUsage;
 // The gentle settings' usage, printed after kHeadlessUsage.
 extern const char* const kHeadlessSettingsUsage;
 
-}  // namespace bj::platform
+}  // namespace bj::headless

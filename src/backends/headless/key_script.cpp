@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/headless/key_script.h"
+#include "backends/headless/headless_names.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@
 #include "support/printable.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::headless {
 namespace {
 
 std::string_view Trim(std::string_view s) {
@@ -112,4 +113,4 @@ KeyScriptResult ParseKeyScript(std::string_view text) {
   return result;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::headless

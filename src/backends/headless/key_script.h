@@ -18,11 +18,12 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/headless/headless_names.h"
 #include "host/disk_changes.h"
 #include "platform/machine_clock.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::headless {
 
 struct ScriptedInput {
   enum class Kind { kKey, kNumLockOn, kNumLockOff };
@@ -43,4 +44,4 @@ struct KeyScriptResult {
 
 KeyScriptResult ParseKeyScript(std::string_view text);
 
-}  // namespace bj::platform
+}  // namespace bj::headless

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/headless/replay.h"
+#include "backends/headless/headless_names.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,7 +9,7 @@
 #include "support/printable.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::headless {
 namespace {
 
 SessionSetup SetupOf(const GentleSettings& settings) {
@@ -78,4 +79,4 @@ Replay::Replay(HeadlessConfig config, RecordingRead recording, SectorSource& ima
   if (recording.settings.demo_sound == DemoSound::kQuiet) host_.HoldSoundWith(&session_.hold());
 }
 
-}  // namespace bj::platform
+}  // namespace bj::headless

@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "backends/headless/headless_host.h"
+#include "backends/headless/headless_names.h"
 #include "backends/headless/key_script.h"
 #include "host/gentle_settings.h"
 #include "host/session.h"
 
-namespace bj::platform {
+namespace bj::headless {
 
 // What a key script or recording says of its session.
 struct RecordingRead {
@@ -62,4 +63,4 @@ class Replay {
   Session session_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::headless

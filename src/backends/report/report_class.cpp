@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 bool HoldsRecording(const fs::path& folder) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (it->path().filename().string().ends_with(platform::kDiaryExtension) &&
+    if (it->path().filename().string().ends_with(host::kDiaryExtension) &&
         !it->is_directory(error)) {
       return true;
     }
@@ -88,7 +88,7 @@ std::string ClassJson(const std::vector<PupilReport>& pupils) {
   for (const PupilReport& p : pupils) {
     out += comma;
     comma = ",";
-    out += "\n    {\"name\": " + platform::JsonString(p.name) + ",\n" +
+    out += "\n    {\"name\": " + support::JsonString(p.name) + ",\n" +
            DiaryJsonFields(p.report, "     ") + "}";
   }
   return out + (pupils.empty() ? "]\n}\n" : "\n  ]\n}\n");
@@ -136,7 +136,7 @@ std::string ClassPage(const std::vector<PupilReport>& pupils,
             cell(1, std::to_string(t.days)) + cell(2, Escaped(locale.Minutes(t.time))) +
             cell(3, Escaped(lessons.empty() ? "-" : lessons)) +
             // TRANSLATORS: answers right at the first try out of all: "17 of 20".
-            cell(4, Escaped(questions ? platform::Formatted(_("%1$d of %2$d"), first_try, questions)
+            cell(4, Escaped(questions ? support::Formatted(_("%1$d of %2$d"), first_try, questions)
                                       : "-")) +
             cell(5, Escaped(t.hardest.empty() ? "-" : HardestInWords(t.hardest, 3))) + "</tr>\n";
   }

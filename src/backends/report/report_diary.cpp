@@ -38,7 +38,7 @@ DiaryReport ReportOnRecordings(std::vector<NamedRecording> recordings, const Rep
       report.unreadable.push_back({recording.file, replayed.reason});
       continue;
     }
-    report.sessions.push_back({recording.file, platform::DiaryStartOfFile(recording.file),
+    report.sessions.push_back({recording.file, host::DiaryStartOfFile(recording.file),
                                CountSession(replayed.events, replayed.end)});
   }
   return report;
@@ -50,8 +50,8 @@ std::optional<DiaryReport> ReportOnDiary(const std::string& folder, const Replay
   std::error_code error;
   fs::directory_iterator entries(folder, error);
   if (error) {
-    problem = platform::Formatted(_("cannot read the diary %s: %s"), platform::Printable(folder),
-                                  error.message());
+    problem = support::Formatted(_("cannot read the diary %s: %s"), support::Printable(folder),
+                                 error.message());
     return std::nullopt;
   }
   std::vector<NamedRecording> recordings;
@@ -59,10 +59,10 @@ std::optional<DiaryReport> ReportOnDiary(const std::string& folder, const Replay
     const std::string name = entry.path().filename().string();
     if (name.starts_with(".") || entry.is_directory(error)) continue;
     NamedRecording recording{name, std::nullopt, ""};
-    if (!name.ends_with(platform::kDiaryExtension)) {
+    if (!name.ends_with(host::kDiaryExtension)) {
       recording.problem = _("its name does not end in .keys, as a diary's recordings do");
     } else {
-      const platform::InputFile file(entry.path().string());
+      const support::InputFile file(entry.path().string());
       if (!file.ok()) {
         recording.problem = file.problem();
       } else if (file.size() > kLargestRecordingBytes) {

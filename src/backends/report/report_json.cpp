@@ -8,7 +8,7 @@
 namespace bj::report {
 namespace {
 
-using platform::JsonString;
+using support::JsonString;
 
 std::string ActivityJson(int id, const ActivityFigures& a) {
   std::string out = JsonString(ActivityName(id)) + ": {\"minutes\": " + Minutes(a.time) +

@@ -25,7 +25,7 @@ namespace {
 std::string LocaleWord(LCTYPE which) {
   wchar_t word[80];
   const int length = ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, which, word, 80);
-  return length > 1 ? platform::Utf8FromWide(std::wstring_view(word, length - 1)) : "";
+  return length > 1 ? support::Utf8FromWide(std::wstring_view(word, length - 1)) : "";
 }
 
 // Windows' strftime knows no "%-d", and ends the program on a format it
@@ -107,12 +107,12 @@ std::string FamilyLocale::Minutes(platform::Cycles time) const {
   const double minutes = platform::SecondsFromCycles(time) / 60;
   // TRANSLATORS: a number of minutes, short, as on a clock's dial ("11 min").
   const char* format = _("%s min");
-  if (minutes >= 9.95) return platform::Formatted(format, Number(std::round(minutes), 0));
+  if (minutes >= 9.95) return support::Formatted(format, Number(std::round(minutes), 0));
   if (minutes >= 0.95 || minutes == 0) {
     std::string tenths = Number(minutes, 1);
     const std::string zero = decimal_ + "0";
     if (tenths.ends_with(zero)) tenths.resize(tenths.size() - zero.size());
-    return platform::Formatted(format, tenths);
+    return support::Formatted(format, tenths);
   }
   // TRANSLATORS: less than one minute.
   return _("< 1 min");

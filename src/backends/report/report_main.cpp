@@ -47,7 +47,7 @@ constexpr const char* kClassUsage =
        "its page has one row per pupil, and each pupil's page is written beside it\n"
        "(--out FILE is then needed); its JSON gives each pupil's sessions.\n");
 
-constexpr platform::KnownOption kReportOptions[] = {
+constexpr support::KnownOption kReportOptions[] = {
     {"report", 0, true}, {"out", 0, true},  {"json", 0, false},
     {"names", 0, false}, {"disk", 0, true}, {"help", 'h', false},
 };
@@ -62,7 +62,7 @@ struct ReportOptions {
 };
 
 void Warn(const std::string& message) {
-  std::fprintf(stderr, "bramblejoy: %s\n", platform::PrintableLine(message).c_str());
+  std::fprintf(stderr, "bramblejoy: %s\n", support::PrintableLine(message).c_str());
 }
 
 int Fail(const std::string& message, int status) {
@@ -86,9 +86,9 @@ bool Inside(const std::string& file, const std::string& folder) {
 // What the report reads, for the check that --out is none of it: the
 // disk, the diary's folder itself and everything in it, down to the
 // pupils' folders of a class and what they hold.
-std::vector<platform::NamedFile> ReportInputs(const std::string& disk, const std::string& diary) {
+std::vector<support::NamedFile> ReportInputs(const std::string& disk, const std::string& diary) {
   namespace fs = std::filesystem;
-  std::vector<platform::NamedFile> inputs = {{"--disk", disk}, {"--report", diary}};
+  std::vector<support::NamedFile> inputs = {{"--disk", disk}, {"--report", diary}};
   std::error_code error;
   for (fs::recursive_directory_iterator it(diary, error), end; !error && it != end;
        it.increment(error)) {
@@ -110,16 +110,16 @@ int RunReport(int argc, char** argv) {
     }
     if (std::string_view(argv[i]) == "--") break;
   }
-  const platform::CommandLine line =
-      platform::ReadCommandLine(kReportOptions, std::vector<std::string>(argv + 1, argv + argc));
+  const support::CommandLine line =
+      support::ReadCommandLine(kReportOptions, std::vector<std::string>(argv + 1, argv + argc));
   if (!line.error.empty()) return Fail(line.error, kUsageError);
   if (!line.operands.empty()) {
-    return Fail(platform::Formatted(_("unexpected argument '%s' (try --help)"),
-                                    platform::Printable(line.operands.front())),
+    return Fail(support::Formatted(_("unexpected argument '%s' (try --help)"),
+                                   support::Printable(line.operands.front())),
                 kUsageError);
   }
   ReportOptions o;
-  for (const platform::GivenOption& given : line.options) {
+  for (const support::GivenOption& given : line.options) {
     if (given.name == "report") o.diary = given.value;
     if (given.name == "out") o.out = given.value;
     if (given.name == "disk") o.disk = given.value;
@@ -143,20 +143,20 @@ int RunReport(int argc, char** argv) {
                   "and each pupil's page is written beside it"),
                 kUsageError);
   }
-  const platform::DiskChoice disk =
-      platform::ChooseDisk(o.disk, argc > 0 ? argv[0] : nullptr, _("name one with --disk"));
+  const host::DiskChoice disk =
+      host::ChooseDisk(o.disk, argc > 0 ? argv[0] : nullptr, _("name one with --disk"));
   if (!disk.refusal.empty()) return Fail(disk.refusal, kRunFailed);
   if (!disk.warning.empty()) Warn(disk.warning);
 
   std::vector<uint8_t> image;
-  if (const platform::InputFile file(disk.path); file.ok()) {
+  if (const support::InputFile file(disk.path); file.ok()) {
     if (const std::optional<std::string> bytes = file.ReadAll())
       image.assign(bytes->begin(), bytes->end());
   }
-  const ReplayBase base = BaseFor(platform::ProgramVersion(), std::move(image));
+  const ReplayBase base = BaseFor(support::ProgramVersion(), std::move(image));
   const FamilyLocale locale;
   // The files to write, the report's own first.
-  std::vector<std::pair<platform::NamedFile, std::string>> outputs;
+  std::vector<std::pair<support::NamedFile, std::string>> outputs;
   if (is_class) {
     const std::vector<PupilReport> pupils = ReportOnClass(o.diary, base);
     if (o.json) {
@@ -187,7 +187,7 @@ int RunReport(int argc, char** argv) {
     }
     return 0;
   }
-  std::vector<platform::NamedFile> files;
+  std::vector<support::NamedFile> files;
   for (const auto& [file, text] : outputs) {
     if (Inside(file.path, o.diary)) {
       return Fail(_("the report is not written into the diary's folder; name a file outside it"),
@@ -195,21 +195,21 @@ int RunReport(int argc, char** argv) {
     }
     files.push_back(file);
   }
-  const std::vector<platform::NamedFile> inputs = ReportInputs(disk.path, o.diary);
-  if (const std::string clash = platform::FileClash(inputs, files); !clash.empty()) {
+  const std::vector<support::NamedFile> inputs = ReportInputs(disk.path, o.diary);
+  if (const std::string clash = support::FileClash(inputs, files); !clash.empty()) {
     return Fail(clash, kUsageError);
   }
   for (const auto& output : outputs) {
     // Named, not bound: a lambda cannot capture a structured binding in
     // every compiler the fuzz build uses.
-    const platform::NamedFile& named = output.first;
+    const support::NamedFile& named = output.first;
     const std::string& text = output.second;
     // Looked at again once open, before anything is emptied.
     const auto check = [&inputs, &named](int fd) {
-      return platform::OpenedFileClash(fd, inputs, named);
+      return support::OpenedFileClash(fd, inputs, named);
     };
-    platform::OutputFile file(named.path, platform::OutputFile::Creation::kReplace,
-                              platform::OutputFile::FinalLink::kRefuse, check);
+    support::OutputFile file(named.path, support::OutputFile::Creation::kReplace,
+                             support::OutputFile::FinalLink::kRefuse, check);
     if (!file.ok() || !file.Write(text.data(), text.size()) || !file.Finish()) {
       return Fail(file.Problem(), kRunFailed);
     }

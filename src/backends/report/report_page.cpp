@@ -169,12 +169,12 @@ std::string DrawAndNames(const DiaryTotals& totals, const DiaryReport& report, b
   }
   std::string html = "<h2>" + Escaped(_("Draw and Names")) + "</h2>\n<p>" +
                      // TRANSLATORS: %s is a time ("11 min").
-                     Escaped(platform::Formatted(_("Time in Draw: %s."),
-                                                 locale.Minutes(time_in(ActivityId::kDraw)))) +
+                     Escaped(support::Formatted(_("Time in Draw: %s."),
+                                                locale.Minutes(time_in(ActivityId::kDraw)))) +
                      " " +
                      // TRANSLATORS: %s is a time ("11 min").
-                     Escaped(platform::Formatted(_("Time in Names: %s."),
-                                                 locale.Minutes(time_in(ActivityId::kNames)))) +
+                     Escaped(support::Formatted(_("Time in Names: %s."),
+                                                locale.Minutes(time_in(ActivityId::kNames)))) +
                      "</p>\n";
   if (typed.empty()) return html;
   if (!show_names) {
@@ -232,7 +232,7 @@ std::string PageStart(const std::string& title) {
   const std::string language = _("en");
   // Arabic and the other right-to-left languages read the page from the
   // right: its headings, paragraphs and tables start there.
-  const char* const direction = platform::WrittenRightToLeft(language) ? " dir=\"rtl\"" : "";
+  const char* const direction = support::WrittenRightToLeft(language) ? " dir=\"rtl\"" : "";
   return "<!DOCTYPE html>\n<html lang=\"" + language + "\"" + direction +
          ">\n<head>\n<meta charset=\"utf-8\">\n" +
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +

@@ -10,7 +10,7 @@
 namespace bj::report {
 namespace {
 
-using platform::Formatted;
+using support::Formatted;
 
 constexpr std::size_t kHardestSaid = 3;
 // A lesson goes well enough to try the next Level at this share of

@@ -18,7 +18,7 @@
 
 // The web build has no PNG writer, and the report's replays take no
 // shots; the headless backend they run on still names the routine.
-std::string bj::platform::WriteScreenshot(const uint8_t*, const std::string&) {
+std::string bj::host::WriteScreenshot(const uint8_t*, const std::string&) {
   return "no screenshots in the page's report";
 }
 
@@ -49,7 +49,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* bramblejoy_report(const uint8_t* disk, siz
     recordings.push_back({file, std::move(text), ""});
   }
   const bj::report::DiaryReport report = bj::report::ReportOnRecordings(
-      std::move(recordings), bj::report::BaseFor(bj::platform::ProgramVersion(),
+      std::move(recordings), bj::report::BaseFor(bj::support::ProgramVersion(),
                                                  std::vector<uint8_t>(disk, disk + disk_bytes)));
   return Handed(page ? bj::report::ReportPage(report, names != 0) : bj::report::ReportJson(report));
 }

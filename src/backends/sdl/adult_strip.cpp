@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/adult_strip.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <algorithm>
 
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 namespace {
 
 constexpr uint32_t kBackground = 0xFF202020;
@@ -87,4 +88,4 @@ void AdultStrip::Draw(SDL_Surface* surface, const PictureRect& picture) {
   BlitCanvas(canvas_, surface, area);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

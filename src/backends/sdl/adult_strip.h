@@ -13,12 +13,13 @@
 #include <string>
 
 #include "backends/sdl/picture_scale.h"
+#include "backends/sdl/sdl_names.h"
 #include "backends/sdl/strip_font.h"
 #include "backends/sdl/strip_text.h"
 #include "host/adults_view.h"
 #include "services/events.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 class AdultStrip final : public EventListener {
  public:
@@ -72,4 +73,4 @@ std::string QuitHint(int hold_seconds);
 // "N min left", in the number's grammatical form.
 std::string MinutesLeftText(int minutes);
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

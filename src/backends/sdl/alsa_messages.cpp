@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/alsa_messages.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <dlfcn.h>
 
-namespace bj::platform {
+namespace bj::sdl {
 namespace {
 
 // ALSA's snd_lib_error_handler_t.
@@ -25,4 +26,4 @@ void SilenceAlsaMessages() {
   if (set) set(&SayNothing);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

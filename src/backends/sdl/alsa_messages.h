@@ -6,9 +6,11 @@
 // calls meet.
 #pragma once
 
-namespace bj::platform {
+#include "backends/sdl/sdl_names.h"
+
+namespace bj::sdl {
 
 // Before the audio system starts; does nothing where ALSA is absent.
 void SilenceAlsaMessages();
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

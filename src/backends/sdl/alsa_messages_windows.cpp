@@ -2,9 +2,10 @@
 // Windows' sound goes through SDL's WASAPI or DirectSound drivers, which
 // print nothing of their own: there is no ALSA to quieten.
 #include "backends/sdl/alsa_messages.h"
+#include "backends/sdl/sdl_names.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 void SilenceAlsaMessages() {}
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/bench_log.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <chrono>
 #include <cinttypes>
 #include <cstdlib>
 
-namespace bj::platform {
+namespace bj::sdl {
 
 BenchLog::BenchLog() {
   const char* path = std::getenv("BRAMBLEJOY_BENCH_LOG");
@@ -32,4 +33,4 @@ void BenchLog::Write(const char* what, Cycles machine, int extra, long long wall
   std::fflush(file_);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -23,9 +23,10 @@
 
 #include <cstdio>
 
+#include "backends/sdl/sdl_names.h"
 #include "platform/machine_clock.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 class BenchLog {
  public:
@@ -49,4 +50,4 @@ class BenchLog {
   std::FILE* file_ = nullptr;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

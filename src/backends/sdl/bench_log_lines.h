@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/sdl_names.h"
 #include "platform/machine_clock.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 struct BenchLogLine {
   std::string what;  // key, present, speaker or anchor
@@ -59,4 +60,4 @@ inline std::vector<double> PaceFromMedian(const std::vector<BenchLogLine>& log, 
   return offsets;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

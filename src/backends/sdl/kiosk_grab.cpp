@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/kiosk_grab.h"
+#include "backends/sdl/sdl_names.h"
 
 #include "backends/sdl/x11_calls.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 #if BRAMBLEJOY_HAVE_XLIB && defined(SDL_VIDEO_DRIVER_X11)
 #define BRAMBLEJOY_KIOSK_X11 1
@@ -176,4 +177,4 @@ bool KioskGrab::TakeGrabs() {
   return SDL_GetWindowKeyboardGrab(window_) && SDL_GetWindowMouseGrab(window_);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

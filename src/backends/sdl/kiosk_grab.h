@@ -14,13 +14,15 @@
 // kRetryEvery until held; while both are held nothing is asked at all.
 #pragma once
 
+#include "backends/sdl/sdl_names.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 
 #include <chrono>
 #include <optional>
 
-namespace bj::platform {
+namespace bj::sdl {
 
 class KioskGrab {
  public:
@@ -59,4 +61,4 @@ class KioskGrab {
   Clock::time_point next_try_{};
 };
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/kiosk_quit_chord.h"
+#include "backends/sdl/sdl_names.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 bool KioskQuitChord::RoleDown(ChordRole role) const {
   for (const auto& [key, r] : down_) {
@@ -54,4 +55,4 @@ bool KioskQuitChord::Done(Clock::time_point now) const {
   return due && now >= *due;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

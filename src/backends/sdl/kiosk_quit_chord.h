@@ -9,12 +9,14 @@
 // and asks whether the chord has been held long enough.
 #pragma once
 
+#include "backends/sdl/sdl_names.h"
+
 #include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
 
-namespace bj::platform {
+namespace bj::sdl {
 
 // What a physical key means to the chord. Either Ctrl and either Alt
 // count; Q is the key that types Q in the user's layout.
@@ -54,4 +56,4 @@ class KioskQuitChord {
   std::optional<Clock::time_point> held_since_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/picture_scale.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <algorithm>
 
-namespace bj::platform {
+namespace bj::sdl {
 
 PictureRect FitPicture(int width, int height, int rows_below) {
   PictureRect rect;
@@ -27,4 +28,4 @@ void WidenRow(const uint32_t* row, int from, int to, int scale, int bytes, uint8
   }
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "backends/sdl/sdl_names.h"
 #include "platform/palette.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 // The picture's 4:3 frame: 320 x 240, so that the 200 lines fill the
 // height of a 4:3 monitor (each pixel 5 wide by 6 tall).
@@ -42,4 +43,4 @@ constexpr int PictureRowTop(int row, int height) {
 // machine).
 void WidenRow(const uint32_t* row, int from, int to, int scale, int bytes, uint8_t* out);
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

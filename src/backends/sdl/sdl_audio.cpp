@@ -12,6 +12,7 @@
 // slow). The callback never waits for the program: when the program is
 // late the speaker keeps doing what it did until the change arrives.
 #include "backends/sdl/sdl_audio.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <SDL.h>
 
@@ -25,7 +26,7 @@
 #include "host/speaker_synth.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 namespace {
 
 constexpr int kDeviceSamples = 512;  // about 11.6 ms per callback
@@ -219,4 +220,4 @@ void SdlAudio::RestIfQuiet() {
   impl_->resting = true;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -9,10 +9,11 @@
 
 #include <memory>
 
+#include "backends/sdl/sdl_names.h"
 #include "platform/machine_clock.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 class SdlAudio {
  public:
@@ -44,4 +45,4 @@ class SdlAudio {
   std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

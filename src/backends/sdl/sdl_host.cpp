@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/sdl_host.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <cmath>
 #include <cstdio>
@@ -9,7 +10,7 @@
 #include "support/printable.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 namespace {
 
 // How long a kiosk tells adults how to quit, from its start.
@@ -258,4 +259,4 @@ void SdlHost::DiskDropped(const char* path) {
   if (watched_) watched_->Recheck();
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -18,6 +18,7 @@
 #include "backends/sdl/kiosk_quit_chord.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_keys.h"
+#include "backends/sdl/sdl_names.h"
 #include "backends/sdl/sdl_video.h"
 #include "backends/sdl/session_card.h"
 #include "backends/sdl/title_notice.h"
@@ -30,7 +31,7 @@
 #include "host/tap_targets.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 // What the adults chose for the window around the program.
 struct HostChoices {
@@ -118,4 +119,4 @@ class SdlHost final : public Host, private PacerBackend {
   RealtimePacer pacer_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/sdl_keys.h"
+#include "backends/sdl/sdl_names.h"
 
 #include "host/shared_key_rules.h"
 #include "host/usb_keys.h"
 #include "platform/keymap.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 namespace {
 
 constexpr uint16_t kAltKeys = KMOD_ALT | KMOD_MODE;
@@ -101,4 +102,4 @@ std::optional<Key> SdlKeyTranslator::Text(std::string_view utf8) {
   return Key{static_cast<uint8_t>(c), scan != 0 ? scan : ScanCodeForCharacter(c)};
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

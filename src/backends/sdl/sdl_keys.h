@@ -12,9 +12,10 @@
 #include <optional>
 #include <string_view>
 
+#include "backends/sdl/sdl_names.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 struct SdlKeyPress {
   SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
@@ -65,4 +66,4 @@ class SdlKeyTranslator {
   std::optional<uint8_t> awaiting_text_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

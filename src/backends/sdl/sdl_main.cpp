@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program: options, SDL set-up, the program in its window.
 #include "backends/sdl/sdl_main.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <SDL.h>
 
@@ -31,7 +32,7 @@
 #include "support/program_version.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 namespace {
 
 // SDL_Quit on every way out once SDL is up.
@@ -245,4 +246,4 @@ int RunWindowed(int argc, char** argv) {
   return RunInWindow(options, disk.path);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -2,9 +2,11 @@
 // The desktop program: the SDL window, keyboard and audio.
 #pragma once
 
-namespace bj::platform {
+#include "backends/sdl/sdl_names.h"
+
+namespace bj::sdl {
 
 // Runs the program in a window; returns the process exit status.
 int RunWindowed(int argc, char** argv);
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/sdl_video.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,7 +9,7 @@
 #include "platform/palette.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 namespace {
 
 constexpr int kLargestFittedScale = 3;
@@ -237,4 +238,4 @@ void SdlVideo::ToggleFullscreen() {
   Redraw();
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -18,10 +18,11 @@
 #include <vector>
 
 #include "backends/sdl/picture_scale.h"
+#include "backends/sdl/sdl_names.h"
 #include "backends/sdl/x11_shm_picture.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 class SdlVideo {
  public:
@@ -96,4 +97,4 @@ class SdlVideo {
   std::vector<uint32_t> decoded_ = std::vector<uint32_t>(kScreenWidth);
 };
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

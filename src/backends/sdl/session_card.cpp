@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/session_card.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <algorithm>
 
@@ -7,7 +8,7 @@
 #include "platform/palette.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 namespace {
 
 constexpr uint32_t kBand = 0xFF000000;
@@ -106,4 +107,4 @@ void SessionCard::Draw(SDL_Surface* surface, const PictureRect& picture) {
   BlitCanvas(canvas_, surface, area);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "backends/sdl/picture_scale.h"
+#include "backends/sdl/sdl_names.h"
 #include "backends/sdl/strip_font.h"
 #include "backends/sdl/strip_text.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 // `text` broken at its spaces into lines no wider than `width` at `size`
 // (a word wider than that stays a line of its own).
@@ -51,4 +52,4 @@ class SessionCard {
 // chord held `hold_seconds`, in a window how to close it.
 std::string BreakCardLine(bool kiosk, int hold_seconds);
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

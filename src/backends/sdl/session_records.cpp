@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/session_records.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <ctime>
 #include <filesystem>
@@ -10,7 +11,7 @@
 #include "support/printable.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 namespace {
 
 namespace fs = std::filesystem;
@@ -100,4 +101,4 @@ std::string SessionRecords::Close() {
   return problem;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

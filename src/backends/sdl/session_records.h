@@ -8,12 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "backends/sdl/sdl_names.h"
 #include "host/json_trace.h"
 #include "host/key_recorder.h"
 #include "platform/pc.h"
 #include "support/output_file.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 // What a session writes; an empty name asks for nothing.
 struct SessionFiles {
@@ -64,4 +65,4 @@ class SessionRecords {
   std::optional<JsonTrace> trace_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

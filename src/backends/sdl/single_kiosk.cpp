@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/single_kiosk.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,7 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace bj::platform {
+namespace bj::sdl {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -230,4 +231,4 @@ SingleKiosk::~SingleKiosk() {
   if (lock_fd_ >= 0) ::close(lock_fd_);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

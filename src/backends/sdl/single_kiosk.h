@@ -16,13 +16,15 @@
 // event queue; no message, of any length or content, ends the listener.
 #pragma once
 
+#include "backends/sdl/sdl_names.h"
+
 #include <SDL.h>
 
 #include <optional>
 #include <string>
 #include <thread>
 
-namespace bj::platform {
+namespace bj::sdl {
 
 class SingleKiosk {
  public:
@@ -62,4 +64,4 @@ std::string KioskDisplay();
 // `display`, used when there is no private runtime folder.
 std::string KioskAbstractName(const std::string& display);
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/strip_direction.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <algorithm>
 
 #include "backends/sdl/strip_text.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 Strength StrengthOf(char32_t c) {
   if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
@@ -64,4 +65,4 @@ std::vector<TextRun> VisualRuns(std::string_view utf8) {
   return logical;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

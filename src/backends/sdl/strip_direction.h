@@ -4,11 +4,13 @@
 // and SDL_ttf shapes each stretch in its own direction (StripFont).
 #pragma once
 
+#include "backends/sdl/sdl_names.h"
+
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
-namespace bj::platform {
+namespace bj::sdl {
 
 // The direction a character gives a line: right to left (Hebrew,
 // Arabic and their presentation forms), left to right (the letters and
@@ -32,4 +34,4 @@ bool ReadsRightToLeft(std::string_view utf8);
 // inside it, and those runs are put in visual order.
 std::vector<TextRun> VisualRuns(std::string_view utf8);
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

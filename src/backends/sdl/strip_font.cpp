@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/strip_font.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -9,7 +10,7 @@
 
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 namespace {
 
 // The script HarfBuzz shapes a run in, from its first letter that names
@@ -167,4 +168,4 @@ void StripFont::Draw(TextCanvas& canvas, int x, int y, std::string_view text, in
   }
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/sdl/sdl_names.h"
 #include "backends/sdl/strip_direction.h"
 #include "backends/sdl/strip_text.h"
 
@@ -20,7 +21,7 @@
 // in the PC's letters only and has no SDL_ttf (strip_font_windows.cpp).
 typedef struct _TTF_Font TTF_Font;
 
-namespace bj::platform {
+namespace bj::sdl {
 
 // The file of the font fontconfig gives for "sans-serif", or "" for none.
 std::string FindStripFontFile();
@@ -62,4 +63,4 @@ class StripFont {
   int size_ = 0;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -4,9 +4,10 @@
 // no face is looked for or opened, and nothing is said about a missing one.
 #include <algorithm>
 
+#include "backends/sdl/sdl_names.h"
 #include "backends/sdl/strip_font.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 namespace {
 
 // How many PC letter pixels one font pixel takes at `size`, as where no
@@ -50,4 +51,4 @@ void StripFont::Draw(TextCanvas& canvas, int x, int y, std::string_view text, in
   canvas.Text(x, y, text, colour, LetterMultiple(size));
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/strip_text.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <algorithm>
 
 #include "platform/text_font.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 void TextCanvas::Resize(int w, int h, uint32_t fill) {
   width = std::max(w, 1);
@@ -128,4 +129,4 @@ void BlitCanvas(const TextCanvas& canvas, SDL_Surface* target, const SDL_Rect& w
   SDL_FreeSurface(from);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -5,6 +5,8 @@
 // (StripFont).
 #pragma once
 
+#include "backends/sdl/sdl_names.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -13,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace bj::platform {
+namespace bj::sdl {
 
 // Pixels 0xAARRGGBB, row after row.
 struct TextCanvas {
@@ -47,4 +49,4 @@ int TextWidth(std::string_view text);
 // Puts the canvas onto `target` over `where`, scaled by whole pixels.
 void BlitCanvas(const TextCanvas& canvas, SDL_Surface* target, const SDL_Rect& where);
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

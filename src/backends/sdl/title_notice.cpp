@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/title_notice.h"
+#include "backends/sdl/sdl_names.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 void TitleNotice::Show(const std::string& message, Clock::time_point now) {
   if (!window_) return;
@@ -15,4 +16,4 @@ void TitleNotice::Service(Clock::time_point now) {
   ends_.reset();
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -4,13 +4,15 @@
 // few seconds, then the title is the program's name again.
 #pragma once
 
+#include "backends/sdl/sdl_names.h"
+
 #include <SDL.h>
 
 #include <chrono>
 #include <optional>
 #include <string>
 
-namespace bj::platform {
+namespace bj::sdl {
 
 inline constexpr const char* kWindowTitle = "Bramblejoy";
 
@@ -30,4 +32,4 @@ class TitleNotice {
   std::optional<Clock::time_point> ends_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/window_keep.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <ctime>
 
 #include "backends/sdl/window_keep_system.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 namespace {
 
 std::tm LocalNow() {
@@ -35,4 +36,4 @@ WindowKeep::Said WindowKeep::Print(const uint8_t* video, Clock::time_point now) 
   return PrintPicture(video);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

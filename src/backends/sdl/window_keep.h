@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <string>
 
+#include "backends/sdl/sdl_names.h"
 #include "host/picture_keep.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 class WindowKeep {
  public:
@@ -33,4 +34,4 @@ class WindowKeep {
 // The folder the window keeps pictures in.
 std::string KeptPicturesFolder();
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

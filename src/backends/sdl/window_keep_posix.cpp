@@ -11,11 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/sdl/sdl_names.h"
 #include "backends/sdl/window_keep_system.h"
 #include "support/png_file.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 namespace {
 
 std::string Home() {
@@ -101,4 +102,4 @@ WindowKeep::Said PrintPicture(const uint8_t* video) {
   return {_("picture sent to the printer"), false};
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

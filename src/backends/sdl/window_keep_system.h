@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "backends/sdl/sdl_names.h"
 #include "backends/sdl/window_keep.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 // The user's own pictures folder, without a separator at the end.
 std::string UserPicturesFolder();
@@ -16,4 +17,4 @@ std::string UserPicturesFolder();
 // Hands the picture to the system's printing, without waiting for it.
 WindowKeep::Said PrintPicture(const uint8_t* video);
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -6,10 +6,11 @@
 
 #include <filesystem>
 
+#include "backends/sdl/sdl_names.h"
 #include "backends/sdl/window_keep_system.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 std::string UserPicturesFolder() {
   std::filesystem::path folder;
@@ -36,4 +37,4 @@ WindowKeep::Said PrintPicture(const uint8_t*) {
   return {_("the picture is not printed: there is no printing here (the lp command)"), true};
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/window_options.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <charconv>
 #include <iterator>
@@ -9,7 +10,7 @@
 #include "support/printable.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 // TRANSLATORS: keep the options as they are typed; write the names of
 // their arguments (FILE, DIR) in your language, in capitals; the columns
@@ -242,4 +243,4 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args,
   return result;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -9,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "backends/sdl/sdl_names.h"
 #include "host/gentle_settings.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 inline constexpr int kMaxWindowScale = 16;
 inline constexpr int kDefaultVolume = 70;
@@ -70,4 +71,4 @@ extern const char* const kWindowUsage;
 // The usage of the settings for grown-ups, printed after kWindowUsage.
 extern const char* const kWindowSettingsUsage;
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/window_settings.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +12,7 @@
 #include "support/settings_file.h"
 #include "support/translate.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 namespace {
 
 constexpr std::string_view kFileName = "/bramblejoy/bramblejoy.conf";
@@ -244,4 +245,4 @@ bool SettingsCheckFails(const WindowSettings& s) {
   return !s.bad_lines.empty() || s.system_unusable;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "backends/sdl/sdl_names.h"
 #include "backends/sdl/window_options.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 struct SettingsPlaces {
   std::string system_file;  // empty: none
@@ -53,4 +54,4 @@ std::string SettingsReport(const WindowSettings& settings, const std::string& di
 // file that cannot be read.
 bool SettingsCheckFails(const WindowSettings& settings);
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/window_taps.h"
+#include "backends/sdl/sdl_names.h"
 
 #include "platform/palette.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 std::optional<Key> ClickedKey(const TapTargets& targets, const SDL_Rect& picture, int x, int y) {
   if (picture.w <= 0 || picture.h <= 0) return std::nullopt;
@@ -15,4 +16,4 @@ std::optional<Key> ClickedKey(const TapTargets& targets, const SDL_Rect& picture
   return targets.KeyAt(px, py);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

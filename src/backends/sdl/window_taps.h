@@ -10,14 +10,15 @@
 
 #include <optional>
 
+#include "backends/sdl/sdl_names.h"
 #include "host/tap_targets.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::sdl {
 
 // The key that a click at (x, y) stands for, with `picture` the 320 x 200
 // picture's rectangle in the same coordinates (it fills the 4:3 frame, so
 // its pixels are taller than wide); nothing outside it or its areas.
 std::optional<Key> ClickedKey(const TapTargets& targets, const SDL_Rect& picture, int x, int y);
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/x11_calls.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <dlfcn.h>
 
-namespace bj::platform {
+namespace bj::sdl {
 
 #if BRAMBLEJOY_HAVE_XLIB
 namespace {
@@ -64,4 +65,4 @@ const X11ShmCalls* X11Shm() {
 #endif
 #endif
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

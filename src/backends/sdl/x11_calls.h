@@ -4,6 +4,8 @@
 // none on a machine without X (the calls are then absent).
 #pragma once
 
+#include "backends/sdl/sdl_names.h"
+
 #if __has_include(<X11/Xlib.h>)
 #include <X11/Xlib.h>
 #define BRAMBLEJOY_HAVE_XLIB 1
@@ -13,7 +15,7 @@
 #endif
 #endif
 
-namespace bj::platform {
+namespace bj::sdl {
 
 #if BRAMBLEJOY_HAVE_XLIB
 struct X11Calls {
@@ -57,4 +59,4 @@ const X11ShmCalls* X11Shm();
 #endif
 #endif
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

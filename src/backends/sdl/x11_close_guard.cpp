@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/x11_close_guard.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <SDL.h>
 
@@ -12,7 +13,7 @@
 #include <X11/Xproto.h>
 #endif
 
-namespace bj::platform {
+namespace bj::sdl {
 
 #if BRAMBLEJOY_HAVE_XLIB
 namespace {
@@ -48,4 +49,4 @@ void GuardAgainstCloseRace() {}
 void KeepCloseGuardOnlyOnX11() {}
 #endif
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

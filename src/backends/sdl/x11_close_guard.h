@@ -10,11 +10,13 @@
 // handler it replaced.
 #pragma once
 
-namespace bj::platform {
+#include "backends/sdl/sdl_names.h"
+
+namespace bj::sdl {
 
 // Before SDL_Init, when the window may go on X.
 void GuardAgainstCloseRace();
 // After SDL_Init: takes the guard out again unless SDL chose X.
 void KeepCloseGuardOnlyOnX11();
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

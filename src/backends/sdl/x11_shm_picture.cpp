@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/sdl/x11_shm_picture.h"
+#include "backends/sdl/sdl_names.h"
 
 #include <SDL_syswm.h>
 
@@ -12,7 +13,7 @@
 #include <sys/shm.h>
 #endif
 
-namespace bj::platform {
+namespace bj::sdl {
 
 #if BRAMBLEJOY_SHM_PICTURE
 namespace {
@@ -134,4 +135,4 @@ void X11ShmPicture::Send(const SDL_Rect*, int) {}
 
 #endif
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

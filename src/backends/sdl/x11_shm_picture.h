@@ -8,11 +8,13 @@
 // rows a moment early, and they are sent again at once.
 #pragma once
 
+#include "backends/sdl/sdl_names.h"
+
 #include <SDL.h>
 
 #include <memory>
 
-namespace bj::platform {
+namespace bj::sdl {
 
 class X11ShmPicture {
  public:
@@ -36,4 +38,4 @@ class X11ShmPicture {
   SDL_Surface* surface_ = nullptr;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::sdl

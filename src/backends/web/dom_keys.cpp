@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/web/dom_keys.h"
+#include "backends/web/web_names.h"
 
 #include <array>
 
@@ -7,7 +8,7 @@
 #include "host/usb_keys.h"
 #include "platform/keymap.h"
 
-namespace bj::platform {
+namespace bj::web {
 namespace {
 
 // DOM key codes of USB usages 4 (KeyA) to 56 (Slash), in usage order.
@@ -143,4 +144,4 @@ DomKeyResult TranslateDomKey(const DomKeyPress& press, bool num_lock) {
   return result;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::web

@@ -10,9 +10,10 @@
 #include <optional>
 #include <string_view>
 
+#include "backends/web/web_names.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::web {
 
 struct DomKeyPress {
   std::string_view code;  // KeyboardEvent.code, e.g. "KeyA", "Digit1", "ArrowUp"
@@ -39,4 +40,4 @@ int UsbUsageForDomCode(std::string_view code);
 // num_lock is the emulated Num Lock, which decides what the keypad types.
 DomKeyResult TranslateDomKey(const DomKeyPress& press, bool num_lock);
 
-}  // namespace bj::platform
+}  // namespace bj::web

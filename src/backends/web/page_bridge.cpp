@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/web/page_bridge.h"
+#include "backends/web/web_names.h"
 
 #include <emscripten.h>
 
@@ -44,7 +45,7 @@ EM_JS(void, bj_record_line, (const char* line), {
 });
 // clang-format on
 
-namespace bj::platform::page {
+namespace bj::web::page {
 namespace {
 
 // Bits of bj_take_key's result.
@@ -140,4 +141,4 @@ void RecordLine(const char* line) {
   bj_record_line(line);
 }
 
-}  // namespace bj::platform::page
+}  // namespace bj::web::page

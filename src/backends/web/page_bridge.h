@@ -4,12 +4,14 @@
 // web_runtime.js).
 #pragma once
 
+#include "backends/web/web_names.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace bj::platform::page {
+namespace bj::web::page {
 
 // The page's clock in milliseconds (performance.now()).
 double NowMs();
@@ -79,4 +81,4 @@ void TraceLine(const char* line);
 // to the diary's.
 void RecordLine(const char* line);
 
-}  // namespace bj::platform::page
+}  // namespace bj::web::page

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/web/page_disk.h"
+#include "backends/web/web_names.h"
 
 #include "backends/web/page_bridge.h"
 
-namespace bj::platform {
+namespace bj::web {
 namespace {
 
 // How often the wait for the page's load looks again.
@@ -27,4 +28,4 @@ bool PageDisk::Read(uint8_t drive, uint8_t head, uint8_t track, uint8_t sector, 
   return disk_.Read(drive, head, track, sector, count, buffer);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::web

@@ -9,10 +9,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "backends/web/web_names.h"
 #include "host/memory_disk.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::web {
 
 class PageDisk final : public SectorSource {
  public:
@@ -32,4 +33,4 @@ class PageDisk final : public SectorSource {
   unsigned keys_at_load_ = 0;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::web

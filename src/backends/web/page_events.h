@@ -6,13 +6,14 @@
 // stay out.
 #pragma once
 
+#include "backends/web/web_names.h"
 #include "services/events.h"
 
-namespace bj::platform {
+namespace bj::web {
 
 class PageEvents final : public EventListener {
  public:
   void OnEvent(const ProgramEvent& event) override;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::web

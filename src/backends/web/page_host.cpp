@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/web/page_host.h"
+#include "backends/web/web_names.h"
 
 #include "backends/web/dom_keys.h"
 #include "backends/web/page_bridge.h"
 #include "host/break_picture.h"
 #include "platform/keymap.h"
 
-namespace bj::platform {
+namespace bj::web {
 namespace {
 
 // Even a machine that is behind (a fast ?speed=) lets the page draw and
@@ -63,4 +64,4 @@ void PageHost::Present(const Pc& pc) {
   }
 }
 
-}  // namespace bj::platform
+}  // namespace bj::web

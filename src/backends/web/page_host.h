@@ -9,11 +9,12 @@
 #include "backends/web/page_screen.h"
 #include "backends/web/page_sound.h"
 #include "backends/web/page_strip.h"
+#include "backends/web/web_names.h"
 #include "host/realtime_pacer.h"
 #include "host/sound_hold.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::web {
 
 class PageHost final : public Host, private PacerBackend {
  public:
@@ -49,4 +50,4 @@ class PageHost final : public Host, private PacerBackend {
   SoundHold hold_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::web

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/web/page_records.h"
+#include "backends/web/web_names.h"
 
 #include "backends/web/page_bridge.h"
 #include "support/program_version.h"
 #include "support/sha256.h"
 
-namespace bj::platform {
+namespace bj::web {
 
 PageRecords::PageRecords(Pc& pc, std::span<const uint8_t> disk, const std::string& settings)
     : pc_(pc) {
@@ -23,4 +24,4 @@ PageRecords::~PageRecords() {
   pc_.SetKeyObserver(nullptr);
 }
 
-}  // namespace bj::platform
+}  // namespace bj::web

@@ -10,11 +10,12 @@
 #include <span>
 #include <string>
 
+#include "backends/web/web_names.h"
 #include "host/json_trace.h"
 #include "host/key_recorder.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::web {
 
 class PageRecords {
  public:
@@ -38,4 +39,4 @@ class PageRecords {
   std::optional<KeyRecorder> recorder_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::web

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/web/page_screen.h"
+#include "backends/web/web_names.h"
 
 #include "backends/web/page_bridge.h"
 #include "platform/palette.h"
 
-namespace bj::platform {
+namespace bj::web {
 namespace {
 
 // The four colours as the canvas's RGBA bytes read as one little-endian
@@ -29,4 +30,4 @@ void PageScreen::Post(const uint8_t* video) {
   page::PostFrame(reinterpret_cast<const uint8_t*>(rgba_.data()));
 }
 
-}  // namespace bj::platform
+}  // namespace bj::web

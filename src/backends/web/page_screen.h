@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "backends/web/web_names.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::web {
 
 class PageScreen {
  public:
@@ -22,4 +23,4 @@ class PageScreen {
   std::vector<uint32_t> rgba_;  // one RGBA pixel a word
 };
 
-}  // namespace bj::platform
+}  // namespace bj::web

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/web/page_sound.h"
+#include "backends/web/web_names.h"
 
 #include "backends/web/page_bridge.h"
 
-namespace bj::platform {
+namespace bj::web {
 
 void PageSound::Push(const SpeakerEvent& event) {
   speaker_ = event;
@@ -36,4 +37,4 @@ void PageSound::Sync(Cycles now) {
   samples_.clear();
 }
 
-}  // namespace bj::platform
+}  // namespace bj::web

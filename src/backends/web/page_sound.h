@@ -11,10 +11,11 @@
 #include <optional>
 #include <vector>
 
+#include "backends/web/web_names.h"
 #include "host/speaker_synth.h"
 #include "platform/pc.h"
 
-namespace bj::platform {
+namespace bj::web {
 
 class PageSound {
  public:
@@ -32,4 +33,4 @@ class PageSound {
   std::vector<float> levels_;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::web

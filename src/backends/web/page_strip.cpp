@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "backends/web/page_strip.h"
+#include "backends/web/web_names.h"
 
 #include <emscripten.h>
 
@@ -10,7 +11,7 @@ EM_JS(void, bj_strip_show, (int sound_off, int level, int minutes_left, int on_b
 });
 // clang-format on
 
-namespace bj::platform {
+namespace bj::web {
 
 double SessionMinutesAsked() {
   return bj_session_minutes();
@@ -36,4 +37,4 @@ void PageStrip::Tell() {
   told_ = true;
 }
 
-}  // namespace bj::platform
+}  // namespace bj::web

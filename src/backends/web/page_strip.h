@@ -6,11 +6,12 @@
 
 #include <optional>
 
+#include "backends/web/web_names.h"
 #include "host/adults_view.h"
 #include "host/session_clock.h"
 #include "services/events.h"
 
-namespace bj::platform {
+namespace bj::web {
 
 // The page's ?session-minutes= value, 0 when absent.
 double SessionMinutesAsked();
@@ -44,4 +45,4 @@ class PageStrip final : public EventListener {
   bool told_ = false;
 };
 
-}  // namespace bj::platform
+}  // namespace bj::web

@@ -13,13 +13,14 @@
 #include "backends/web/page_host.h"
 #include "backends/web/page_records.h"
 #include "backends/web/page_strip.h"
+#include "backends/web/web_names.h"
 #include "host/gentle_settings.h"
 #include "host/session.h"
 #include "platform/drive_geometry.h"
 #include "support/sha256.h"
 
 int main() {
-  using namespace bj::platform;
+  using namespace bj::web;
   // An image that could not be loaded leaves the drive empty: the program
   // then asks for its disk, as it would on the PC.
   PageDisk disk(kImageBytes);
