@@ -3,8 +3,8 @@
 Each module's measure(bench) starts what it needs, measures, ends what it
 started and returns its rows of the table."""
 
-from . import (big_screens, headless, idle, kiosk, letters_keys, menu_keys, moving, page,
+from . import (arm, big_screens, headless, idle, kiosk, letters_keys, menu_keys, moving, page,
                rested, startup)
 
 ALL = [idle, startup, moving, big_screens, kiosk, menu_keys, rested, letters_keys, page,
-       headless]
+       headless, arm]
