@@ -182,9 +182,17 @@ async function Caches(browser) {
     });
     await browser.page('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     await browser.navigate(touchServer.url);
-    const keyboard = await ElementRect(browser, '#keyboard');
+    // The page lays out its keys and then sizes the picture to the room
+    // left: wait for that to settle, with a guard.
+    let keyboard = null;
+    let canvas = null;
+    await waitFor(async () => {
+      keyboard = await ElementRect(browser, '#keyboard');
+      canvas = await ElementRect(browser, '#canvas');
+      return keyboard !== null && keyboard.height > 0 && canvas !== null &&
+        Math.abs(canvas.width / canvas.height - 4 / 3) < 0.01 && canvas.bottom <= keyboard.y;
+    }, 10000);
     check(keyboard !== null && keyboard.height > 0, 'on a touch phone the on-screen keyboard shows by itself');
-    const canvas = await ElementRect(browser, '#canvas');
     check(Math.abs(canvas.width / canvas.height - 4 / 3) < 0.01 && canvas.bottom <= keyboard.y,
       `the picture keeps its 4:3 shape above it (${canvas.width} x ${canvas.height})`);
     await WaitForScreen(browser, reference.menu, 20000);
