@@ -523,6 +523,17 @@ export async function SoundPlays(browser, output) {
   return sound !== null;
 }
 
+// The end of a browser script that kept its files in `scratch`: on a
+// failure they stay for a look (`what` says what they are) and the script
+// exits 1; otherwise they go.
+export function EndKeeping(scratch, what) {
+  if (failures.length > 0) {
+    console.log(`${what} ${scratch}`);
+    process.exit(1);
+  }
+  fs.rmSync(scratch, { recursive: true, force: true });
+}
+
 export function sleep(ms) { return new Promise((r) => setTimeout(r, ms)); }
 
 // Polls `probe` until it returns something truthy or `ms` pass.

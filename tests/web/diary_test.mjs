@@ -13,7 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  Browser, RequiredOptions, SkipWithoutChromium, check, failures, serveFolder, sleep, waitFor,
+  Browser, RequiredOptions, SkipWithoutChromium, check, EndKeeping, failures, serveFolder, sleep, waitFor,
 } from './browser.mjs';
 
 const options = RequiredOptions('diary_test.mjs', ['site', 'bramblejoy', 'disk']);
@@ -110,8 +110,4 @@ try {
   await browser.close();
   await server.close();
 }
-if (failures.length > 0) {
-  console.log(`the downloads are in ${scratch}`);
-  process.exit(1);
-}
-fs.rmSync(scratch, { recursive: true, force: true });
+EndKeeping(scratch, 'the downloads are in');

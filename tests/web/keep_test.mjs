@@ -16,7 +16,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  Browser, DecodePng, RequiredOptions, SkipWithoutChromium, check, failures, serveFolder, sleep,
+  Browser, DecodePng, RequiredOptions, SkipWithoutChromium, check, EndKeeping, failures, serveFolder, sleep,
   waitFor,
 } from './browser.mjs';
 
@@ -178,8 +178,4 @@ try {
   await browser.close();
   await server.close();
 }
-if (failures.length > 0) {
-  console.log(`the downloads are in ${scratch}`);
-  process.exit(1);
-}
-fs.rmSync(scratch, { recursive: true, force: true });
+EndKeeping(scratch, 'the downloads are in');

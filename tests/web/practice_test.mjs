@@ -13,7 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  Browser, HeadlessRun, RequiredOptions, SkipWithoutChromium, check, failures, serveFolder, sleep,
+  Browser, HeadlessRun, RequiredOptions, SkipWithoutChromium, check, EndKeeping, failures, serveFolder, sleep,
   waitFor,
 } from './browser.mjs';
 
@@ -67,8 +67,4 @@ try {
   await server.close();
 }
 
-if (failures.length > 0) {
-  console.log(`the recording is in ${scratch}`);
-  process.exit(1);
-}
-fs.rmSync(scratch, { recursive: true, force: true });
+EndKeeping(scratch, 'the recording is in');

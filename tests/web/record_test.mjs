@@ -15,7 +15,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  Browser, Differences, HeadlessRun, RequiredOptions, SkipWithoutChromium, check, failures,
+  Browser, Differences, HeadlessRun, RequiredOptions, SkipWithoutChromium, check, EndKeeping, failures,
   serveFolder, sleep,
   waitFor,
 } from './browser.mjs';
@@ -147,8 +147,4 @@ try {
   await server.close();
 }
 
-if (failures.length > 0) {
-  console.log(`the recording and the traces are in ${scratch}`);
-  process.exit(1);
-}
-fs.rmSync(scratch, { recursive: true, force: true });
+EndKeeping(scratch, 'the recording and the traces are in');
