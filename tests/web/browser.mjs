@@ -82,8 +82,9 @@ export function findChromium() {
 
 // The test's command line: every name in `names` is a required string
 // option ("--site DIR"); a missing one ends the test with its usage.
+// "--case NAME" may come too, for a script of several cases (RunCases).
 export function RequiredOptions(script, names) {
-  const options = {};
+  const options = { case: { type: 'string' } };
   for (const name of names) options[name] = { type: 'string' };
   const { values } = parseArgs({ options });
   for (const name of names) {
@@ -94,6 +95,20 @@ export function RequiredOptions(script, names) {
     }
   }
   return values;
+}
+
+// Runs the case of `cases` (name: async function) that `chosen` names,
+// or without a name every case in turn. ctest runs each case as a test of
+// its own, so that each stays short and a failure names its case.
+export async function RunCases(chosen, cases) {
+  if (chosen !== undefined && !Object.hasOwn(cases, chosen)) {
+    console.error(`no case ${chosen}; the cases are ${Object.keys(cases).join(', ')}`);
+    process.exit(2);
+  }
+  for (const name of chosen !== undefined ? [chosen] : Object.keys(cases)) {
+    console.log(`--- ${name}`);
+    await cases[name]();
+  }
 }
 
 // Ends the test as skipped (77, as ctest is told) when there is no

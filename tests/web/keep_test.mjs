@@ -16,8 +16,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  Browser, DecodePng, RequiredOptions, SkipWithoutChromium, check, EndKeeping, failures, serveFolder, sleep,
-  waitFor,
+  Browser, DecodePng, RequiredOptions, RunCases, SkipWithoutChromium, check, EndKeeping, serveFolder, waitFor,
 } from './browser.mjs';
 
 const options = RequiredOptions('keep_test.mjs', ['site']);
@@ -26,19 +25,21 @@ SkipWithoutChromium();
 const kDigit3 = { code: 'Digit3', key: '3', keyCode: 51, text: '3' };
 const kReturn = { code: 'Enter', key: 'Enter', keyCode: 13, text: '\r' };
 const kMenu = 'window.bramblejoyTrace.some((e) => e.ev === "menu")';
+// Nothing here depends on the machine's pace: the title passes in a few
+// seconds.
+const kSpeed = 4;
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bramblejoy-keep-test-'));
 const downloads = path.join(scratch, 'downloads');
 fs.mkdirSync(downloads);
 const server = await serveFolder(path.resolve(options.site));
 const browser = await Browser.launch({ width: 960, height: 760 });
-try {
-  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
 
+async function KeyboardNames() {
   // Object's own names are no layouts: the keys of the usual one show.
   for (const name of ['__proto__', 'constructor', 'toString']) {
     browser.console.length = 0;
-    await browser.navigate(`${server.url}?keyboard=${name}&trace`);
+    await browser.navigate(`${server.url}?keyboard=${name}&trace&speed=${kSpeed}`);
     await waitFor(() => browser.evaluate(kMenu), 30000);
     await browser.evaluate('document.getElementById("show-keyboard").click()');
     const keys = await browser.evaluate(
@@ -47,10 +48,12 @@ try {
     check(keys > 0 && errors.length === 0,
       `?keyboard=${name}: ${keys} keys shown, ${errors.map((e) => e.text).join('; ') || 'no error'}`);
   }
+}
 
+async function LongDiary() {
   // A long session's diary: every write to storage stays small however
   // many lines came before it, and the session reads back whole.
-  await browser.navigate(`${server.url}?diary&trace`);
+  await browser.navigate(`${server.url}?diary&trace&speed=${kSpeed}`);
   await waitFor(() => browser.evaluate(kMenu), 30000);
   const long = await browser.evaluate(`(() => {
     const largest = { size: 0 };
@@ -81,8 +84,12 @@ try {
     return keys.length;
   })()`);
   check(stored > 2, `the long session is kept in parts (${stored} entries)`);
+}
 
+async function FullStorage() {
   // Storage full: the page says so, and the session is saved from memory.
+  // The site's storage is filled from one of its pages.
+  await browser.navigate(`${server.url}?speed=${kSpeed}`);
   await browser.evaluate(`(() => {
     localStorage.clear();
     let n = 0;
@@ -93,10 +100,10 @@ try {
       }
     }
   })()`);
-  await browser.navigate(`${server.url}?diary&trace`);
+  await browser.navigate(`${server.url}?diary&trace&speed=${kSpeed}`);
   await waitFor(() => browser.evaluate(kMenu), 30000);
   await browser.press(kDigit3);
-  await sleep(2000);
+  await waitFor(() => browser.evaluate('window.bramblejoyTrace.some((e) => e.ev === "question")'), 10000);
   await browser.press(kReturn);
   const said = await waitFor(async () => {
     const text = await browser.evaluate('document.getElementById("message").textContent');
@@ -111,11 +118,17 @@ try {
   check(/^# recorded by bramblejoy /.test(savedText) && / 3\n/.test(savedText) &&
     / return\n/i.test(savedText), `"Save recordings" saves the session kept in memory (${saved})`);
   await browser.evaluate('localStorage.clear()');
+}
 
+async function Picture() {
   // "Save picture": the canvas at the click, four times over.
-  await browser.navigate(`${server.url}?trace`);
+  await browser.navigate(`${server.url}?trace&speed=${kSpeed}`);
   await waitFor(() => browser.evaluate(kMenu), 30000);
-  await sleep(1000);
+  // The menu drawn on the canvas, which is what is saved.
+  await waitFor(() => browser.evaluate(`(() => {
+    const c = document.getElementById('canvas');
+    return c.getContext('2d').getImageData(0, 0, c.width, c.height).data.some((v, i) => i % 4 !== 3 && v);
+  })()`), 10000);
   const canvas = await browser.evaluate(`(() => {
     const c = document.getElementById('canvas');
     const pixels = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
@@ -174,6 +187,14 @@ try {
   check(close && printed.columns > page.width * 0.7,
     `the print shows the picture across the paper (${printed.shares.map((s) => s.toFixed(3))} ` +
     `against ${shown.shares.map((s) => s.toFixed(3))}, ${printed.columns} of ${page.width} columns)`);
+}
+
+try {
+  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await RunCases(options.case, {
+    'keyboard-names': KeyboardNames, 'long-diary': LongDiary, 'full-storage': FullStorage,
+    picture: Picture,
+  });
 } finally {
   await browser.close();
   await server.close();

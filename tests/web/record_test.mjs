@@ -15,7 +15,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  Browser, Differences, HeadlessRun, RequiredOptions, SkipWithoutChromium, check, EndKeeping, failures,
+  Browser, Differences, HeadlessRun, RequiredOptions, RunCases, SkipWithoutChromium, check, EndKeeping, failures,
   serveFolder, sleep,
   waitFor,
 } from './browser.mjs';
@@ -27,8 +27,8 @@ const kSettleSeconds = 3;
 const options = RequiredOptions('record_test.mjs', ['site', 'bramblejoy', 'disk']);
 SkipWithoutChromium();
 
-// Keys as the browser's input makes them, with the time to leave after
-// each: the menu highlight, Draw with arrows, the pen and a fill, right and
+// Keys as the browser's input makes them, with the machine time to leave
+// after each: the menu highlight, Draw with arrows, the pen and a fill, right and
 // wrong answers in Match and Count, Return out of each, and Match left
 // waiting for an answer.
 const kKeys = {
@@ -41,6 +41,10 @@ const kKeys = {
   f: { code: 'KeyF', key: 'f', keyCode: 70, text: 'f' },
 };
 for (let d = 0; d <= 9; ++d) kKeys[d] = { code: `Digit${d}`, key: `${d}`, keyCode: 48 + d, text: `${d}` };
+// The session runs at twice the real pace, each pause half as long in
+// wall time: the program sees the same session at the same machine times,
+// and the recording and its replay are compared in machine time.
+const kSpeed = 2;
 const kSession = [
   ['Down', 0.3], ['Up', 0.5], ['1', 1.5], ['Right', 0.1], ['Right', 0.1], ['Down', 0.1],
   ['space', 0.1], ['Left', 0.1], ['Left', 0.1], ['space', 0.3], ['f', 2], ['Return', 2],
@@ -86,36 +90,40 @@ const downloads = path.join(scratch, 'downloads');
 fs.mkdirSync(downloads);
 const server = await serveFolder(path.resolve(options.site));
 const browser = await Browser.launch(kWindow);
-try {
+// Where "Save recording" puts its file, and the disk image a recording names.
+const file = path.join(downloads, 'bramblejoy-session.keys');
+const digest = crypto.createHash('sha256').update(fs.readFileSync(options.disk)).digest('hex');
+
+// A session played from the menu.
+async function Session() {
   await browser.navigate(server.url);
   check(await browser.evaluate('document.getElementById("save-recording") === null'),
     'without ?record the page has no "Save recording" link');
 
-  await browser.navigate(`${server.url}?record&trace`);
+  await browser.navigate(`${server.url}?record&trace&speed=${kSpeed}`);
   check(await waitFor(() => browser.evaluate('window.bramblejoyTrace.some((e) => e.ev === "menu")'),
     30000) !== null, 'the menu comes up');
   for (const [name, pause] of kSession) {
     await browser.press(kKeys[name]);
-    await sleep(pause * 1000);
+    await sleep((pause * 1000) / kSpeed);
   }
 
-  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await browser.evaluate('document.getElementById("save-recording").click()');
-  const file = path.join(downloads, 'bramblejoy-session.keys');
   check(await waitFor(() => fs.existsSync(file), 10000) !== null,
     '"Save recording" downloads bramblejoy-session.keys');
   const pageTrace = await browser.evaluate('window.bramblejoyTrace');
   const { indices: pageScreen } = await browser.screen();
   const keys = fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
 
-  const digest = crypto.createHash('sha256').update(fs.readFileSync(options.disk)).digest('hex');
   check(keys.split('\n')[0].endsWith(`disk image sha256 ${digest}`),
     `the recording names the disk image (${keys.split('\n')[0]})`);
   const keyLines = keys.split('\n').filter((l) => l && !l.startsWith('#'));
   check(keyLines.length === kSession.length, `it holds the ${kSession.length} keys typed`);
 
   ReplayMatches(keys, pageTrace, pageScreen, '');
+}
 
+async function DiskComeLate() {
   // The page opened while the server has no disk image: the prompt, then
   // the image put in place and Space, the title, Draw, and Match left
   // waiting (a still screen). The recording notes when the disk came, and
@@ -142,6 +150,11 @@ try {
   ReplayMatches(lateKeys, await browser.evaluate('window.bramblejoyTrace'),
     (await browser.screen()).indices, ' (disk come late)');
   await late.close();
+}
+
+try {
+  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await RunCases(options.case, { session: Session, 'disk-late': DiskComeLate });
 } finally {
   await browser.close();
   await server.close();

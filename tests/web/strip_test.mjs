@@ -14,7 +14,7 @@
 import path from 'node:path';
 
 import {
-  Browser, RequiredOptions, SkipWithoutChromium, check, failures, serveFolder, sleep, waitFor,
+  Browser, RequiredOptions, RunCases, SkipWithoutChromium, check, failures, serveFolder, sleep, waitFor,
 } from './browser.mjs';
 
 const options = RequiredOptions('strip_test.mjs', ['site']);
@@ -25,6 +25,11 @@ const kThree = { code: 'Digit3', key: '3', keyCode: 51, text: '3' };
 const kOne = { code: 'Digit1', key: '1', keyCode: 49, text: '1' };
 const kReturn = { code: 'Enter', key: 'Enter', keyCode: 13, text: '\r' };
 
+// Where only the strip and the card are looked at, the title passes in a
+// few seconds; the minutes are the machine's, so a limit runs out as many
+// times faster.
+const kSpeed = 4;
+
 const server = await serveFolder(path.resolve(options.site));
 const browser = await Browser.launch({ width: 960, height: 760 });
 const strip = () => browser.evaluate('document.getElementById("strip")?.textContent ?? ""');
@@ -33,8 +38,11 @@ const shown = (id) => browser.evaluate(
   'return e !== null && getComputedStyle(e).display !== "none"; })()');
 const menuUp = () => waitFor(
   () => browser.evaluate('window.bramblejoyTrace.some((e) => e.ev === "menu")'), 30000);
-try {
-  await browser.navigate(`${server.url}?trace`);
+const card = () => shown('break-card');
+
+// The Level and the sound in the strip, a demonstration, ?status=off.
+async function Strip() {
+  await browser.navigate(`${server.url}?trace&speed=${kSpeed}`);
   check(await menuUp() !== null, 'the menu comes up');
   check(!(await shown('break-card')), 'no break card without a session limit');
   check((await strip()) === 'Level 1', `the strip tells the Level (${await strip()})`);
@@ -54,14 +62,17 @@ try {
   await browser.navigate(`${server.url}?status=off`);
   check(await waitFor(() => browser.evaluate('document.getElementById("strip") !== null'), 30000)
     !== null && !(await shown('strip')), '?status=off hides the strip');
+}
 
-  // Three seconds of play.
-  await browser.navigate(`${server.url}?trace&session-minutes=0.05`);
+// Three seconds of play, which run out in a lesson: the card waits for the
+// menu; in German too.
+async function BreakCard() {
+  await browser.navigate(`${server.url}?trace&speed=${kSpeed}&session-minutes=0.05`);
   check(await menuUp() !== null, 'the menu comes up under a session limit');
   check((await strip()).includes('1 min left'), `the strip tells the time left (${await strip()})`);
-  const card = () => shown('break-card');
   await browser.press(kThree);
-  await sleep(4000);
+  check(await waitFor(async () => (await strip()).includes('0 min left'), 10000) !== null,
+    `the minutes run out in Match (${await strip()})`);
   check(!(await card()), 'no card in the middle of an activity');
   await browser.press(kReturn);
   check(await waitFor(card, 10000) !== null, 'back on the menu, the break card covers the picture');
@@ -73,8 +84,7 @@ try {
     'window.bramblejoyTrace.filter((e) => e.ev === "key").length') === keysBefore,
     'a key typed on the card reaches no trace');
 
-  // German, and a limit of three seconds that runs out in a lesson.
-  await browser.navigate(`${server.url}?trace&lang=de&session-minutes=0.05`);
+  await browser.navigate(`${server.url}?trace&speed=${kSpeed}&lang=de&session-minutes=0.05`);
   check(await menuUp() !== null, 'the German page comes up under a session limit');
   check((await strip()).includes('noch 1 Min.'), `one minute in its own words (${await strip()})`);
   await browser.press(kThree);
@@ -98,9 +108,11 @@ try {
   check(picture.light >= 0.1 && picture.foot === 0,
     `the canvas shows the card's picture (${picture.light} light, ${picture.foot} lit at its foot)`);
   check(!(await strip()).includes('Min.'), `no minutes on the break (${await strip()})`);
+}
 
-  // Draw never goes back to the menu by itself: a minute after the limit
-  // the card comes anyway (twenty times faster here).
+// Draw never goes back to the menu by itself: a minute after the limit
+// the card comes anyway (twenty times faster here).
+async function BreakInDraw() {
   await browser.navigate(`${server.url}?trace&speed=20&session-minutes=0.05`);
   check(await menuUp() !== null, 'the menu comes up at speed 20');
   await browser.press(kOne);
@@ -108,6 +120,11 @@ try {
     () => browser.evaluate('window.bramblejoyTrace.some((e) => e.ev === "activity" && e.enter)'),
     5000) !== null, 'Draw starts');
   check(await waitFor(card, 20000) !== null, 'in Draw the break card comes after its minute');
+}
+
+try {
+  await RunCases(options.case,
+    { strip: Strip, 'break-card': BreakCard, 'break-in-draw': BreakInDraw });
 } finally {
   await browser.close();
   await server.close();

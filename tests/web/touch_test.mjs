@@ -21,7 +21,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  Browser, HeadlessRun, RequiredOptions, SkipWithoutChromium, WaitForScreen, check, failures,
+  Browser, HeadlessRun, RequiredOptions, RunCases, SkipWithoutChromium, WaitForScreen, check, EndKeeping,
   serveFolder, waitFor,
 } from './browser.mjs';
 
@@ -29,6 +29,10 @@ const options = RequiredOptions('touch_test.mjs', ['site', 'bramblejoy', 'disk']
 SkipWithoutChromium();
 
 const kSpeed = 4;  // the title passes in a few seconds
+// Where only a lesson's keys are looked at: the title passes in half a
+// second; the idle menu's demonstration would come five seconds after the
+// menu, and the lesson's key is typed as soon as the menu is there.
+const kQuickSpeed = 20;
 const kMinKey = 44;
 
 // Picture: what share of the viewport the canvas must have, and whether it
@@ -64,7 +68,7 @@ const kActivityKeys = [
 
 const sameSet = (a, b) => a.length === b.length && [...a].sort().join() === [...b].sort().join();
 
-async function openPage(server, view, query = '', language = '') {
+async function openPage(server, view, query = '', language = '', speed = kSpeed) {
   const browser = await Browser.launch({ width: view.width, height: view.height });
   if (language) {
     await browser.page('Page.addScriptToEvaluateOnNewDocument', { source:
@@ -74,7 +78,7 @@ async function openPage(server, view, query = '', language = '') {
     width: view.width, height: view.height, deviceScaleFactor: view.scale, mobile: view.touch,
   });
   if (view.touch) await browser.page('Emulation.setTouchEmulationEnabled', { enabled: true });
-  await browser.navigate(`${server.url}?speed=${kSpeed}&trace${query}`);
+  await browser.navigate(`${server.url}?speed=${speed}&trace${query}`);
   return browser;
 }
 
@@ -170,10 +174,9 @@ function checkShape(view, m, what, rows) {
   }
 }
 
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bramblejoy-touch-test-'));
-const server = await serveFolder(path.resolve(options.site));
-try {
-  // --- The viewports ------------------------------------------------------------
+// --- The viewports ------------------------------------------------------------
+
+async function Viewports() {
   for (const view of kViewports) {
     const browser = await openPage(server, view);
     try {
@@ -213,112 +216,120 @@ try {
       await browser.close();
     }
   }
+}
 
-  // --- Each activity's keys -----------------------------------------------------
-  const phone = kViewports[0];
-  {
-    const browser = await openPage(server, phone);
-    try {
-      await waitForMenu(browser);
-      const shownKeys = async () => (await measure(browser)).keys.map((k) => k.name);
-      const menuKeys = await shownKeys();
-      check(sameSet(menuKeys, kMenuKeys), `the menu shows its digits, S, Space, Return and the arrows (${menuKeys})`);
-      for (const activity of kActivityKeys) {
-        await browser.press({ code: `Digit${activity.digit}`, key: activity.digit,
-          keyCode: 48 + Number(activity.digit), text: activity.digit });
-        const keys = await waitFor(async () => {
-          const k = await shownKeys();
-          return sameSet(k, activity.keys) ? k : null;
-        }, 5000);
-        check(keys !== null, `${activity.name} shows only its keys`);
-        if (!keys) console.log(`     shown: ${await shownKeys()}`);
-        // Names takes a name first; Return then ends its show.
-        if (activity.name === 'Names') await browser.press({ code: 'KeyA', key: 'a', keyCode: 65, text: 'a' });
-        for (let tries = 0; tries < 5; ++tries) {
-          await browser.press({ code: 'Enter', key: 'Enter', keyCode: 13, text: '\r' });
-          if (await waitFor(async () => sameSet(await shownKeys(), kMenuKeys), 2000)) break;
-        }
-        check(sameSet(await shownKeys(), kMenuKeys), `after ${activity.name}, Return gives the menu's keys back`);
+// --- Each activity's keys -----------------------------------------------------
+
+const kPhone = kViewports[0];
+
+async function ActivityKeys() {
+  const browser = await openPage(server, kPhone);
+  try {
+    await waitForMenu(browser);
+    const shownKeys = async () => (await measure(browser)).keys.map((k) => k.name);
+    const menuKeys = await shownKeys();
+    check(sameSet(menuKeys, kMenuKeys), `the menu shows its digits, S, Space, Return and the arrows (${menuKeys})`);
+    for (const activity of kActivityKeys) {
+      await browser.press({ code: `Digit${activity.digit}`, key: activity.digit,
+        keyCode: 48 + Number(activity.digit), text: activity.digit });
+      const keys = await waitFor(async () => {
+        const k = await shownKeys();
+        return sameSet(k, activity.keys) ? k : null;
+      }, 5000);
+      check(keys !== null, `${activity.name} shows only its keys`);
+      if (!keys) console.log(`     shown: ${await shownKeys()}`);
+      // Names takes a name first; Return then ends its show.
+      if (activity.name === 'Names') await browser.press({ code: 'KeyA', key: 'a', keyCode: 65, text: 'a' });
+      for (let tries = 0; tries < 5; ++tries) {
+        await browser.press({ code: 'Enter', key: 'Enter', keyCode: 13, text: '\r' });
+        if (await waitFor(async () => sameSet(await shownKeys(), kMenuKeys), 2000)) break;
       }
-      // The sound line leaves once the first key has started the sound.
-      const soundLine = await waitFor(() => browser.evaluate(
-        `document.getElementById('message').textContent === ''`), 5000);
-      check(soundLine, 'the sound line has left once sound started');
-      const mute = () => browser.evaluate(`(() => { const b = document.getElementById('mute');
-        return { text: b.textContent, pressed: b.getAttribute('aria-pressed'), muted: BramblejoyWeb.sound.muted }; })()`);
-      const before = await mute();
-      await browser.evaluate(`document.getElementById('mute').click()`);
-      const after = await mute();
-      check(!before.muted && before.pressed === 'false' && after.muted && after.pressed === 'true' &&
-            before.text !== after.text, `the mute button silences the page and shows it ("${before.text}", then "${after.text}")`);
-    } finally {
-      await browser.close();
+      check(sameSet(await shownKeys(), kMenuKeys), `after ${activity.name}, Return gives the menu's keys back`);
     }
+    // The sound line leaves once the first key has started the sound.
+    const soundLine = await waitFor(() => browser.evaluate(
+      `document.getElementById('message').textContent === ''`), 5000);
+    check(soundLine, 'the sound line has left once sound started');
+    const mute = () => browser.evaluate(`(() => { const b = document.getElementById('mute');
+      return { text: b.textContent, pressed: b.getAttribute('aria-pressed'), muted: BramblejoyWeb.sound.muted }; })()`);
+    const before = await mute();
+    await browser.evaluate(`document.getElementById('mute').click()`);
+    const after = await mute();
+    check(!before.muted && before.pressed === 'false' && after.muted && after.pressed === 'true' &&
+          before.text !== after.text, `the mute button silences the page and shows it ("${before.text}", then "${after.text}")`);
+  } finally {
+    await browser.close();
   }
+}
 
-  // --- The insert-disk prompt -------------------------------------------------------
-  // With no disk on the server the program asks for it: Space alone; once
-  // the disk is there, a tap on that Space loads it and the menu's keys come.
-  {
-    server.answers['/bramblejoy.img'] = (request, response) => response.writeHead(404).end();
-    const browser = await openPage(server, phone);
-    try {
-      const shown = () => browser.evaluate(`document.getElementById('keyboard').dataset.keys`);
-      check(await waitFor(async () => await shown() === 'prompt', 10000),
-        'the insert-disk prompt shows the Space key alone');
-      const names = (await measure(browser)).keys.map((k) => k.name);
-      check(sameSet(names, ['space']), `only Space (${names})`);
-      delete server.answers['/bramblejoy.img'];
-      const space = (await measure(browser)).keys[0];
-      await browser.tap(space.x + space.width / 2, space.y + space.height / 2);
-      check(await waitFor(async () => await shown() === 'menu', 20000),
-        'a tap on Space loads the disk and the menu\'s keys come back');
-    } finally {
-      delete server.answers['/bramblejoy.img'];
-      await browser.close();
-    }
+// --- The insert-disk prompt -------------------------------------------------------
+
+// With no disk on the server the program asks for it: Space alone; once
+// the disk is there, a tap on that Space loads it and the menu's keys come.
+async function DiskPrompt() {
+  server.answers['/bramblejoy.img'] = (request, response) => response.writeHead(404).end();
+  const browser = await openPage(server, kPhone);
+  try {
+    const shown = () => browser.evaluate(`document.getElementById('keyboard').dataset.keys`);
+    check(await waitFor(async () => await shown() === 'prompt', 10000),
+      'the insert-disk prompt shows the Space key alone');
+    const names = (await measure(browser)).keys.map((k) => k.name);
+    check(sameSet(names, ['space']), `only Space (${names})`);
+    delete server.answers['/bramblejoy.img'];
+    const space = (await measure(browser)).keys[0];
+    await browser.tap(space.x + space.width / 2, space.y + space.height / 2);
+    check(await waitFor(async () => await shown() === 'menu', 20000),
+      'a tap on Space loads the disk and the menu\'s keys come back');
+  } finally {
+    delete server.answers['/bramblejoy.img'];
+    await browser.close();
   }
+}
 
-  // --- A tap on "3 Match" -------------------------------------------------------
-  {
-    const reference = HeadlessRun(options.bramblejoy, options.disk,
-      { until: 14, keys: '10 3\n', shots: { match: '12.5' } }, scratch).screens.match;
-    const browser = await openPage(server, phone);
-    try {
-      await waitForMenu(browser);
-      const { canvas } = await measure(browser);
-      // The middle of the "3 Match" line: the picture's pixel (120, 68).
-      await browser.tap(canvas.x + (120.5 / 320) * canvas.width, canvas.y + (68.5 / 200) * canvas.height);
-      check(await WaitForScreen(browser, [reference], 5000) !== null,
-        'a tap on the canvas\'s "3 Match" line gives the headless runner\'s Match screen');
-      const keys = await browser.evaluate(
-        `window.bramblejoyTrace.filter((e) => e.ev === 'key').map((e) => e.ch + '/' + e.scan)`);
-      check(keys.length === 1 && keys[0] === '51/4', `the trace holds the key "3" (${keys})`);
-    } finally {
-      await browser.close();
-    }
+// --- A tap on "3 Match" -------------------------------------------------------
+
+async function MatchTap() {
+  const reference = HeadlessRun(options.bramblejoy, options.disk,
+    { until: 14, keys: '10 3\n', shots: { match: '12.5' } }, scratch).screens.match;
+  const browser = await openPage(server, kPhone);
+  try {
+    await waitForMenu(browser);
+    const { canvas } = await measure(browser);
+    // The middle of the "3 Match" line: the picture's pixel (120, 68).
+    await browser.tap(canvas.x + (120.5 / 320) * canvas.width, canvas.y + (68.5 / 200) * canvas.height);
+    check(await WaitForScreen(browser, [reference], 5000) !== null,
+      'a tap on the canvas\'s "3 Match" line gives the headless runner\'s Match screen');
+    const keys = await browser.evaluate(
+      `window.bramblejoyTrace.filter((e) => e.ev === 'key').map((e) => e.ch + '/' + e.scan)`);
+    check(keys.length === 1 && keys[0] === '51/4', `the trace holds the key "3" (${keys})`);
+  } finally {
+    await browser.close();
   }
+}
 
-  // --- AZERTY, QWERTZ ---------------------------------------------------------------------
-  const kLayouts = [
-    { query: '&keyboard=azerty', first: 'azerty' },
-    { query: '&keyboard=qwertz', first: 'qwertz' },
-    { query: '&keyboard=qwertz', language: 'fr-FR', first: 'qwertz' },  // the address wins
-    { query: '', language: 'fr-FR', first: 'azerty' },
-    { query: '', language: 'de-AT', first: 'qwertz' },
-    { query: '', language: 'fr-CA', first: 'qwerty' },
-    { query: '', first: 'qwerty' },
-    // The page's language chooses, before the browser's.
-    { query: '&lang=fr', first: 'azerty' },
-    { query: '&lang=de', language: 'fr-FR', first: 'qwertz' },
-    { query: '&lang=cs', first: 'qwertz' },
-    { query: '&lang=nl-BE', first: 'azerty' },
-    { query: '&lang=ru', language: 'de-DE', first: 'qwerty' },
-    { query: '&lang=el', first: 'qwerty' },
-    { query: '&lang=fr&keyboard=qwerty', first: 'qwerty' },
-  ];
+// --- AZERTY, QWERTZ ---------------------------------------------------------------------
+
+const kLayouts = [
+  { query: '&keyboard=azerty', first: 'azerty' },
+  { query: '&keyboard=qwertz', first: 'qwertz' },
+  { query: '&keyboard=qwertz', language: 'fr-FR', first: 'qwertz' },  // the address wins
+  { query: '', language: 'fr-FR', first: 'azerty' },
+  { query: '', language: 'de-AT', first: 'qwertz' },
+  { query: '', language: 'fr-CA', first: 'qwerty' },
+  { query: '', first: 'qwerty' },
+  // The page's language chooses, before the browser's.
+  { query: '&lang=fr', first: 'azerty' },
+  { query: '&lang=de', language: 'fr-FR', first: 'qwertz' },
+  { query: '&lang=cs', first: 'qwertz' },
+  { query: '&lang=nl-BE', first: 'azerty' },
+  { query: '&lang=ru', language: 'de-DE', first: 'qwerty' },
+  { query: '&lang=el', first: 'qwerty' },
+  { query: '&lang=fr&keyboard=qwerty', first: 'qwerty' },
+];
+
+async function Layouts() {
   for (const { query, language, first } of kLayouts) {
-    const browser = await openPage(server, phone, query, language);
+    const browser = await openPage(server, kPhone, query, language, kQuickSpeed);
     try {
       await waitForMenu(browser);
       await browser.press({ code: 'Digit4', key: '4', keyCode: 52, text: '4' });
@@ -332,12 +343,16 @@ try {
       await browser.close();
     }
   }
+}
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'bramblejoy-touch-test-'));
+const server = await serveFolder(path.resolve(options.site));
+try {
+  await RunCases(options.case, {
+    viewports: Viewports, 'activity-keys': ActivityKeys, 'disk-prompt': DiskPrompt,
+    'match-tap': MatchTap, layouts: Layouts,
+  });
 } finally {
   await server.close();
 }
-
-if (failures.length > 0) {
-  console.log(`the references are in ${scratch}`);
-  process.exit(1);
-}
-fs.rmSync(scratch, { recursive: true, force: true });
+EndKeeping(scratch, 'the references are in');

@@ -46,32 +46,40 @@ add_dependencies(web_page disk_image mkicon)
 
 set(WEB_TEST_ARGS --site ${WEB_BUILD}/site --bramblejoy $<TARGET_FILE:bramblejoy>
     --disk ${DISK_IMAGE})
+# A browser script as a test, web.<script>; a script of several cases as
+# one test for each (its --case NAME, web.<script>.<case>), each in a
+# browser of its own, so that each stays short and a failure names its case.
+function(add_web_test script)
+  cmake_parse_arguments(PARSE_ARGV 1 web "" "" "CASES;ARGS")
+  set(command ${NODE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${script}.mjs ${web_ARGS})
+  set(names)
+  if(NOT web_CASES)
+    set(names web.${script})
+    add_test(NAME web.${script} COMMAND ${command})
+  endif()
+  foreach(case IN LISTS web_CASES)
+    list(APPEND names web.${script}.${case})
+    add_test(NAME web.${script}.${case} COMMAND ${command} --case ${case})
+  endforeach()
+  set_tests_properties(${names} PROPERTIES SKIP_RETURN_CODE 77 LABELS "page;slow" TIMEOUT 300)
+endfunction()
+
 # The page as the program; as an app (the one-file page, the site kept
 # offline, a phone, disk faults); a recorded session replayed headless.
-add_test(NAME web.page_test COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/page_test.mjs ${WEB_TEST_ARGS})
-add_test(NAME web.app_test COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/app_test.mjs ${WEB_TEST_ARGS}
-                                   --offline ${WEB_BUILD}/bramblejoy-offline.html)
-add_test(NAME web.record_test
-         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/record_test.mjs ${WEB_TEST_ARGS})
+add_web_test(page_test ARGS ${WEB_TEST_ARGS})
+add_web_test(app_test ARGS ${WEB_TEST_ARGS} --offline ${WEB_BUILD}/bramblejoy-offline.html)
+add_web_test(record_test CASES session disk-late ARGS ${WEB_TEST_ARGS})
 # In the browser's language.
-add_test(NAME web.lang_test
-         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/lang_test.mjs --site ${WEB_BUILD}/site
-                 --offline ${WEB_BUILD}/bramblejoy-offline.html)
+add_web_test(lang_test ARGS --site ${WEB_BUILD}/site --offline ${WEB_BUILD}/bramblejoy-offline.html)
 # The diary kept in the browser, and its report made in a worker.
-add_test(NAME web.diary_test
-         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/diary_test.mjs ${WEB_TEST_ARGS})
+add_web_test(diary_test ARGS ${WEB_TEST_ARGS})
 # On phones and tablets: layouts, keys, taps, the mute.
-add_test(NAME web.touch_test
-         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/touch_test.mjs ${WEB_TEST_ARGS})
+add_web_test(touch_test CASES viewports activity-keys disk-prompt match-tap layouts
+             ARGS ${WEB_TEST_ARGS})
 # The grown-ups' strip in the bar, the session's break card.
-add_test(NAME web.strip_test
-         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/strip_test.mjs --site ${WEB_BUILD}/site)
+add_web_test(strip_test CASES strip break-card break-in-draw ARGS --site ${WEB_BUILD}/site)
 # The page's parameters, its diary on full storage, the picture it keeps.
-add_test(NAME web.keep_test
-         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/keep_test.mjs --site ${WEB_BUILD}/site)
+add_web_test(keep_test CASES keyboard-names long-diary full-storage picture
+             ARGS --site ${WEB_BUILD}/site)
 # What is practised, from the address.
-add_test(NAME web.practice_test
-         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/practice_test.mjs ${WEB_TEST_ARGS})
-set_tests_properties(web.page_test web.app_test web.record_test web.lang_test web.diary_test
-                     web.touch_test web.strip_test web.keep_test web.practice_test PROPERTIES
-                     SKIP_RETURN_CODE 77 LABELS "page;slow" TIMEOUT 300)
+add_web_test(practice_test ARGS ${WEB_TEST_ARGS})
