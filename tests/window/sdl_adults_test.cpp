@@ -265,12 +265,14 @@ TEST_F(AdultsTest, TheSessionEndsInABreakCardThatNoKeyGetsPast) {
 }
 
 // Draw never comes back to the menu by itself: a minute after the limit
-// the card comes anyway, while Draw waits for its next key.
+// the card comes anyway, while Draw waits for its next key. That minute
+// is the wall clock's, so the limit itself is all but nothing (0.6 s): the
+// test takes the title and the minute, about 70 s.
 TEST_F(AdultsTest, TheBreakComesInDrawThatNeverStops) {
   const auto started = WallClock::now();
   WindowedProgram program(*display_);
   ASSERT_TRUE(program.Start(BRAMBLEJOY_BINARY,
-                            {"--kiosk", "--disk", BRAMBLEJOY_TEST_IMAGE, "--session-minutes", "0.2",
+                            {"--kiosk", "--disk", BRAMBLEJOY_TEST_IMAGE, "--session-minutes", "0.01",
                              "--start-activity", "1"},
                             {kQuietSound, {}, {}}));
   ASSERT_TRUE(program.Shows({&screens_->draw}, 30s)) << "Draw did not come up";

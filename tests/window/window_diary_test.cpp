@@ -36,21 +36,34 @@ std::vector<fs::path> FilesUnder(const fs::path& folder) {
 
 class WindowDiaryTest : public testing::WindowFixture {
  protected:
-  // A short session: Match, one answer, Return, then the close.
-  void PlaySession(const std::vector<std::string>& args, const fs::path& home) {
-    PlaySession(args, home, {"3", "1", "2", "Return"});
+  // A short session: Match, one answer, Return, then the close. With a
+  // `recording` (the session's --record), each key is typed once the one
+  // before is in it, else 1.5 s after it.
+  void PlaySession(const std::vector<std::string>& args, const fs::path& home,
+                   const fs::path& recording = {}) {
+    PlaySession(args, home, {"3", "1", "2", "Return"}, recording);
   }
   void PlaySession(const std::vector<std::string>& args, const fs::path& home,
-                   const std::vector<std::string>& strokes) {
+                   const std::vector<std::string>& strokes, const fs::path& recording = {}) {
     testing::SpawnOptions options = {{"SDL_AUDIODRIVER=dummy", "HOME=" + home.string()}, home, {}};
     std::vector<std::string> all = {"--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", "2"};
     all.insert(all.end(), args.begin(), args.end());
     WindowedProgram program(*display_);
     ASSERT_TRUE(program.Start(BRAMBLEJOY_BINARY, all, options));
     ASSERT_TRUE(program.Shows({&screens_->menu[0], &screens_->menu[1]}, 30s));
-    for (const std::string& keys : strokes) {
+    for (std::size_t typed = 1; const std::string& keys : strokes) {
       program.Type(keys);
-      std::this_thread::sleep_for(1.5s);
+      if (recording.empty()) {
+        std::this_thread::sleep_for(1.5s);
+      } else {
+        ASSERT_TRUE(testing::Eventually(
+            [&] {
+              return headless::ParseKeyScript(testing::FileText(recording)).inputs.size() >= typed;
+            },
+            10s))
+            << keys << " never reached the recording";
+      }
+      ++typed;
     }
     ASSERT_TRUE(program.AskToClose());
     ASSERT_EQ(program.Exit(5s), std::optional<int>(0));
@@ -63,12 +76,13 @@ TEST_F(WindowDiaryTest, EachSessionLeavesItsRecordingUnderItsStartTime) {
   fs::create_directories(home);
   const fs::path diary = home / "diary" / "of play";
   for (int session = 0; session < 2; ++session) {
-    PlaySession({"--diary", diary.string(), "--record", (scratch / "record.keys").string()}, home);
+    const fs::path record = scratch / ("record" + std::to_string(session) + ".keys");
+    PlaySession({"--diary", diary.string(), "--record", record.string()}, home, record);
     // The diary's recording is --record's with the session's end after it.
     const std::vector<fs::path> kept = FilesUnder(diary);
     ASSERT_EQ(kept.size(), static_cast<std::size_t>(session + 1));
     const std::string newest = testing::FileText(kept.back());
-    const std::string recorded = testing::FileText(scratch / "record.keys");
+    const std::string recorded = testing::FileText(record);
     ASSERT_TRUE(newest.starts_with(recorded)) << newest;
     const std::string end = newest.substr(recorded.size());
     EXPECT_TRUE(end.starts_with("# ended at ")) << end;
