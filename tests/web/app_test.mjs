@@ -17,8 +17,8 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import {
-  Browser, DecodePng, Distinct, HeadlessRun, Shots, SkipWithoutChromium, SoundPlays,
-  RequiredOptions, WaitForScreen, check, failures, serveFolder, waitFor,
+  Browser, DecodePng, Distinct, EndKeeping, HeadlessRun, RequiredOptions, RunCases, Shots,
+  SkipWithoutChromium, SoundPlays, WaitForScreen, check, serveFolder, waitFor,
 } from './browser.mjs';
 
 const options = RequiredOptions('app_test.mjs', ['site', 'offline', 'bramblejoy', 'disk']);
@@ -74,7 +74,7 @@ async function Message(browser) {
 
 // --- The one-file page, opened from disk --------------------------------------
 
-{
+async function OneFilePage() {
   const browser = await Browser.launch({ width: 1024, height: 768 });
   try {
     await browser.navigate(pathToFileURL(path.resolve(options.offline)).href);
@@ -108,7 +108,7 @@ async function Message(browser) {
   }
 }
 
-// --- The site as an installed app, and on a touch phone ---------------------
+// --- The site as an installed app ------------------------------------------
 
 // The width and height in a PNG's header.
 function PngSize(bytes) {
@@ -121,7 +121,7 @@ async function Caches(browser) {
   return browser.evaluate('caches.keys()');
 }
 
-{
+async function Site() {
   // A copy, so that a new version of it can be made.
   const copy = path.join(scratch, 'site');
   fs.cpSync(site, copy, { recursive: true });
@@ -174,7 +174,16 @@ async function Caches(browser) {
     await server.close();
     await browser.navigate(server.url);
     await StartsUp(browser, 'with its server stopped, the site');
+  } finally {
+    await browser.close();
+  }
+}
 
+// --- On a touch phone -------------------------------------------------------
+
+async function Phone() {
+  const browser = await Browser.launch({ width: 1024, height: 768 });
+  try {
     // A phone held upright, with only a finger to point with.
     const touchServer = await serveFolder(site);
     await browser.page('Emulation.setDeviceMetricsOverride', {
@@ -245,7 +254,7 @@ const kFaults = [
   ['lost on the way', (q) => q.socket.destroy(), /could not be fetched/],
 ];
 
-{
+async function DiskFaults() {
   const browser = await Browser.launch({ width: 1024, height: 768 });
   try {
     for (const [what, answer, sentence] of kFaults) {
@@ -277,8 +286,7 @@ const kFaults = [
   }
 }
 
-if (failures.length > 0) {
-  console.log(`the references are in ${scratch}`);
-  process.exit(1);
-}
-fs.rmSync(scratch, { recursive: true, force: true });
+await RunCases(options.case, {
+  'one-file-page': OneFilePage, site: Site, phone: Phone, 'disk-faults': DiskFaults,
+});
+EndKeeping(scratch, 'the references are in');

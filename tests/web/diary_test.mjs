@@ -13,7 +13,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  Browser, RequiredOptions, SkipWithoutChromium, check, EndKeeping, failures, serveFolder, sleep, waitFor,
+  Browser, RequiredOptions, RunCases, SkipWithoutChromium, check, EndKeeping, failures, serveFolder, sleep, waitFor,
 } from './browser.mjs';
 
 const options = RequiredOptions('diary_test.mjs', ['site', 'bramblejoy', 'disk']);
@@ -24,7 +24,11 @@ const kKeys = {
 };
 for (let d = 0; d <= 9; ++d) kKeys[d] = { code: `Digit${d}`, key: `${d}`, keyCode: 48 + d, text: `${d}` };
 for (const c of 'aeiou') kKeys[c] = { code: `Key${c.toUpperCase()}`, key: c, keyCode: c.toUpperCase().charCodeAt(0), text: c };
-// Match, Letters and Count, answers right and wrong, Return out of each.
+// Match, Letters and Count, answers right and wrong, Return out of each,
+// with the machine time to leave after each key. The session runs at
+// twice the real pace, each pause half as long in wall time: the program
+// sees the same session, and the diary keeps machine time.
+const kSpeed = 2;
 const kSession = [
   ['3', 3], ['1', 2], ['2', 2], ['3', 3], ['Return', 2],
   ['4', 3], ['a', 2], ['e', 2], ['Return', 2],
@@ -39,19 +43,23 @@ fs.mkdirSync(downloads);
 fs.mkdirSync(diary);
 const server = await serveFolder(path.resolve(options.site));
 const browser = await Browser.launch({ width: 960, height: 760 });
-try {
-  await browser.navigate(`${server.url}?trace`);
+
+// Without ?diary (the title passing four times faster).
+async function NoDiary() {
+  await browser.navigate(`${server.url}?trace&speed=4`);
   check(await waitFor(() => browser.evaluate('window.bramblejoyTrace.some((e) => e.ev === "menu")'),
     30000) !== null, 'the menu comes up without ?diary');
   check(await browser.evaluate(`${kStored}.length === 0 && !document.getElementById("save-recordings")`),
     'without ?diary nothing is kept and there are no diary buttons');
+}
 
-  await browser.navigate(`${server.url}?diary&trace`);
+async function Diary() {
+  await browser.navigate(`${server.url}?diary&trace&speed=${kSpeed}`);
   check(await waitFor(() => browser.evaluate('window.bramblejoyTrace.some((e) => e.ev === "menu")'),
     30000) !== null, 'the menu comes up');
   for (const [name, pause] of kSession) {
     await browser.press(kKeys[name]);
-    await sleep(pause * 1000);
+    await sleep((pause * 1000) / kSpeed);
   }
   const stored = await waitFor(async () => {
     const kept = await browser.evaluate(kStored);
@@ -106,6 +114,10 @@ try {
     '"Forget" deletes what was kept, this session\'s too');
   const errors = browser.console.filter((c) => c.level === 'error');
   check(errors.length === 0, `no console error (${errors.map((e) => e.text).join('; ') || 'none'})`);
+}
+
+try {
+  await RunCases(options.case, { 'no-diary': NoDiary, diary: Diary });
 } finally {
   await browser.close();
   await server.close();

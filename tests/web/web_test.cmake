@@ -67,12 +67,13 @@ endfunction()
 # The page as the program; as an app (the one-file page, the site kept
 # offline, a phone, disk faults); a recorded session replayed headless.
 add_web_test(page_test ARGS ${WEB_TEST_ARGS})
-add_web_test(app_test ARGS ${WEB_TEST_ARGS} --offline ${WEB_BUILD}/bramblejoy-offline.html)
+add_web_test(app_test CASES one-file-page site phone disk-faults
+             ARGS ${WEB_TEST_ARGS} --offline ${WEB_BUILD}/bramblejoy-offline.html)
 add_web_test(record_test CASES session disk-late ARGS ${WEB_TEST_ARGS})
 # In the browser's language.
 add_web_test(lang_test ARGS --site ${WEB_BUILD}/site --offline ${WEB_BUILD}/bramblejoy-offline.html)
 # The diary kept in the browser, and its report made in a worker.
-add_web_test(diary_test ARGS ${WEB_TEST_ARGS})
+add_web_test(diary_test CASES no-diary diary ARGS ${WEB_TEST_ARGS})
 # On phones and tablets: layouts, keys, taps, the mute.
 add_web_test(touch_test CASES viewports activity-keys disk-prompt match-tap layouts
              ARGS ${WEB_TEST_ARGS})
