@@ -7,7 +7,8 @@
 // takes sharp whole multiples; and a disk image that cannot be loaded
 // shows its one sentence, Space loading it again once it is there.
 //
-// node app_test.mjs --site DIR --offline PAGE --bramblejoy BINARY --disk IMAGE
+// node app_test.mjs --site DIR --offline PAGE --bramblejoy BINARY --disk IMAGE [--case NAME]
+// Its cases run in turn, or only the one --case names.
 // Exits 0 when all holds, 1 when something does not, 77 when there is no
 // Chromium to run it in.
 

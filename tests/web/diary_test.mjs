@@ -5,7 +5,8 @@
 // downloads are those of bramblejoy --report --json on the recordings
 // downloaded. "Forget" deletes them; without ?diary nothing is kept.
 //
-// node diary_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE
+// node diary_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE [--case NAME]
+// Its cases run in turn, or only the one --case names.
 
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -13,7 +14,8 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  Browser, RequiredOptions, RunCases, SkipWithoutChromium, check, EndKeeping, failures, serveFolder, sleep, waitFor,
+  Browser, EndKeeping, RequiredOptions, RunCases, SkipWithoutChromium, check, serveFolder, sleep,
+  waitFor,
 } from './browser.mjs';
 
 const options = RequiredOptions('diary_test.mjs', ['site', 'bramblejoy', 'disk']);

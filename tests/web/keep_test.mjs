@@ -8,7 +8,8 @@
 // "Print" prints that picture and nothing else (Page.printToPDF, read back
 // with Ghostscript).
 //
-// node keep_test.mjs --site DIR
+// node keep_test.mjs --site DIR [--case NAME]
+// Its cases run in turn, or only the one --case names.
 
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -16,7 +17,8 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  Browser, DecodePng, RequiredOptions, RunCases, SkipWithoutChromium, check, EndKeeping, serveFolder, waitFor,
+  Browser, DecodePng, EndKeeping, RequiredOptions, RunCases, SkipWithoutChromium, check, serveFolder,
+  waitFor,
 } from './browser.mjs';
 
 const options = RequiredOptions('keep_test.mjs', ['site']);

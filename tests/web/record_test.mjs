@@ -5,7 +5,8 @@
 // trace at the same machine times and the same last screen as the page.
 // Without ?record there is no link.
 //
-// node record_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE
+// node record_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE [--case NAME]
+// Its cases run in turn, or only the one --case names.
 // Exits 0 when all holds, 1 when something does not, 77 when there is no
 // Chromium to run it in.
 
@@ -15,9 +16,8 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  Browser, Differences, HeadlessRun, RequiredOptions, RunCases, SkipWithoutChromium, check, EndKeeping, failures,
-  serveFolder, sleep,
-  waitFor,
+  Browser, Differences, EndKeeping, HeadlessRun, RequiredOptions, RunCases, SkipWithoutChromium,
+  check, serveFolder, sleep, waitFor,
 } from './browser.mjs';
 
 const kWindow = { width: 960, height: 760 };

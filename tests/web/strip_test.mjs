@@ -7,7 +7,8 @@
 // program no more; under ?lang=de the card's line is German and fits; in
 // Draw, which never stops by itself, the card comes a minute later.
 //
-// node strip_test.mjs --site DIR
+// node strip_test.mjs --site DIR [--case NAME]
+// Its cases run in turn, or only the one --case names.
 // Exits 0 when all holds, 1 when something does not, 77 when there is no
 // Chromium to run it in.
 

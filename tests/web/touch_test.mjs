@@ -12,7 +12,8 @@
 // other key has); the mute button shows its state and the sound line
 // leaves once sound starts.
 //
-// node touch_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE
+// node touch_test.mjs --site DIR --bramblejoy BINARY --disk IMAGE [--case NAME]
+// Its cases run in turn, or only the one --case names.
 // Exits 0 when all holds, 1 when something does not, 77 when there is no
 // Chromium to run it in.
 
@@ -21,8 +22,8 @@ import os from 'node:os';
 import path from 'node:path';
 
 import {
-  Browser, HeadlessRun, RequiredOptions, RunCases, SkipWithoutChromium, WaitForScreen, check, EndKeeping,
-  serveFolder, waitFor,
+  Browser, EndKeeping, HeadlessRun, RequiredOptions, RunCases, SkipWithoutChromium, WaitForScreen,
+  check, serveFolder, waitFor,
 } from './browser.mjs';
 
 const options = RequiredOptions('touch_test.mjs', ['site', 'bramblejoy', 'disk']);

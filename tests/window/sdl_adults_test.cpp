@@ -272,8 +272,8 @@ TEST_F(AdultsTest, TheBreakComesInDrawThatNeverStops) {
   const auto started = WallClock::now();
   WindowedProgram program(*display_);
   ASSERT_TRUE(program.Start(BRAMBLEJOY_BINARY,
-                            {"--kiosk", "--disk", BRAMBLEJOY_TEST_IMAGE, "--session-minutes", "0.01",
-                             "--start-activity", "1"},
+                            {"--kiosk", "--disk", BRAMBLEJOY_TEST_IMAGE, "--session-minutes",
+                             "0.01", "--start-activity", "1"},
                             {kQuietSound, {}, {}}));
   ASSERT_TRUE(program.Shows({&screens_->draw}, 30s)) << "Draw did not come up";
   for (const char* key : {"Right", "Right", "Down", "space", "Left"}) program.Type(key);
