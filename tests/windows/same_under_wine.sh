@@ -137,6 +137,46 @@ case $case_name in
     echo "the window under Wine did not show the menu within a minute"
     exit 1
     ;;
+  settings_places)
+    # The settings files in Windows' places: the machine's in ProgramData,
+    # the user's in the roaming AppData. Unlocked the user's file wins;
+    # with lock = true the machine's value holds against the user's file
+    # and the command line, and --show-settings names both files.
+    if [ "$WINEPREFIX" != "$work/wine" ]; then cp -a "$WINEPREFIX" "$work/wine"; fi
+    export WINEPREFIX=$work/wine
+    windows_path() { "$wine" cmd /c "echo %$1%" 2>/dev/null | tr -d '\r'; }
+    machine=$(windows_path ProgramData)\\Bramblejoy\\bramblejoy.conf
+    user=$(windows_path APPDATA)\\Bramblejoy\\bramblejoy.conf
+    machine_file=$("$wine" winepath -u "$machine" 2>/dev/null)
+    user_file=$("$wine" winepath -u "$user" 2>/dev/null)
+    mkdir -p "$(dirname "$machine_file")" "$(dirname "$user_file")"
+    printf 'volume = 40\n' >"$machine_file"
+    printf 'volume = 90\n' >"$user_file"
+    cp "$user_file" "$work/user.conf"
+    # shown ARGS...: --show-settings's report, its exit status last.
+    shown() {
+      local status=0
+      (cd "$work/windows" && "$wine" "$exe" "$@" --show-settings 2>&1) | tr -d '\r' || status=$?
+      echo "status $status"
+    }
+    expect() {  # expect REPORT TEXT...: each text is a line of the report
+      local text
+      for text in "${@:2}"; do
+        grep -qxF -- "$text" <<<"$1" || { echo "$1"; echo "the report has no line: $text"; exit 1; }
+      done
+    }
+    report=$(shown)
+    expect "$report" "volume             = 90              $user:1" "status 0"
+    printf 'volume = 40\nlock = true\n' >"$machine_file"
+    report=$(shown)
+    expect "$report" "volume             = 40              $machine:1" \
+      "lock               = true            $machine:2" \
+      "$user is not read: the system's settings file $machine says lock = true" "status 0"
+    report=$(shown --volume 90)
+    expect "$report" \
+      "bramblejoy: --volume is refused: the system's settings file $machine:1 sets it and is locked" "status 2"
+    cmp "$user_file" "$work/user.conf" || { echo "the user's settings file changed"; exit 1; }
+    ;;
   installer)
     # Run silently in a prefix of its own, the installer leaves a program
     # that tells its version; its uninstaller leaves nothing of it.
