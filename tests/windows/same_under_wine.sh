@@ -101,6 +101,24 @@ case $case_name in
     echo "bramblejoy.exe's German help differs from the Linux build's"
     exit 1
     ;;
+  display_language)
+    # Windows' display language chooses the messages when the environment
+    # names none: Wine shows its desktop in German when its own locale is,
+    # and the program, started from a console that has no LANGUAGE and only
+    # a locale without a language (C.UTF-8), tells its help in German.
+    (cd "$work/linux" && LANGUAGE=de "$linux" --headless --help >help 2>&1) || true
+    # (cmd takes the program's name unquoted: the test's folders have no spaces.)
+    windows_exe=$("$wine" winepath -w "$exe" 2>/dev/null | tr -d '\r')
+    (cd "$work/windows" &&
+       env -u LANGUAGE -u LC_MESSAGES LC_ALL=de_DE.UTF-8 "$wine" cmd /c \
+         "set LC_ALL=&& set LANG=C.UTF-8&& $windows_exe --headless --help" 2>&1 |
+       tr -d '\r' >help) || true
+    grep -q . "$work/linux/help" || { echo "the Linux build printed no help"; exit 1; }
+    if cmp -s "$work/linux/help" "$work/windows/help"; then exit 0; fi
+    diff "$work/linux/help" "$work/windows/help" | head -20
+    echo "bramblejoy.exe under a German Windows did not tell its help in German"
+    exit 1
+    ;;
   window_menu)
     # The window under Wine on an X server of its own shows the menu, the
     # same picture as the headless menu, scaled.
