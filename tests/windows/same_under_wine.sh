@@ -64,6 +64,47 @@ same() {
   return $status
 }
 
+# on_own_display: an X server of this case's own for the window, with a
+# Wine prefix of its own (Wine's desktop belongs to the display that its
+# server first met, and the other cases share theirs without one), and the
+# headless menu to compare the window with. Whatever runs in $programs is
+# ended with it.
+on_own_display() {
+  local tool i
+  for tool in Xvfb xdotool import; do
+    command -v $tool >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+  done
+  /usr/bin/python3 -c 'import PIL' 2>/dev/null || { echo "skipped: python3-pil is missing"; exit 77; }
+  (cd "$work/linux" && "$linux" --headless --disk "$disk" --until 12 --shot 12=menu.png)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb=$!
+  trap 'kill ${programs:-} $xvfb 2>/dev/null || true; finish' EXIT
+  for ((i = 0; i < 300; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
+  DISPLAY=:$(cat "$work/display")
+  export DISPLAY
+  if [ -f "$WINEPREFIX/system.reg" ] && [ "$WINEPREFIX" != "$work/wine" ]; then
+    cp -a "$WINEPREFIX" "$work/wine"
+  fi
+  export WINEPREFIX=$work/wine
+}
+# shows_menu PID FOLDER: until the display shows the menu, as long as the
+# program PID (run in FOLDER) goes on; a minute is only the guard.
+shows_menu() {
+  local i
+  for ((i = 0; i < 120; i++)); do
+    if import -window root "$work/grab.png" 2>/dev/null &&
+       /usr/bin/python3 "$(dirname "$0")/window_shows.py" "$work/grab.png" \
+         "$work/linux/menu.png" >"$work/why"; then
+      return 0
+    fi
+    kill -0 "$1" 2>/dev/null || { cat "$2/stderr"; echo "the window ended"; exit 1; }
+    sleep 0.5
+  done
+  cat "$work/why"
+  echo "the window under Wine did not show the menu within a minute"
+  exit 1
+}
+
 case $case_name in
   trace)
     both --until 700 --trace t.jsonl
@@ -122,38 +163,34 @@ case $case_name in
   window_menu)
     # The window under Wine on an X server of its own shows the menu, the
     # same picture as the headless menu, scaled.
-    for tool in Xvfb xdotool import; do
-      command -v $tool >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-    done
-    /usr/bin/python3 -c 'import PIL' 2>/dev/null || { echo "skipped: python3-pil is missing"; exit 77; }
-    (cd "$work/linux" && "$linux" --headless --disk "$disk" --until 12 --shot 12=menu.png)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xvfb=$!
-    trap 'kill ${program:-} $xvfb 2>/dev/null || true; finish' EXIT
-    for ((i = 0; i < 300; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
-    DISPLAY=:$(cat "$work/display")
-    export DISPLAY
-    # A prefix of its own: Wine's desktop belongs to the display that its
-    # server first met, and the other cases share theirs without one.
-    if [ -f "$WINEPREFIX/system.reg" ] && [ "$WINEPREFIX" != "$work/wine" ]; then
-      cp -a "$WINEPREFIX" "$work/wine"
-    fi
-    export WINEPREFIX=$work/wine
+    on_own_display
     (cd "$work/windows" && exec "$wine" "$exe" --mute --scale 2 >stdout 2>stderr) &
-    program=$!
-    # Until the window shows the menu; a minute is only the guard.
-    for ((i = 0; i < 120; i++)); do
-      if import -window root "$work/grab.png" 2>/dev/null &&
-         /usr/bin/python3 "$(dirname "$0")/window_shows.py" "$work/grab.png" \
-           "$work/linux/menu.png" >"$work/why"; then
-        exit 0
-      fi
-      kill -0 $program 2>/dev/null || { cat "$work/windows/stderr"; echo "the window ended"; exit 1; }
-      sleep 0.5
-    done
-    cat "$work/why"
-    echo "the window under Wine did not show the menu within a minute"
-    exit 1
+    programs=$!
+    shows_menu $programs "$work/windows"
+    ;;
+  one_kiosk)
+    # One kiosk per desktop session: a second start while one runs says
+    # so and leaves with status 0, the first going on; once the first has
+    # ended, the next kiosk starts.
+    on_own_display
+    mkdir -p "$work/first" "$work/second" "$work/third"
+    (cd "$work/first" && exec "$wine" "$exe" --kiosk --mute >stdout 2>stderr) &
+    first=$!
+    programs=$first
+    shows_menu $first "$work/first"
+    status=0
+    # A minute is only the guard: a second kiosk that ran would stay.
+    (cd "$work/second" && timeout 60 "$wine" "$exe" --kiosk --mute >stdout 2>stderr) || status=$?
+    said=$(tr -d '\r' <"$work/second/stderr")
+    told="bramblejoy: a kiosk is running already in this session; it has been brought to the front"
+    [ "$status" = 0 ] && [ "$said" = "$told" ] || {
+      echo "the second kiosk left with status $status, saying: $said"; exit 1; }
+    kill -0 $first 2>/dev/null || { echo "the first kiosk ended when the second started"; exit 1; }
+    kill $first
+    wait $first || true
+    (cd "$work/third" && exec "$wine" "$exe" --kiosk --mute >stdout 2>stderr) &
+    programs=$!
+    shows_menu $programs "$work/third"
     ;;
   settings_places)
     # The settings files in Windows' places: the machine's in ProgramData,
