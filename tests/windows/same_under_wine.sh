@@ -192,6 +192,22 @@ case $case_name in
     programs=$!
     shows_menu $programs "$work/third"
     ;;
+  exe_resources)
+    # The exe as Windows users expect it (icon, version resource, no
+    # console window of its own), whose output still reaches the pipe or
+    # file it is redirected to.
+    /usr/bin/python3 -c 'import pefile' 2>/dev/null || {
+      echo "skipped: python3-pefile is missing"; exit 77; }
+    told=$("$linux" --version)
+    /usr/bin/python3 "$(dirname "$0")/exe_resources.py" "$exe" "${told#bramblejoy }"
+    (cd "$work/windows" && "$wine" "$exe" --version >version 2>&1 &&
+       "$wine" "$exe" --headless --help 2>&1 | tr -d '\r' >help) ||
+      { echo "bramblejoy.exe failed under Wine"; exit 1; }
+    [ "$(tr -d '\r' <"$work/windows/version")" = "$told" ] || {
+      echo "bramblejoy.exe wrote '$(cat "$work/windows/version")' into a file, not '$told'"; exit 1; }
+    grep -q '^usage: bramblejoy --headless' "$work/windows/help" || {
+      cat "$work/windows/help"; echo "bramblejoy.exe's --help did not reach the pipe"; exit 1; }
+    ;;
   settings_places)
     # The settings files in Windows' places: the machine's in ProgramData,
     # the user's in the roaming AppData. Unlocked the user's file wins;
