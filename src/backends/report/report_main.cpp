@@ -112,7 +112,7 @@ int RunReport(int argc, char** argv) {
   }
   const support::CommandLine line =
       support::ReadCommandLine(kReportOptions, std::vector<std::string>(argv + 1, argv + argc),
-                              "bramblejoy --report --help");
+                               "bramblejoy --report --help");
   if (!line.error.empty()) return Fail(line.error, kUsageError);
   if (!line.operands.empty()) {
     return Fail(support::Formatted(_("unexpected argument '%s' (try --help)"),
