@@ -23,25 +23,24 @@ namespace bj::testing {
 // The image that the build makes from assets/.
 std::vector<uint8_t> BuiltImage();
 
-// One recorded event: its name, machine time and fields.
+// One recorded event: its machine time, its name as the trace file writes
+// it, and the event itself.
 struct Event {
   double t = 0;
   std::string ev;
-  // The event's numbers and switches in their trace order: key: ch, scan,
-  // demo; show: page; tone: hz, divisor, units; tune: n; read: track,
-  // sector, count, ok; activity: id, enter; demo: on; question: id.
-  int a = 0, b = 0, c = 0, d = 0;
-  std::string text;  // question: the answer
-  friend bool operator==(const Event&, const Event&) = default;
+  ProgramEvent event;
+  bool operator==(const Event&) const = default;
+  // The event as its kind; std::bad_variant_access when it is another.
+  template <typename Kind>
+  const Kind& As() const {
+    return std::get<Kind>(event);
+  }
 };
 
 // An activity's number as events carry it (activity and question: id).
 constexpr int IdOf(ActivityId id) {
   return static_cast<int>(id);
 }
-
-// An event as the tests record it, stamped `t`.
-Event EventAt(double t, const ProgramEvent& event);
 
 // Records every event the program emits, with its machine time.
 class RecordingTrace final : public EventListener {
