@@ -7,6 +7,16 @@
 #include "platform/keymap.h"
 
 namespace bj::testing {
+namespace {
+
+// A session that types `inputs` at their times, with no recorded settings.
+headless::RecordingRead Typing(std::vector<headless::ScriptedInput> inputs) {
+  headless::RecordingRead read;
+  read.script.inputs = std::move(inputs);
+  return read;
+}
+
+}  // namespace
 
 std::vector<uint8_t> BuiltImage() {
   std::ifstream in(BRAMBLEJOY_TEST_IMAGE, std::ios::binary);
@@ -15,8 +25,9 @@ std::vector<uint8_t> BuiltImage() {
 
 Machine::Machine(std::vector<uint8_t> image, std::vector<headless::ScriptedInput> inputs)
     : disk(std::move(image)),
-      host(headless::HeadlessConfig{std::move(inputs), {}, {}, false}),
-      pc(host, disk),
+      replay({}, Typing(std::move(inputs)), disk),
+      host(replay.host()),
+      pc(replay.pc()),
       trace(pc),
       program(std::make_unique<Program>(pc)) {
   program->events.Listen(trace);

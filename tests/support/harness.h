@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A fresh program on the headless backend, for tests: its own emulated PC,
-// disk, trace recorder and program state.
+// A fresh program on the headless backend, for tests: its own emulated PC
+// and disk (composed as the headless runner composes them), trace
+// recorder and program state.
 #pragma once
 
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "activities/activity_id.h"
 #include "backends/headless/headless_host.h"
+#include "backends/headless/replay.h"
 #include "host/memory_disk.h"
 #include "services/events.h"
 #include "shell/program.h"
@@ -124,9 +126,14 @@ struct Machine {
   void TypeAfterMenu(double seconds, const std::string& name);
 
   host::MemoryDisk disk;
-  headless::HeadlessHost host;
-  platform::Pc pc;
+  // The headless runner's session: its host, disk chain and PC.
+  headless::Replay replay;
+  headless::HeadlessHost& host;
+  platform::Pc& pc;
   RecordingTrace trace;
+  // Made here on the session's PC rather than by the session's Run, which
+  // keeps its program to itself: the tests call the program's own
+  // routines (one activity, one lesson) and look at its state.
   std::unique_ptr<Program> program;
   platform::Cycles limit = ~platform::Cycles{0};
 
