@@ -30,8 +30,8 @@ function(bramblejoy_layers_below target out)
 endfunction()
 
 # The graph as folders: for each layer's folder, the folders its files may
-# include from; the files directly in src/ are the program's entry, which
-# sees what the executable links.
+# include from; the files directly in src/ are the executables' own (the
+# program's, the page's, the page's report worker), on top of every layer.
 set(graph "set(LAYER_FOLDERS")
 set(sees)
 foreach(layer IN LISTS BRAMBLEJOY_LAYER_TARGETS ITEMS bramblejoy)
@@ -39,6 +39,7 @@ foreach(layer IN LISTS BRAMBLEJOY_LAYER_TARGETS ITEMS bramblejoy)
   if(layer STREQUAL "bramblejoy")
     set(folder .)
     set(seen)
+    set(below ${BRAMBLEJOY_LAYER_TARGETS})
   else()
     get_property(folder GLOBAL PROPERTY BRAMBLEJOY_LAYER_FOLDER_${layer})
     set(seen ${folder})
