@@ -60,6 +60,13 @@ add_test(NAME web.lang_test
 # The diary kept in the browser, and its report made in a worker.
 add_test(NAME web.diary_test
          COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/diary_test.mjs ${WEB_TEST_ARGS})
+# The catalogue of the page's language alone in the menu's first load,
+# and the report its worker makes in that language.
+add_test(NAME web.first_load_test
+         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/first_load_test.mjs --site ${WEB_BUILD}/site)
+add_test(NAME web.report_language_test
+         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/report_language_test.mjs ${WEB_TEST_ARGS}
+                 --version ${PROJECT_VERSION})
 # On phones and tablets: layouts, keys, taps, the mute.
 add_test(NAME web.touch_test
          COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/touch_test.mjs ${WEB_TEST_ARGS})
@@ -73,5 +80,6 @@ add_test(NAME web.keep_test
 add_test(NAME web.practice_test
          COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/practice_test.mjs ${WEB_TEST_ARGS})
 set_tests_properties(web.page_test web.app_test web.record_test web.lang_test web.diary_test
+                     web.first_load_test web.report_language_test
                      web.touch_test web.strip_test web.keep_test web.practice_test PROPERTIES
                      SKIP_RETURN_CODE 77 LABELS "page;slow" TIMEOUT 300)
