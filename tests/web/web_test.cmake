@@ -67,6 +67,9 @@ add_test(NAME web.first_load_test
 add_test(NAME web.report_language_test
          COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/report_language_test.mjs ${WEB_TEST_ARGS}
                  --version ${PROJECT_VERSION})
+# Letter keys on US, French, Greek and Arabic layouts.
+add_test(NAME web.layout_keys_test
+         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/layout_keys_test.mjs --site ${WEB_BUILD}/site)
 # On phones and tablets: layouts, keys, taps, the mute.
 add_test(NAME web.touch_test
          COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/touch_test.mjs ${WEB_TEST_ARGS})
@@ -80,6 +83,6 @@ add_test(NAME web.keep_test
 add_test(NAME web.practice_test
          COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/practice_test.mjs ${WEB_TEST_ARGS})
 set_tests_properties(web.page_test web.app_test web.record_test web.lang_test web.diary_test
-                     web.first_load_test web.report_language_test
+                     web.first_load_test web.report_language_test web.layout_keys_test
                      web.touch_test web.strip_test web.keep_test web.practice_test PROPERTIES
                      SKIP_RETURN_CODE 77 LABELS "page;slow" TIMEOUT 300)

@@ -78,7 +78,8 @@ var BramblejoyWeb = (function () {
     keys.push({
       code: event.code || '',
       key: event.key || '',
-      base: (layout && layout.map.get(event.code)) || '',
+      // One character: Arabic's B puts two there (lam-alef).
+      base: layout ? [...(layout.map.get(event.code) || '')].slice(0, 1).join('') : '',
       letters: layout ? layout.letters : '',
       flags: (event.ctrlKey || altGraph ? 1 : 0) | (event.altKey || altGraph ? 2 : 0) |
              (event.shiftKey ? 4 : 0) | (event.repeat ? 8 : 0) | (layout ? 32 : 0),
