@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu's first load, in headless Chromium on a fresh profile: what the
-// page fetches from navigation until the program's menu is up. It fetches
+// The page's catalogues, one per language, in headless Chromium. The
+// menu's first load, on a fresh profile: what the page fetches from
+// navigation until the program's menu is up. It fetches
 // its own language's catalogue and no other (English needs none), and the
 // bytes over the wire stay under half a megabyte in English, German and
 // Arabic from a server that compresses what the browser accepts
 // compressed, as web servers are set up to for a site; the figure from a
 // server that compresses nothing (python3 -m http.server) is printed
-// beside it.
+// beside it. And the site kept for use offline after one visit in English
+// starts without a network in German too: its service worker keeps every
+// language's catalogue.
 //
-// node first_load_test.mjs --site DIR
+// node catalogue_test.mjs --site DIR
 // Exits 0 when all holds, 1 when something does not, 77 when there is no
 // Chromium to run it in.
 
@@ -22,7 +25,7 @@ import {
 
 const kHalfMegabyte = 512 * 1024;
 
-const options = RequiredOptions('first_load_test.mjs', ['site']);
+const options = RequiredOptions('catalogue_test.mjs', ['site']);
 SkipWithoutChromium();
 
 // The requests (path and bytes over the wire) that a fresh browser makes
@@ -91,6 +94,19 @@ try {
     check(load.bytes < kHalfMegabyte,
       `?lang=${language}: the menu's first load is ${load.bytes} bytes over the wire ` +
       `(under ${kHalfMegabyte}); ${plain.bytes} bytes uncompressed`);
+  }
+
+  const browser = await Browser.launch();
+  try {
+    await browser.navigate(`${servers.plain.url}?lang=en`);
+    await waitFor(() => browser.evaluate(
+      'navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller !== null)'), 20000);
+    await servers.plain.close();
+    await browser.navigate(`${servers.plain.url}?lang=de`);
+    const shown = await browser.evaluate('document.getElementById("show-keyboard").textContent');
+    check(shown === 'Tastatur', `offline, the site kept in English starts in German (${shown})`);
+  } finally {
+    await browser.close();
   }
 } finally {
   await servers.plain.close();
