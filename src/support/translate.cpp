@@ -2,7 +2,9 @@
 #include "support/translate.h"
 #include "support/support_names.h"
 
-#if !defined(__EMSCRIPTEN__)
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#else
 #include <libintl.h>
 
 #include <clocale>
@@ -19,19 +21,32 @@
 #define BRAMBLEJOY_LOCALE_FROM_BIN "../share/locale"
 #endif
 
+#if defined(__EMSCRIPTEN__)
+// In a browser the page looks its own texts up (page_text.js); the
+// program's messages come from the catalogue that the script around it
+// hands over, as Module.bramblejoyTranslation (the report's worker has
+// one: report_worker.js), and stay English where there is none. The
+// script keeps each translation for as long as the program runs.
+// clang-format off
+EM_JS(const char*, bj_translation, (const char* singular, const char* plural, unsigned long count), {
+  return Module.bramblejoyTranslation ? Module.bramblejoyTranslation(singular, plural, count) : 0;
+});
+// clang-format on
+#endif
+
 namespace bj::support {
 
 #if defined(__EMSCRIPTEN__)
-// The page looks its own texts up (page_text.js); the program's messages
-// stay English there.
 void StartTranslations(const char*) {}
 
 const char* Translate(const char* message) {
-  return message;
+  const char* translated = bj_translation(message, nullptr, 0);
+  return translated ? translated : message;
 }
 
 const char* TranslatePlural(const char* singular, const char* plural, unsigned long count) {
-  return count == 1 ? singular : plural;
+  const char* translated = bj_translation(singular, plural, count);
+  return translated ? translated : count == 1 ? singular : plural;
 }
 #else
 namespace {

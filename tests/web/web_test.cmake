@@ -60,6 +60,16 @@ add_test(NAME web.lang_test
 # The diary kept in the browser, and its report made in a worker.
 add_test(NAME web.diary_test
          COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/diary_test.mjs ${WEB_TEST_ARGS})
+# The catalogue of the page's language alone in the menu's first load,
+# every one kept offline, and the report its worker makes in that language.
+add_test(NAME web.catalogue_test
+         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/catalogue_test.mjs --site ${WEB_BUILD}/site)
+add_test(NAME web.report_language_test
+         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/report_language_test.mjs ${WEB_TEST_ARGS}
+                 --version ${PROJECT_VERSION})
+# Letter keys on US, French, Greek and Arabic layouts.
+add_test(NAME web.layout_keys_test
+         COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/layout_keys_test.mjs --site ${WEB_BUILD}/site)
 # On phones and tablets: layouts, keys, taps, the mute.
 add_test(NAME web.touch_test
          COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/touch_test.mjs ${WEB_TEST_ARGS})
@@ -73,5 +83,6 @@ add_test(NAME web.keep_test
 add_test(NAME web.practice_test
          COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/practice_test.mjs ${WEB_TEST_ARGS})
 set_tests_properties(web.page_test web.app_test web.record_test web.lang_test web.diary_test
+                     web.catalogue_test web.report_language_test web.layout_keys_test
                      web.touch_test web.strip_test web.keep_test web.practice_test PROPERTIES
                      SKIP_RETURN_CODE 77 LABELS "page;slow" TIMEOUT 300)

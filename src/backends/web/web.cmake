@@ -46,7 +46,7 @@ foreach(script IN LISTS WEB_PRE_JS)
   list(APPEND WEB_PRE_JS_OPTIONS "SHELL:--pre-js ${script}")  # SHELL: keeps each --pre-js
 endforeach()
 # The page and its own scripts, as they go into site/.
-set(WEB_PAGE_FILES index.html page_text.js page_diary.js page_scale.js page_layout.js
+set(WEB_PAGE_FILES index.html catalogue_lookup.js page_text.js page_diary.js page_scale.js page_layout.js
     page_keyboard.js page_touch.js page_mute.js page_strip.js page_picture.js page_install.js)
 
 
@@ -76,9 +76,11 @@ add_executable(bramblejoy_report_worker ${CMAKE_SOURCE_DIR}/src/report_worker.cp
 target_link_libraries(bramblejoy_report_worker PRIVATE bramblejoy_report)
 target_link_options(bramblejoy_report_worker PRIVATE -fexceptions -sENVIRONMENT=worker
   -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS=_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8 "SHELL:--pre-js ${WEB_DIR}/report_worker.js")
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
+  "SHELL:--pre-js ${WEB_DIR}/catalogue_lookup.js" "SHELL:--pre-js ${WEB_DIR}/report_worker.js")
 set_target_properties(bramblejoy_report_worker PROPERTIES
-  SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} LINK_DEPENDS ${WEB_DIR}/report_worker.js)
+  SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE}
+  LINK_DEPENDS "${WEB_DIR}/catalogue_lookup.js;${WEB_DIR}/report_worker.js")
 
 set(WEB_PAGE_SOURCES)
 foreach(file IN LISTS WEB_PAGE_FILES)
