@@ -20,23 +20,31 @@ struct Case {
 };
 
 DomKeyPress Press(const char* code, const char* key) {
-  return {code, key};
+  return {.code = code, .key = key};
 }
 DomKeyPress Shift(const char* code, const char* key) {
-  return {code, key, false, false, true};
+  return {.code = code, .key = key, .shift = true};
 }
 DomKeyPress Ctrl(const char* code, const char* key) {
-  return {code, key, true};
+  return {.code = code, .key = key, .ctrl = true};
 }
 DomKeyPress Alt(const char* code, const char* key) {
-  return {code, key, false, true};
+  return {.code = code, .key = key, .alt = true};
 }
 DomKeyPress AltGr(const char* code, const char* key) {
-  return {code, key, true, true};
+  return {.code = code, .key = key, .ctrl = true, .alt = true};
 }
 DomKeyPress Repeat(const char* code, const char* key) {
-  return {code, key, false, false, false, true};
+  return {.code = code, .key = key, .repeat = true};
 }
+// A press on a layout the browser tells (its layout map): `base` is what
+// that layout puts on the key without Shift.
+DomKeyPress Mapped(DomKeyPress press, const char* base, bool latin) {
+  press.base = base;
+  press.latin_layout = latin;
+  return press;
+}
+constexpr bool kLatin = true, kOtherScript = false;
 
 TEST(DomKeys, TranslatesPresses) {
   const std::vector<Case> cases = {
@@ -73,6 +81,38 @@ TEST(DomKeys, TranslatesPresses) {
       {"Cyrillic letter beside the letter keys", Press("Comma", "\xd0\xb1"), false, std::nullopt},
       {"Cyrillic layout's punctuation", Press("Slash", "."), false, Key{'.', 0x35}},
       {"a character that is no letter", Press("KeyQ", "\xe2\x82\xac\x20"), false, std::nullopt},
+      // Without a layout map the key's character decides: the Greek
+      // layout's ";" at Q stays ";", an Arabic key's Shift punctuation too.
+      {"Greek Q without a map", Press("KeyQ", ";"), false, Key{';', 0x10}},
+      {"Arabic shifted punctuation without a map", Shift("KeyF", "["), false, Key{'[', 0x21}},
+      // With one, letter keys follow the layout as in the window.
+      {"Greek Q", Mapped(Press("KeyQ", ";"), ";", kOtherScript), false, Key{'q', 0x10}},
+      {"Greek Q with shift", Mapped(Shift("KeyQ", ":"), ";", kOtherScript), false, Key{'Q', 0x10}},
+      {"Greek letter mapped", Mapped(Press("KeyW", "\xcf\x82"), "\xcf\x82", kOtherScript), false,
+       Key{'w', 0x11}},
+      {"Greek capital mapped", Mapped(Shift("KeyM", "\xce\x9c"), "\xce\xbc", kOtherScript), false,
+       Key{'M', 0x32}},
+      {"Arabic letter with shift giving punctuation",
+       Mapped(Shift("KeyF", "["), "\xd8\xa8", kOtherScript), false, Key{'F', 0x21}},
+      {"Arabic letter mapped", Mapped(Press("KeyF", "\xd8\xa8"), "\xd8\xa8", kOtherScript), false,
+       Key{'f', 0x21}},
+      {"ctrl with a mapped Cyrillic letter",
+       Mapped(Ctrl("KeyC", "\xd1\x81"), "\xd1\x81", kOtherScript), false, Key{0x03, 0x2E}},
+      {"other script's punctuation key stays", Mapped(Press("Slash", "."), ".", kOtherScript),
+       false, Key{'.', 0x35}},
+      {"AZERTY A at KeyQ", Mapped(Press("KeyQ", "a"), "a", kLatin), false, Key{'a', 0x10}},
+      {"AZERTY A with shift", Mapped(Shift("KeyQ", "A"), "a", kLatin), false, Key{'A', 0x10}},
+      {"AZERTY M beside L", Mapped(Press("Semicolon", "m"), "m", kLatin), false, Key{'m', 0x27}},
+      {"AZERTY digit row mapped", Mapped(Press("Digit1", "&"), "&", kLatin), false, Key{'1', 0x02}},
+      {"AZERTY shifted digit row mapped", Mapped(Shift("Digit1", "1"), "&", kLatin), false,
+       Key{'1', 0x02}},
+      {"AltGr keeps the layout's character", Mapped(AltGr("KeyQ", "@"), "q", kLatin), false,
+       Key{'@', 0x10}},
+      {"US letter mapped", Mapped(Press("KeyA", "a"), "a", kLatin), false, Key{'a', 0x1E}},
+      {"US punctuation mapped", Mapped(Shift("Semicolon", ":"), ";", kLatin), false,
+       Key{':', 0x27}},
+      {"Latin layout's own letter", Mapped(Press("Semicolon", "\xc3\xb6"), "\xc3\xb6", kLatin),
+       false, std::nullopt},
       {"held letter repeats", Repeat("KeyA", "a"), false, Key{'a', 0x1E}},
       {"return", Press("Enter", "Enter"), false, Key{0x0D, kScanReturn}},
       {"space", Press("Space", " "), false, Key{0x20, kScanSpace}},
@@ -112,6 +152,30 @@ TEST(DomKeys, TranslatesPresses) {
     const DomKeyResult result = TranslateDomKey(c.press, c.num_lock);
     EXPECT_EQ(result.key, c.typed);
     EXPECT_EQ(result.toggle_num_lock, c.toggles_num_lock);
+  }
+}
+
+TEST(DomKeys, JudgesLayoutMapsAsAWhole) {
+  const struct {
+    const char* name;
+    const char* letters;  // KeyA to KeyZ
+    bool latin;
+  } layouts[] = {
+      {"US", "abcdefghijklmnopqrstuvwxyz", true},
+      {"AZERTY", "qbcdefghijk,?noparstuvzxyw", true},
+      // Greek: ";" at Q and "ς" at W among Greek letters.
+      {"Greek",
+       "\xce\xb1\xce\xb2\xcf\x88\xce\xb4\xce\xb5\xcf\x86\xce\xb3\xce\xb7\xce\xb9"
+       "\xce\xbe\xce\xba\xce\xbb\xce\xbc\xce\xbd\xce\xbf\xcf\x80;\xcf\x81\xcf\x83"
+       "\xcf\x84\xce\xb8\xcf\x89\xcf\x82\xcf\x87\xcf\x85\xce\xb6",
+       false},
+      {"half Latin is not enough", "abcdefghijklm             ", false},
+      {"no letters at all", "", false},
+      {"broken UTF-8 after a few letters", "abc\xff", false},
+  };
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    EXPECT_EQ(IsLatinLayoutMap(layout.letters), layout.latin);
   }
 }
 

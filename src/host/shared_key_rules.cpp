@@ -66,6 +66,12 @@ std::optional<Key> CtrlLetterKey(char letter, uint8_t scan) {
   return Key{static_cast<uint8_t>(lower - 'a' + 1), scan};
 }
 
+bool IsLatinLayout(std::span<const char32_t> letter_keys) {
+  std::size_t latin = 0;
+  for (const char32_t typed : letter_keys) latin += (typed >= 'a' && typed <= 'z');
+  return 2 * latin > letter_keys.size();
+}
+
 std::optional<char> PrintedLetter(char32_t typed, int usage, bool latin_layout) {
   if (typed >= 'a' && typed <= 'z') return static_cast<char>(typed);
   if (typed >= 'A' && typed <= 'Z') return static_cast<char>(typed - 'A' + 'a');

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "host/host_names.h"
@@ -32,6 +33,12 @@ constexpr bool IsFullScreenChord(bool f11, bool enter, bool alt, bool ctrl) {
 // Ctrl with a letter of either case types its control code (Ctrl+A = 1);
 // nothing for any other character.
 std::optional<Key> CtrlLetterKey(char letter, uint8_t scan);
+
+// Whether a layout is a Latin one, judged over the whole layout: whether
+// most of its letter keys (the places of the US A to Z) type a Latin
+// letter without Shift. `letter_keys` holds what each of them types, as a
+// Unicode code point (0 for nothing).
+bool IsLatinLayout(std::span<const char32_t> letter_keys);
 
 // The letter, in lower case, that a letter key gives the program. `typed`
 // is the character the layout puts on the key without Shift (a Unicode

@@ -2,13 +2,16 @@
 #include "support/translate.h"
 #include "support/support_names.h"
 
-#if !defined(__EMSCRIPTEN__)
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#else
 #include <libintl.h>
 
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/display_language.h"
 #include "support/program_folder.h"
 #endif
 
@@ -18,19 +21,32 @@
 #define BRAMBLEJOY_LOCALE_FROM_BIN "../share/locale"
 #endif
 
+#if defined(__EMSCRIPTEN__)
+// In a browser the page looks its own texts up (page_text.js); the
+// program's messages come from the catalogue that the script around it
+// hands over, as Module.bramblejoyTranslation (the report's worker has
+// one: report_worker.js), and stay English where there is none. The
+// script keeps each translation for as long as the program runs.
+// clang-format off
+EM_JS(const char*, bj_translation, (const char* singular, const char* plural, unsigned long count), {
+  return Module.bramblejoyTranslation ? Module.bramblejoyTranslation(singular, plural, count) : 0;
+});
+// clang-format on
+#endif
+
 namespace bj::support {
 
 #if defined(__EMSCRIPTEN__)
-// The page looks its own texts up (page_text.js); the program's messages
-// stay English there.
 void StartTranslations(const char*) {}
 
 const char* Translate(const char* message) {
-  return message;
+  const char* translated = bj_translation(message, nullptr, 0);
+  return translated ? translated : message;
 }
 
 const char* TranslatePlural(const char* singular, const char* plural, unsigned long count) {
-  return count == 1 ? singular : plural;
+  const char* translated = bj_translation(singular, plural, count);
+  return translated ? translated : count == 1 ? singular : plural;
 }
 #else
 namespace {
@@ -66,7 +82,10 @@ void StartTranslations(const char* argv0) {
   // LANGUAGE still chooses. A locale named C keeps its English.
   // (Unqualified: on Windows libintl.h puts a setlocale of its own in the
   // C library's place.)
-  if (!::setlocale(LC_MESSAGES, "") || !MessagesLocaleNamed()) {
+  // Where the system keeps the user's language outside the environment
+  // (Windows' display language), it comes in as LANGUAGE, under C.UTF-8.
+  const bool display_language = FollowDisplayLanguage();
+  if (!::setlocale(LC_MESSAGES, "") || !MessagesLocaleNamed() || display_language) {
     ::setlocale(LC_MESSAGES, "C.UTF-8");
   }
   const std::filesystem::path folder = CatalogueFolder(argv0);

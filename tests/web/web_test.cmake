@@ -74,6 +74,12 @@ add_web_test(record_test CASES session disk-late ARGS ${WEB_TEST_ARGS})
 add_web_test(lang_test ARGS --site ${WEB_BUILD}/site --offline ${WEB_BUILD}/bramblejoy-offline.html)
 # The diary kept in the browser, and its report made in a worker.
 add_web_test(diary_test CASES no-diary diary ARGS ${WEB_TEST_ARGS})
+# The catalogue of the page's language alone in the menu's first load,
+# every one kept offline, and the report its worker makes in that language.
+add_web_test(catalogue_test ARGS --site ${WEB_BUILD}/site)
+add_web_test(report_language_test ARGS ${WEB_TEST_ARGS} --version ${PROJECT_VERSION})
+# Letter keys on US, French, Greek and Arabic layouts.
+add_web_test(layout_keys_test ARGS --site ${WEB_BUILD}/site)
 # On phones and tablets: layouts, keys, taps, the mute.
 add_web_test(touch_test CASES viewports activity-keys disk-prompt match-tap layouts
              ARGS ${WEB_TEST_ARGS})

@@ -17,9 +17,9 @@
 #endif
 
 namespace bj::report {
-#if defined(_WIN32)
 namespace {
 
+#if defined(_WIN32)
 // A word of the user's own locale (Control Panel's region); empty when
 // Windows has none.
 std::string LocaleWord(LCTYPE which) {
@@ -27,16 +27,24 @@ std::string LocaleWord(LCTYPE which) {
   const int length = ::GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, which, word, 80);
   return length > 1 ? support::Utf8FromWide(std::wstring_view(word, length - 1)) : "";
 }
+#endif
 
-// Windows' strftime knows no "%-d", and ends the program on a format it
-// does not know: the day's forms the catalogues use ("%B", "%-d", "%d",
-// "%%") are put in here, anything else left as it is.
-std::string WindowsDay(std::string_view format, const std::tm& day) {
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+// A day in a catalogue's format, for the C libraries that know no "%-d"
+// (Windows', which ends the program on a format it does not know, and the
+// browser's, which prints it as it is): the forms the catalogues use
+// ("%B", "%-d", "%d", "%%") are put in here, anything else left as it is.
+// The month's name is the user's where Windows has one, else English.
+std::string DayInFormat(std::string_view format, const std::tm& day) {
   static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
                                             "May",       "June",     "July",     "August",
                                             "September", "October",  "November", "December"};
+#if defined(_WIN32)
   std::string month = LocaleWord(LOCALE_SMONTHNAME1 + day.tm_mon);
   if (month.empty()) month = kMonths[day.tm_mon];
+#else
+  const std::string month = kMonths[day.tm_mon];
+#endif
   std::string out;
   for (std::size_t i = 0; i < format.size(); ++i) {
     const std::string_view rest = format.substr(i);
@@ -58,9 +66,9 @@ std::string WindowsDay(std::string_view format, const std::tm& day) {
   }
   return out;
 }
+#endif
 
 }  // namespace
-#endif
 
 FamilyLocale::FamilyLocale(Plain_) {}
 
@@ -130,14 +138,12 @@ std::string FamilyLocale::Day(const std::string& iso_date) const {
   // month's name, no year: "%B %-d" gives "December 21", "%-d. %B" "21.
   // Dezember".
   const char* format = _("%B %-d");
-#if defined(_WIN32)
-  return WindowsDay(format, day);
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+  return DayInFormat(format, day);
 #else
   char text[128];
   std::size_t size = 0;
-#if !defined(__EMSCRIPTEN__)
   if (time_) size = ::strftime_l(text, sizeof text, format, &day, static_cast<locale_t>(time_));
-#endif
   if (size == 0) size = std::strftime(text, sizeof text, format, &day);
   return size ? std::string(text, size) : iso_date;
 #endif

@@ -35,9 +35,12 @@ std::optional<Key> KeypadPress(SDL_Scancode scancode, bool num_lock) {
 }  // namespace
 
 void SdlKeyTranslator::LearnLayout(const LetterKeycodes& keycodes) {
-  int latin = 0;
-  for (const SDL_Keycode k : keycodes) latin += (k >= SDLK_a && k <= SDLK_z);
-  latin_layout_ = 2 * latin > static_cast<int>(keycodes.size());
+  std::array<char32_t, std::tuple_size_v<LetterKeycodes>> typed{};
+  for (std::size_t i = 0; i < keycodes.size(); ++i) {
+    // Keys that type no character have keycodes made from their scan codes.
+    if (!(keycodes[i] & SDLK_SCANCODE_MASK)) typed[i] = static_cast<char32_t>(keycodes[i]);
+  }
+  latin_layout_ = IsLatinLayout(typed);
 }
 
 std::optional<char> SdlKeyTranslator::Letter(SDL_Scancode scancode, SDL_Keycode keycode) const {

@@ -11,14 +11,16 @@
 //     writes the page as one file: its scripts inline, the program (built
 //     with its wasm inside) and the disk image in base64, and without what
 //     only a served site has (manifest, icons, service worker).
-// In both, page_text.js gets the translations of the po/ folder PO.
+// In both, page_text.js gets the languages of the po/ folder PO; the site
+// has their translations in text/, one file per language for the page and
+// one for its report, and the one-file page has the page's inside.
 
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 
-import { withCatalogues } from './page_catalogues.mjs';
+import { catalogueFiles, languages, withCatalogues } from './page_catalogues.mjs';
 
 const kImageName = 'bramblejoy.img';
 const kProgramName = 'bramblejoy.js';
@@ -85,17 +87,25 @@ function filesUnder(dir, prefix = '') {
   return out.sort();
 }
 
-// A file of the page as it goes out: page_text.js with its translations.
-function pageFile(name) {
+// A file of the page as it goes out: page_text.js with its languages, and
+// with every translation inside it when `inline` (the one-file page).
+function pageFile(name, inline) {
   const text = fs.readFileSync(path.join(options['page-dir'], name), 'utf8');
-  return name === 'page_text.js' ? withCatalogues(text, options['po-dir']) : text;
+  return name === 'page_text.js' ? withCatalogues(text, options['po-dir'], { inline }) : text;
 }
 
 function buildSite() {
   need('out', 'page-dir', 'po-dir', 'disk', 'icons', 'icon-sizes', 'worker');
   const site = options.out;
   fs.mkdirSync(path.join(site, 'icons'), { recursive: true });
-  for (const file of pageFiles) fs.writeFileSync(path.join(site, file), pageFile(file));
+  for (const file of pageFiles) fs.writeFileSync(path.join(site, file), pageFile(file, false));
+  fs.rmSync(path.join(site, 'text'), { recursive: true, force: true });
+  fs.mkdirSync(path.join(site, 'text'));
+  for (const language of languages(options['po-dir'])) {
+    for (const [name, text] of Object.entries(catalogueFiles(options['po-dir'], language))) {
+      fs.writeFileSync(path.join(site, name), text);
+    }
+  }
   fs.copyFileSync(options.disk, path.join(site, kImageName));
   for (const size of iconSizes()) {
     fs.copyFileSync(path.join(options.icons, `${size}x${size}`, 'apps', 'bramblejoy.png'),
@@ -128,7 +138,7 @@ function buildOffline() {
   let inlined = 0;
   page = page.replace(/<script src="([^"]+)"><\/script>/g, (whole, name) => {
     ++inlined;
-    const text = name === kProgramName ? fs.readFileSync(options.program, 'utf8') : pageFile(name);
+    const text = name === kProgramName ? fs.readFileSync(options.program, 'utf8') : pageFile(name, true);
     const script = `<script>\n${inlineScript(text)}\n</script>`;
     if (name !== kProgramName) return script;
     return `<script id="bramblejoy-disk" type="application/octet-stream">\n${disk}</script>\n${script}`;

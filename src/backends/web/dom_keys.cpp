@@ -50,26 +50,37 @@ std::optional<Key> KeypadDigitNamed(std::string_view code, bool num_lock) {
   return KeypadKey(digit, num_lock);
 }
 
-// The one character of a key's UTF-8 name ("a", "\xd1\x84"), or 0 when
-// the name is no single character ("Enter", "Dead", "").
-char32_t OnlyCharacter(std::string_view utf8) {
+// The first character of UTF-8 text, taken off its front; 0 for text
+// that does not start with a whole character.
+char32_t TakeCharacter(std::string_view& utf8) {
   if (utf8.empty()) return 0;
   const auto lead = static_cast<unsigned char>(utf8[0]);
   const std::size_t size = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  if (utf8.size() != size || (lead >= 0x80 && lead < 0xC2)) return 0;
+  if (utf8.size() < size || (lead >= 0x80 && lead < 0xC2)) return 0;
   char32_t c = size == 1 ? lead : lead & (0x3F >> (size - 1));
   for (std::size_t i = 1; i < size; ++i) {
     const auto next = static_cast<unsigned char>(utf8[i]);
     if ((next & 0xC0) != 0x80) return 0;
     c = (c << 6) | (next & 0x3F);
   }
+  utf8.remove_prefix(size);
   return c;
 }
 
-// Whether another script's letter is a capital: Greek and Cyrillic ones
-// are (the browser's `key` carries Shift and Caps Lock); scripts without
-// capitals, such as Arabic, follow Shift.
+// The one character of a key's UTF-8 name ("a", "\xd1\x84"), or 0 when
+// the name is no single character ("Enter", "Dead", "").
+char32_t OnlyCharacter(std::string_view utf8) {
+  const char32_t c = TakeCharacter(utf8);
+  return utf8.empty() ? c : 0;
+}
+
+// Whether the character a letter key made is a capital: Latin, Greek and
+// Cyrillic ones are (the browser's `key` carries Shift and Caps Lock);
+// scripts without capitals, such as Arabic, and the punctuation that some
+// layouts put on letter keys follow Shift.
 bool IsCapital(char32_t c, bool shift) {
+  if (c >= 'A' && c <= 'Z') return true;
+  if (c >= 'a' && c <= 'z') return false;
   if (c >= 0x386 && c <= 0x3AB) return true;   // Greek capitals
   if (c >= 0x3AC && c <= 0x3FF) return false;  // Greek small letters
   if (c >= 0x400 && c <= 0x42F) return true;   // Cyrillic capitals
@@ -77,7 +88,25 @@ bool IsCapital(char32_t c, bool shift) {
   return shift;
 }
 
+// The letter key's Latin letter with the case the press gave it, or with
+// Ctrl its control code.
+Key LetterKey(char letter, char32_t typed, const DomKeyPress& press, uint8_t scan) {
+  if (press.ctrl && !press.alt) return *CtrlLetterKey(letter, scan);
+  const char c = IsCapital(typed, press.shift) ? static_cast<char>(letter - 'a' + 'A') : letter;
+  return Key{static_cast<uint8_t>(c), scan};
+}
+
 }  // namespace
+
+bool IsLatinLayoutMap(std::string_view letters) {
+  std::array<char32_t, 26> typed{};
+  for (char32_t& key : typed) {
+    if (letters.empty()) break;
+    key = TakeCharacter(letters);
+    if (key == 0) break;  // not UTF-8: what follows counts as no letter
+  }
+  return IsLatinLayout(typed);
+}
 
 int UsbUsageForDomCode(std::string_view code) {
   if (code == "IntlBackslash") return kUsbIntlBackslash;
@@ -116,18 +145,22 @@ DomKeyResult TranslateDomKey(const DomKeyPress& press, bool num_lock) {
     result.key = Key{static_cast<uint8_t>(*digit), scan};
     return result;
   }
+  const char32_t typed = OnlyCharacter(press.key);
+  // With the layout known, a letter key is found by what it types without
+  // Shift, as in the window: the Greek layout's ";" at Q is Q, and so is
+  // an Arabic key that types punctuation with Shift. Not with AltGr,
+  // which makes other characters on Latin layouts.
+  if (const char32_t base = OnlyCharacter(press.base); press.latin_layout && base && !press.alt) {
+    if (const std::optional<char> letter = PrintedLetter(base, usage, *press.latin_layout)) {
+      result.key = LetterKey(*letter, typed, press, scan);
+      return result;
+    }
+  }
   // A letter key of another script (Ф, α, ش) gives the Latin letter of
   // its place on a US keyboard, printed beside its own.
-  const char32_t typed = OnlyCharacter(press.key);
   if (typed >= 0x80) {
     const std::optional<char> letter = PrintedLetter(typed, usage, true);
-    if (!letter) return result;
-    if (ctrl_only) {
-      result.key = CtrlLetterKey(*letter, scan);
-    } else {
-      const char c = IsCapital(typed, press.shift) ? *letter - 'a' + 'A' : *letter;
-      result.key = Key{static_cast<uint8_t>(c), scan};
-    }
+    if (letter) result.key = LetterKey(*letter, typed, press, scan);
     return result;
   }
 

@@ -57,6 +57,12 @@ struct KeyEvent {
   // A tap on the page's on-screen keyboard: `code` then holds the key's
   // name as a key script writes it ("3", "a", "space", "up" ...).
   bool named = false;
+  // Where the browser tells the keyboard's layout (its layout map): what
+  // the layout puts on this key without Shift, and on KeyA to KeyZ, one
+  // character each (a space for none).
+  bool layout_known = false;
+  std::string base;
+  std::string layout_letters;
 };
 // The oldest keydown not yet taken; false when there is none.
 bool TakeKeyEvent(KeyEvent& out);

@@ -2,11 +2,14 @@
 // The page's translations, read from the same po/ files as the program's
 // messages: for every language of po/LINGUAS, the translated messages that
 // the page's scripts use (those whose references name a .js file), as
-// { "de": { "Keyboard": "Tastatur", ... }, ... }. A message with plural
-// forms maps to the list of its forms, and "" to the language's plural
-// rule worked out for the counts 0 to 199 (every rule gettext knows
-// repeats from 100 on). Fuzzy, untranslated and obsolete messages are
-// left out, so the page shows their English.
+// { "Keyboard": "Tastatur", ... }, and those of the report that the
+// page's worker makes (whose references are in src/backends/report/). A
+// message with plural forms maps to the list of its forms, and "" to the
+// language's plural rule worked out for the counts 0 to 199 (every rule
+// gettext knows repeats from 100 on). Fuzzy, untranslated and obsolete
+// messages are left out, so the page shows their English. The served
+// site has one catalogue file per language, fetched by the page in its
+// language only; the one-file page has them all inside.
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -49,9 +52,11 @@ function readEntries(file) {
   return entries;
 }
 
-function usedByPage(entry) {
-  return entry.references.some((ref) => /\.js(:\d+)?$/.test(ref));
-}
+// Which messages go into a catalogue, by where the sources use them.
+const kUsers = {
+  page: (ref) => /\.js(:\d+)?$/.test(ref),
+  report: (ref) => ref.startsWith('src/backends/report/'),
+};
 
 // The form each count 0 to 199 takes under a PO header's Plural-Forms
 // (English's rule where it has none).
@@ -61,28 +66,52 @@ function pluralTable(header) {
   return Array.from({ length: 200 }, (_, n) => rule(n));
 }
 
-export function pageCatalogues(poDir) {
-  const languages = fs.readFileSync(path.join(poDir, 'LINGUAS'), 'utf8').split('\n')
+export function languages(poDir) {
+  return fs.readFileSync(path.join(poDir, 'LINGUAS'), 'utf8').split('\n')
     .map((line) => line.trim()).filter((line) => line && !line.startsWith('#'));
-  const catalogues = {};
-  for (const language of languages) {
-    const catalogue = {};
-    for (const entry of readEntries(path.join(poDir, `${language}.po`))) {
-      if (entry.id === '') catalogue[''] = pluralTable(entry.str);
-      if (entry.forms && !entry.fuzzy && usedByPage(entry) && entry.forms.every((f) => f !== '')) {
-        catalogue[entry.id] = entry.forms;
-      }
-      if (entry.id === '' || entry.context !== null || entry.fuzzy || entry.str === '') continue;
-      if (usedByPage(entry)) catalogue[entry.id] = entry.str;
-    }
-    catalogues[language] = catalogue;
-  }
-  return catalogues;
 }
 
-// page_text.js with the catalogues put in where it leaves their place.
-export function withCatalogues(pageText, poDir) {
-  const kPlace = '{/* catalogues */}';
-  if (!pageText.includes(kPlace)) throw new Error(`page_text.js has no ${kPlace}`);
-  return pageText.replace(kPlace, () => JSON.stringify(pageCatalogues(poDir)));
+// One language's catalogue of the messages that `user` (a key of kUsers)
+// takes.
+export function catalogue(poDir, language, user) {
+  const used = (entry) => entry.references.some(kUsers[user]);
+  const found = {};
+  for (const entry of readEntries(path.join(poDir, `${language}.po`))) {
+    if (entry.id === '') found[''] = pluralTable(entry.str);
+    if (entry.forms && !entry.fuzzy && used(entry) && entry.forms.every((f) => f !== '')) {
+      found[entry.id] = entry.forms;
+    }
+    if (entry.id === '' || entry.context !== null || entry.fuzzy || entry.str === '') continue;
+    if (used(entry)) found[entry.id] = entry.str;
+  }
+  return found;
+}
+
+// page_text.js with the languages of po/ put in where it leaves their
+// place, and with `inline` their page catalogues too (the one-file page);
+// else the page fetches its own from text/ (pageCatalogueFile).
+export function withCatalogues(pageText, poDir, { inline }) {
+  const places = { '[/* languages */]': languages(poDir), '{/* catalogues */}': {} };
+  if (inline) {
+    for (const language of languages(poDir)) {
+      places['{/* catalogues */}'][language] = catalogue(poDir, language, 'page');
+    }
+  }
+  let out = pageText;
+  for (const [place, value] of Object.entries(places)) {
+    if (!out.includes(place)) throw new Error(`page_text.js has no ${place}`);
+    out = out.replace(place, () => JSON.stringify(value));
+  }
+  return out;
+}
+
+// The served site's catalogue files of one language: the page's, as a
+// script that hands it to page_text.js, and the report's, as JSON for the
+// report's worker.
+export function catalogueFiles(poDir, language) {
+  return {
+    [`text/${language}.js`]:
+      `BramblejoyText.arrived(${JSON.stringify(catalogue(poDir, language, 'page'))});\n`,
+    [`text/${language}.report.json`]: `${JSON.stringify(catalogue(poDir, language, 'report'))}\n`,
+  };
 }

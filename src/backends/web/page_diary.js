@@ -184,7 +184,10 @@ var BramblejoyDiary = (function () {
         worker.terminate();
         reject(new Error(event.message || tr('The report could not be made.')));
       };
-      worker.postMessage({ disk: disk.slice().buffer, recordings: recordings(), names: false });
+      worker.postMessage({
+        disk: disk.slice().buffer, recordings: recordings(), names: false,
+        language: BramblejoyText.code,
+      });
     });
   }
 

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Texts that an adult reads on the page (the bar, buttons, key names,
 // error sentences), looked up in the page's language. The translations
-// are those of po/, which build_pages.mjs puts into this file; the page
-// takes the first language of ?lang=xx and the browser's own list
-// (navigator.languages) that it has, else English, and its lang and dir
-// attributes follow (dir="rtl" for Arabic and the other languages written
-// right to left). The program's own screen is never translated.
+// are those of po/, which build_pages.mjs makes into one catalogue per
+// language: the served page fetches its own language's, text/LL.js, and
+// nothing for English; the one-file page has them all inside this file.
+// The page takes the first language of ?lang=xx and the browser's own
+// list (navigator.languages) that it has, else English, and its lang and
+// dir attributes follow (dir="rtl" for Arabic and the other languages
+// written right to left). The program's own screen is never translated.
 
 var BramblejoyText = (function () {
   'use strict';
 
-  // Language code (as po/ names it: de, pt_BR) -> English text -> its
-  // translation; filled in by the build.
+  // The languages of po/ by their codes (de, pt_BR), and for the one-file
+  // page their catalogues (code -> English text -> its translation);
+  // filled in by the build.
+  const kLanguages = [/* languages */];
   const kCatalogues = {/* catalogues */};
 
   // The catalogue's code for a browser's tag (de-AT, pt-br): the exact
@@ -21,7 +25,7 @@ var BramblejoyText = (function () {
     const parts = String(tag).replace('_', '-').split('-');
     const language = parts[0].toLowerCase();
     const country = parts.length > 1 ? parts[1].toUpperCase() : '';
-    const codes = Object.keys(kCatalogues);
+    const codes = kLanguages;
     if (country && codes.includes(language + '_' + country)) return language + '_' + country;
     if (codes.includes(language)) return language;
     return codes.find((code) => code.startsWith(language + '_')) || null;
@@ -39,7 +43,15 @@ var BramblejoyText = (function () {
   }
 
   const code = chosenCode();
-  const catalogue = code ? kCatalogues[code] : {};
+  let catalogue = (code && kCatalogues[code]) || {};
+  // The page's scripts look their texts up as they run, so the served
+  // page's catalogue comes before the next of them: a script written in
+  // here runs right after this one and hands it over (arrived below).
+  // Where it cannot be had (offline before the site was ever kept) the
+  // page stays English.
+  if (code && !kCatalogues[code]) {
+    document.write('<script src=' + JSON.stringify('text/' + code + '.js') + '><\/script>');
+  }
   // The page's language as a tag for lang= and for numbers: pt-BR.
   const tag = code ? code.replace('_', '-') : 'en';
   // The languages written right to left (as the report's list has them).
@@ -49,25 +61,16 @@ var BramblejoyText = (function () {
   // `text` in the page's language, with the values put in for %s and %d
   // (or %1$s, %2$d... where a translation changes their order).
   function tr(text, ...values) {
-    const translated = Object.prototype.hasOwnProperty.call(catalogue, text) ? catalogue[text] : text;
-    return fill(typeof translated === 'string' ? translated : text, values);
+    const translated = BramblejoyCatalogue.lookUp(catalogue, text);
+    return fill(translated === null ? text : translated, values);
   }
 
-  // The form of a message for `count` in the page's language: the
-  // catalogue's plural rule (its forms for the counts 0 to 199, which
-  // repeat from 100 on) picks among the translations; English has
-  // `singular` for 1 and `plural` for every other count.
+  // The form of a message for `count` in the page's language, by the
+  // catalogue's plural rule; English has `singular` for 1 and `plural`
+  // for every other count.
   function trn(singular, plural, count, ...values) {
-    const forms = Object.prototype.hasOwnProperty.call(catalogue, singular) ? catalogue[singular]
-                                                                           : null;
-    const rule = catalogue[''];
-    let text = count === 1 ? singular : plural;
-    if (Array.isArray(forms) && Array.isArray(rule)) {
-      const n = Math.abs(Math.trunc(count));
-      const form = rule[n < 200 ? n : 100 + n % 100];
-      if (typeof forms[form] === 'string' && forms[form] !== '') text = forms[form];
-    }
-    return fill(text, values);
+    const translated = BramblejoyCatalogue.lookUp(catalogue, singular, plural, count);
+    return fill(translated !== null ? translated : count === 1 ? singular : plural, values);
   }
 
   function fill(translated, values) {
@@ -100,7 +103,13 @@ var BramblejoyText = (function () {
     }
   }
 
-  return { code: code, tag: tag, dir: dir, tr: tr, trn: trn, labelBar: labelBar };
+  // The served page's catalogue, from text/LL.js.
+  function arrived(found) {
+    catalogue = found;
+    labelBar();
+  }
+
+  return { code: code, tag: tag, dir: dir, tr: tr, trn: trn, labelBar: labelBar, arrived: arrived };
 })();
 
 // The page's other scripts look their texts up with tr(), and those with

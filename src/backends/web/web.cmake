@@ -46,7 +46,7 @@ foreach(script IN LISTS WEB_PRE_JS)
   list(APPEND WEB_PRE_JS_OPTIONS "SHELL:--pre-js ${script}")  # SHELL: keeps each --pre-js
 endforeach()
 # The page and its own scripts, as they go into site/.
-set(WEB_PAGE_FILES index.html page_text.js page_diary.js page_scale.js page_layout.js
+set(WEB_PAGE_FILES index.html catalogue_lookup.js page_text.js page_diary.js page_scale.js page_layout.js
     page_keyboard.js page_touch.js page_mute.js page_strip.js page_picture.js page_install.js)
 
 
@@ -54,14 +54,14 @@ set(WEB_PAGE_FILES index.html page_text.js page_diary.js page_scale.js page_layo
 set(WEB_LINK_OPTIONS -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
     -sFILESYSTEM=0 ${WEB_PRE_JS_OPTIONS})
 
-add_executable(bramblejoy ${WEB_DIR}/web_main.cpp)
+add_executable(bramblejoy ${CMAKE_SOURCE_DIR}/src/web_main.cpp)
 target_link_libraries(bramblejoy PRIVATE bramblejoy_web)
 target_link_options(bramblejoy PRIVATE ${WEB_LINK_OPTIONS})
 set_target_properties(bramblejoy PROPERTIES
   SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} LINK_DEPENDS "${WEB_PRE_JS}")
 
 # The same program with its wasm inside the script, for the one-file page.
-add_executable(bramblejoy_offline ${WEB_DIR}/web_main.cpp)
+add_executable(bramblejoy_offline ${CMAKE_SOURCE_DIR}/src/web_main.cpp)
 target_link_libraries(bramblejoy_offline PRIVATE bramblejoy_web)
 target_link_options(bramblejoy_offline PRIVATE ${WEB_LINK_OPTIONS} -sSINGLE_FILE=1)
 set_target_properties(bramblejoy_offline PROPERTIES
@@ -71,15 +71,16 @@ set_target_properties(bramblejoy_offline PROPERTIES
 # The page's report runs in a worker: the headless backend and the report,
 # built on the same libraries, with report_worker.js before them.
 bramblejoy_layer(bramblejoy_headless backends/headless LINKS bramblejoy_shell bramblejoy_host)
-bramblejoy_layer(bramblejoy_report backends/report EXCLUDE "/report_main\\.cpp$"
-                 LINKS bramblejoy_headless)
-add_executable(bramblejoy_report_worker ${CMAKE_SOURCE_DIR}/src/backends/report/report_worker.cpp)
+bramblejoy_layer(bramblejoy_report backends/report LINKS bramblejoy_headless)
+add_executable(bramblejoy_report_worker ${CMAKE_SOURCE_DIR}/src/report_worker.cpp)
 target_link_libraries(bramblejoy_report_worker PRIVATE bramblejoy_report)
 target_link_options(bramblejoy_report_worker PRIVATE -fexceptions -sENVIRONMENT=worker
   -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS=_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8 "SHELL:--pre-js ${WEB_DIR}/report_worker.js")
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
+  "SHELL:--pre-js ${WEB_DIR}/catalogue_lookup.js" "SHELL:--pre-js ${WEB_DIR}/report_worker.js")
 set_target_properties(bramblejoy_report_worker PROPERTIES
-  SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} LINK_DEPENDS ${WEB_DIR}/report_worker.js)
+  SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE}
+  LINK_DEPENDS "${WEB_DIR}/catalogue_lookup.js;${WEB_DIR}/report_worker.js")
 
 set(WEB_PAGE_SOURCES)
 foreach(file IN LISTS WEB_PAGE_FILES)

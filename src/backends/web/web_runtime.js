@@ -55,13 +55,34 @@ var BramblejoyWeb = (function () {
   }, true);
   window.addEventListener('pointerdown', function () { sound.start(); }, true);
 
+  // The keyboard's layout, where the browser tells it (its layout map:
+  // what each key types without Shift), so that the program judges the
+  // layout as a whole, as the window does: learnt at the start and again
+  // whenever the page gets the focus back (the layout may have changed
+  // meanwhile). Without a map each key is judged by what it typed.
+  const kLetterCodes = 'ABCDEFGHIJKLMNOPQRSTUVWXYZ'.split('').map((l) => 'Key' + l);
+  let layout = null;  // {map, letters}
+
+  function learnLayout() {
+    if (!navigator.keyboard || !navigator.keyboard.getLayoutMap) return;
+    navigator.keyboard.getLayoutMap().then(function (map) {
+      const letters = kLetterCodes.map((code) => [...(map.get(code) || ' ')][0]).join('');
+      layout = { map: map, letters: letters };
+    }, function () { layout = null; });
+  }
+  learnLayout();
+  window.addEventListener('focus', learnLayout);
+
   function queueKey(event) {
     const altGraph = event.getModifierState && event.getModifierState('AltGraph');
     keys.push({
       code: event.code || '',
       key: event.key || '',
+      // One character: Arabic's B puts two there (lam-alef).
+      base: layout ? [...(layout.map.get(event.code) || '')].slice(0, 1).join('') : '',
+      letters: layout ? layout.letters : '',
       flags: (event.ctrlKey || altGraph ? 1 : 0) | (event.altKey || altGraph ? 2 : 0) |
-             (event.shiftKey ? 4 : 0) | (event.repeat ? 8 : 0),
+             (event.shiftKey ? 4 : 0) | (event.repeat ? 8 : 0) | (layout ? 32 : 0),
     });
     if (keys.length > kKeyQueueLimit) keys.shift();
     wakeProgram();
@@ -70,17 +91,19 @@ var BramblejoyWeb = (function () {
   // A tap on the on-screen keyboard: the key by its key-script name.
   web.tapKey = function (name) {
     sound.start();  // a tap is a gesture too
-    keys.push({ code: name, key: '', flags: 16 });
+    keys.push({ code: name, key: '', base: '', letters: '', flags: 16 });
     if (keys.length > kKeyQueueLimit) keys.shift();
     wakeProgram();
   };
 
-  web.takeKey = function (code, codeSize, key, keySize) {
+  web.takeKey = function (code, key, base, letters, size) {
     const next = keys.shift();
     if (!next) return -1;
     ++web.keysTaken;
-    stringToUTF8(next.code, code, codeSize);
-    stringToUTF8(next.key, key, keySize);
+    stringToUTF8(next.code, code, size);
+    stringToUTF8(next.key, key, size);
+    stringToUTF8(next.base, base, size);
+    stringToUTF8(next.letters, letters, size);
     return next.flags;
   };
 

@@ -19,8 +19,17 @@ constexpr double kTurnEveryMs = 30;
 // the headless runner.
 DomKeyResult PageKey(const page::KeyEvent& event, bool num_lock) {
   if (event.named) return {KeyFromName(event.code)};
-  return TranslateDomKey({event.code, event.key, event.ctrl, event.alt, event.shift, event.repeat},
-                         num_lock);
+  DomKeyPress press{.code = event.code,
+                    .key = event.key,
+                    .ctrl = event.ctrl,
+                    .alt = event.alt,
+                    .shift = event.shift,
+                    .repeat = event.repeat};
+  if (event.layout_known) {
+    press.base = event.base;
+    press.latin_layout = IsLatinLayoutMap(event.layout_letters);
+  }
+  return TranslateDomKey(press, num_lock);
 }
 
 }  // namespace

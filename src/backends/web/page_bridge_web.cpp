@@ -27,8 +27,8 @@ EM_JS(void, bj_disk_copy, (uint8_t* to, int count), {
   BramblejoyDisk.bytes = null;  // the program keeps its own copy
 });
 EM_JS(int, bj_keys_taken, (), { return BramblejoyWeb.keysTaken; });
-EM_JS(int, bj_take_key, (char* code, int code_size, char* key, int key_size), {
-  return BramblejoyWeb.takeKey(code, code_size, key, key_size);
+EM_JS(int, bj_take_key, (char* code, char* key, char* base, char* letters, int size), {
+  return BramblejoyWeb.takeKey(code, key, base, letters, size);
 });
 EM_ASYNC_JS(void, bj_wait_for_input, (double ms), { await BramblejoyWeb.waitForInput(ms); });
 EM_JS(void, bj_post_frame, (const uint8_t* rgba), { BramblejoyWeb.postFrame(rgba); });
@@ -49,8 +49,11 @@ namespace bj::web::page {
 namespace {
 
 // Bits of bj_take_key's result.
-constexpr int kCtrl = 1, kAlt = 2, kShift = 4, kRepeat = 8, kNamed = 16;
+constexpr int kCtrl = 1, kAlt = 2, kShift = 4, kRepeat = 8, kNamed = 16, kLayoutKnown = 32;
 constexpr int kFieldBytes = 64;
+// Room for a key's fields, the 26 letters of a layout among them, in any
+// script (UTF-8, up to 4 bytes each).
+constexpr int kKeyFieldBytes = 128;
 
 }  // namespace
 
@@ -103,12 +106,17 @@ unsigned KeysTaken() {
 }
 
 bool TakeKeyEvent(KeyEvent& out) {
-  char code[kFieldBytes];
-  char key[kFieldBytes];
-  const int flags = bj_take_key(code, kFieldBytes, key, kFieldBytes);
+  char code[kKeyFieldBytes];
+  char key[kKeyFieldBytes];
+  char base[kKeyFieldBytes];
+  char letters[kKeyFieldBytes];
+  const int flags = bj_take_key(code, key, base, letters, kKeyFieldBytes);
   if (flags < 0) return false;
   out.code = code;
   out.key = key;
+  out.base = base;
+  out.layout_letters = letters;
+  out.layout_known = flags & kLayoutKnown;
   out.ctrl = flags & kCtrl;
   out.alt = flags & kAlt;
   out.shift = flags & kShift;
