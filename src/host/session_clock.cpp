@@ -2,12 +2,15 @@
 #include "host/session_clock.h"
 #include "host/host_names.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bj::host {
 
 SessionClock::SessionClock(const Pc& pc, double minutes)
-    : pc_(pc), limit_(minutes > 0 ? CyclesFromSeconds(minutes * 60) : 0) {}
+    : pc_(pc),
+      limit_(minutes > 0 ? CyclesFromSeconds(minutes * 60) : 0),
+      grace_(std::min(limit_, CyclesFromSeconds(kGraceSeconds))) {}
 
 Cycles SessionClock::Counted() const {
   return counted_ + (counting_since_ ? pc_.Now() - *counting_since_ : 0);
@@ -40,7 +43,7 @@ void SessionClock::MachineMoved() {
   // such polls, which changes nothing).
   const bool waiting =
       step == kKeyboardPollCost && pc_.KeysWaiting() == 0 && (pc_.ReadPort61() & 3) != 3;
-  if (waiting && !in_demo_ && Counted() >= limit_ + CyclesFromSeconds(kGraceSeconds))
+  if (waiting && !in_demo_ && Counted() >= limit_ + grace_)
     break_due_ = true;
 }
 

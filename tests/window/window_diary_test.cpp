@@ -217,7 +217,9 @@ TEST_P(WindowDiaryReport, TheReportGivesWhatTheTraceShows) {
   // Match asked its first question in each of its sessions. (How many more
   // depends on which answers it drew, and so on the machine time at which
   // each typed key came.)
-  if (session.activities.count(2)) EXPECT_GE(traced[2].questions, 1);
+  if (session.activities.count(2)) {
+    EXPECT_GE(traced[2].questions, 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
