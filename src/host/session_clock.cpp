@@ -43,8 +43,7 @@ void SessionClock::MachineMoved() {
   // such polls, which changes nothing).
   const bool waiting =
       step == kKeyboardPollCost && pc_.KeysWaiting() == 0 && (pc_.ReadPort61() & 3) != 3;
-  if (waiting && !in_demo_ && Counted() >= limit_ + grace_)
-    break_due_ = true;
+  if (waiting && !in_demo_ && Counted() >= limit_ + grace_) break_due_ = true;
 }
 
 void SessionClock::OnEvent(const ProgramEvent& event) {

@@ -6,9 +6,9 @@
 // reward tune, never in the middle of a question. It learns all this from
 // the program's events. Where no such stop comes (Draw, Names, a question
 // left unanswered), the break comes anyway a minute after the limit (after
-// as long again as the limit, for a limit under a minute), the next time the program waits for a key: that it learns from the machine's
-// face the backends see, a keyboard poll with nothing typed and the
-// speaker silent.
+// as long again as the limit, for a limit under a minute), the next time the program waits for a
+// key: that it learns from the machine's face the backends see, a keyboard poll with nothing typed
+// and the speaker silent.
 #pragma once
 
 #include <optional>

@@ -273,8 +273,8 @@ TEST_F(AdultsTest, TheSessionEndsInABreakCardThatNoKeyGetsPast) {
 TEST_F(AdultsTest, TheBreakComesInDrawThatNeverStops) {
   WindowedProgram program(*display_);
   ASSERT_TRUE(program.Start(BRAMBLEJOY_BINARY,
-                            {"--kiosk", "--disk", BRAMBLEJOY_TEST_IMAGE, "--session-minutes",
-                             "0.2", "--start-activity", "1"},
+                            {"--kiosk", "--disk", BRAMBLEJOY_TEST_IMAGE, "--session-minutes", "0.2",
+                             "--start-activity", "1"},
                             {kQuietSound, {}, {}}));
   ASSERT_TRUE(program.Shows({&screens_->draw}, 30s)) << "Draw did not come up";
   const auto in_draw = WallClock::now();
