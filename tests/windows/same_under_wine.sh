@@ -64,6 +64,47 @@ same() {
   return $status
 }
 
+# window_on_own_display [NAME=VALUE...]: starts the Windows program's
+# window (`--mute --scale 2`, with those variables set) under Wine on an X
+# server of its own, with the Linux build's headless menu to compare with.
+window_on_own_display() {
+  for tool in Xvfb xdotool import; do
+    command -v $tool >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+  done
+  /usr/bin/python3 -c 'import PIL' 2>/dev/null || { echo "skipped: python3-pil is missing"; exit 77; }
+  (cd "$work/linux" && "$linux" --headless --disk "$disk" --until 12 --shot 12=menu.png)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  xvfb=$!
+  trap 'kill ${program:-} $xvfb 2>/dev/null || true; finish' EXIT
+  for ((i = 0; i < 300; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
+  DISPLAY=:$(cat "$work/display")
+  export DISPLAY
+  # A prefix of its own: Wine's desktop belongs to the display that its
+  # server first met, and the other cases share theirs without one.
+  if [ -f "$WINEPREFIX/system.reg" ] && [ "$WINEPREFIX" != "$work/wine" ]; then
+    cp -a "$WINEPREFIX" "$work/wine"
+  fi
+  export WINEPREFIX=$work/wine
+  (cd "$work/windows" && exec env "$@" "$wine" "$exe" --mute --scale 2 >stdout 2>stderr) &
+  program=$!
+}
+# window_shows_menu: waits until the window shows the menu; a minute is
+# only the guard.
+window_shows_menu() {
+  for ((i = 0; i < 120; i++)); do
+    if import -window root "$work/grab.png" 2>/dev/null &&
+       /usr/bin/python3 "$(dirname "$0")/window_shows.py" "$work/grab.png" \
+         "$work/linux/menu.png" >"$work/why"; then
+      return 0
+    fi
+    kill -0 $program 2>/dev/null || { cat "$work/windows/stderr"; echo "the window ended"; exit 1; }
+    sleep 0.5
+  done
+  cat "$work/why"
+  echo "the window under Wine did not show the menu within a minute"
+  exit 1
+}
+
 case $case_name in
   trace)
     both --until 700 --trace t.jsonl
@@ -102,39 +143,31 @@ case $case_name in
     exit 1
     ;;
   window_menu)
-    # The window under Wine on an X server of its own shows the menu, the
-    # same picture as the headless menu, scaled.
-    for tool in Xvfb xdotool import; do
-      command -v $tool >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-    done
-    /usr/bin/python3 -c 'import PIL' 2>/dev/null || { echo "skipped: python3-pil is missing"; exit 77; }
-    (cd "$work/linux" && "$linux" --headless --disk "$disk" --until 12 --shot 12=menu.png)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xvfb=$!
-    trap 'kill ${program:-} $xvfb 2>/dev/null || true; finish' EXIT
-    for ((i = 0; i < 300; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
-    DISPLAY=:$(cat "$work/display")
-    export DISPLAY
-    # A prefix of its own: Wine's desktop belongs to the display that its
-    # server first met, and the other cases share theirs without one.
-    if [ -f "$WINEPREFIX/system.reg" ] && [ "$WINEPREFIX" != "$work/wine" ]; then
-      cp -a "$WINEPREFIX" "$work/wine"
-    fi
-    export WINEPREFIX=$work/wine
-    (cd "$work/windows" && exec "$wine" "$exe" --mute --scale 2 >stdout 2>stderr) &
-    program=$!
-    # Until the window shows the menu; a minute is only the guard.
-    for ((i = 0; i < 120; i++)); do
-      if import -window root "$work/grab.png" 2>/dev/null &&
-         /usr/bin/python3 "$(dirname "$0")/window_shows.py" "$work/grab.png" \
-           "$work/linux/menu.png" >"$work/why"; then
-        exit 0
-      fi
-      kill -0 $program 2>/dev/null || { cat "$work/windows/stderr"; echo "the window ended"; exit 1; }
+    # The window under Wine shows the menu, the same picture as the
+    # headless menu, scaled.
+    window_on_own_display
+    window_shows_menu
+    ;;
+  strip_letters)
+    # The grown-ups' strip in the real font: "Sound off" in Russian, read
+    # back by OCR as the Linux window's test reads it.
+    command -v tesseract >/dev/null || { echo "skipped: tesseract is missing"; exit 77; }
+    tesseract --list-langs 2>/dev/null | grep -qx rus ||
+      { echo "skipped: tesseract has no Russian (apt-get install tesseract-ocr-rus)"; exit 77; }
+    window_on_own_display LANGUAGE=ru
+    window_shows_menu
+    xdotool key s
+    # Until the strip reads "Звук" (sound); half a minute is only the guard.
+    for ((i = 0; i < 60; i++)); do
+      import -window root "$work/grab.png" 2>/dev/null &&
+        /usr/bin/python3 "$(dirname "$0")/window_shows.py" "$work/grab.png" \
+          "$work/linux/menu.png" "$work/strip.png" >/dev/null &&
+        tesseract "$work/strip.png" - -l rus 2>/dev/null >"$work/read" &&
+        grep -q 'Звук' "$work/read" && exit 0
       sleep 0.5
     done
-    cat "$work/why"
-    echo "the window under Wine did not show the menu within a minute"
+    echo "the strip under LANGUAGE=ru did not read Звук within half a minute; it read:"
+    cat "$work/read" 2>/dev/null
     exit 1
     ;;
   installer)

@@ -7,7 +7,7 @@
 # case is skipped, with its reason, when that build or Wine is not there.
 set(BRAMBLEJOY_WINDOWS_BUILD ${CMAKE_SOURCE_DIR}/build-windows
     CACHE PATH "The Windows build that the windows tests run under Wine")
-foreach(case trace key_storm screens german_help window_menu installer)
+foreach(case trace key_storm screens german_help window_menu strip_letters installer)
   add_test(NAME windows_${case}
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/same_under_wine.sh ${case} $<TARGET_FILE:bramblejoy>
             ${DISK_IMAGE} ${BRAMBLEJOY_WINDOWS_BUILD})
