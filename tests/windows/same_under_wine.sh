@@ -183,10 +183,19 @@ case $case_name in
     # runs from and the system empties.
     files() { find "$drive" -ipath '*/temp' -prune -o -print | LC_ALL=C sort; }
     files >"$work/before"
-    "$wine" "$setup" /S >/dev/null 2>&1
+    # Installed in German, the Start menu names the full screen as the
+    # German desktop entry does; uninstalled in English, it still goes.
+    LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$wine" "$setup" /S >/dev/null 2>&1
     "$server" -w
     installed="$drive/Program Files/Bramblejoy"
     [ -f "$installed/bramblejoy.exe" ] || { echo "nothing was installed in Program Files"; exit 1; }
+    kiosk=$(sed -n 's/^Name\[de\]=//p' "$(dirname "$linux")/dist/org.bramblejoy.Bramblejoy.Kiosk.desktop")
+    entries="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Bramblejoy"
+    if [ -z "$kiosk" ] || [ ! -f "$entries/$kiosk.lnk" ]; then
+      echo "no Start-menu entry '$kiosk' after a German install; there are:"
+      ls "$entries"
+      exit 1
+    fi
     version=${setup##*/bramblejoy-}
     version=${version%-windows-x86_64-setup.exe}
     told=$("$wine" "C:\\Program Files\\Bramblejoy\\bramblejoy.exe" --version 2>&1 | tr -d '\r')

@@ -2,8 +2,10 @@
 # The Windows edition against this build: bramblejoy.exe of
 # BRAMBLEJOY_WINDOWS_BUILD (script/windows makes it) run under Wine must
 # give this build's traces, screens and German help byte for byte, and
-# its window on an X server of its own show the headless menu; its
-# installer installs a program that runs, and its uninstaller removes it. Each
+# its window on an X server of its own show the headless menu and the
+# strip in Russian in its font; its installer installs a program that
+# runs, with the Start menu in the user's language, and its uninstaller
+# removes it. Each
 # case is skipped, with its reason, when that build or Wine is not there.
 set(BRAMBLEJOY_WINDOWS_BUILD ${CMAKE_SOURCE_DIR}/build-windows
     CACHE PATH "The Windows build that the windows tests run under Wine")
