@@ -16,3 +16,9 @@ foreach(case trace key_storm screens german_help window_menu strip_letters insta
   set_tests_properties(windows_${case} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS windows
                        ENVIRONMENT "${TEST_LANGUAGE}")
 endforeach()
+# The installer and the zip the same from another folder: script/windows
+# runs again, which takes a minute or two with its libraries in the cache.
+add_test(NAME windows_reproducible
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/same_from_another_clone.sh ${CMAKE_SOURCE_DIR}
+          ${BRAMBLEJOY_WINDOWS_BUILD})
+set_tests_properties(windows_reproducible PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900 LABELS windows)
