@@ -6,7 +6,8 @@
 # with another build folder's name, and fails unless the installer and the
 # portable zip it makes are WINDOWS_BUILD's byte for byte: what is handed
 # out depends on the source alone, not on where or when it was built. The
-# libraries come from the same cache. Exits 77 (skipped) when WINDOWS_BUILD
+# libraries come from the same cache; that the program names none of its
+# folders, nor the source's, stands in for building them elsewhere. Exits 77 (skipped) when WINDOWS_BUILD
 # has no installer or zip, or SOURCE is not a git checkout.
 set -euo pipefail
 source=$1 windows_build=$2
@@ -33,6 +34,17 @@ if ! (cd "$copy" && script/windows --no-install --build-dir out/windows-again) \
   exit 1
 fi
 status=0
+# Nor does the program name a folder of the machine it was built on: the
+# library cache's (whose libraries are not built again here) or the source's.
+cache=${BRAMBLEJOY_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bramblejoy/windows}
+unzip -q "${made[1]}" -d "$work/unpacked"
+exe=$(find "$work/unpacked" -name bramblejoy.exe)
+for folder in "$(realpath "$cache")" "$(realpath "$source")"; do
+  if grep -qaF "$folder" "$exe"; then
+    echo "the zip's bramblejoy.exe names $folder"
+    status=1
+  fi
+done
 for file in "${made[@]}"; do
   again=$copy/out/windows-again/${file##*/}
   if ! cmp "$file" "$again"; then
