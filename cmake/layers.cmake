@@ -2,8 +2,12 @@
 # bramblejoy_layer(<target> <folder> [EXCLUDE <regex>] [LINKS <library>...])
 #
 # One layer of the program as a static library: the .cpp files of
-# src/<folder> (not of its subfolders, which are other layers), less those
-# matching EXCLUDE, linking the LINKS below it. Its include root is a view,
+# src/<folder> (not of its subfolders, which are other layers) that this
+# build builds, less those matching EXCLUDE, linking the LINKS below it. A
+# file whose name ends in _posix, _windows, _native or _web is one side
+# of a seam, built only where its side is: _posix on every system but
+# Windows (the browser's included), _windows on Windows, _native wherever
+# the program runs outside a browser, _web in the browser. Its include root is a view,
 # <build>/layers/<target>/, holding links to the headers and sources of
 # src/<folder> alone, at their usual paths ("display/pages.h"). The view is
 # public, so a library sees exactly the headers of itself and of the layers
@@ -39,9 +43,19 @@ function(bramblejoy_mapped_path path out)
   set(${out} ${mapped} PARENT_SCOPE)
 endfunction()
 
+if(WIN32)
+  set(BRAMBLEJOY_OTHER_SIDES posix web)
+elseif(EMSCRIPTEN)
+  set(BRAMBLEJOY_OTHER_SIDES windows native)
+else()
+  set(BRAMBLEJOY_OTHER_SIDES windows web)
+endif()
+list(JOIN BRAMBLEJOY_OTHER_SIDES "|" BRAMBLEJOY_OTHER_SIDES)
+
 function(bramblejoy_layer target folder)
   cmake_parse_arguments(PARSE_ARGV 2 LAYER "" "EXCLUDE" "LINKS")
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "_(${BRAMBLEJOY_OTHER_SIDES})\\.cpp$")
   if(LAYER_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${LAYER_EXCLUDE}")
   endif()

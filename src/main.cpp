@@ -7,6 +7,7 @@
 
 #include "backends/headless/headless_main.h"
 #include "backends/report/report_main.h"
+#include "support/parent_console.h"
 #include "support/translate.h"
 #if BRAMBLEJOY_WINDOW
 #include "backends/sdl/sdl_main.h"
@@ -35,6 +36,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bj::support::PrintIntoParentConsole();
   bj::support::StartTranslations(argc > 0 ? argv[0] : nullptr);
   // Whatever goes wrong ends in one line, never an abort with a core dump.
   try {

@@ -156,7 +156,7 @@ TEST(Add, RoundsCountOnlyFaultlessAnswersWalkTheirPictureAndRaiseUpTo39) {
         bool melody = false;
         for (std::size_t i = from; i < m.trace.events.size(); ++i) {
           const Event& e = m.trace.events[i];
-          if (e.ev == "tune") melody = e.a < kMelodyCount;
+          if (e.ev == "tune") melody = e.As<event::Tune>().number < kMelodyCount;
           if (melody && e.ev == "show") walk.push_back(e);
         }
         shows.push_back(walk);
@@ -177,9 +177,9 @@ TEST(Add, RoundsCountOnlyFaultlessAnswersWalkTheirPictureAndRaiseUpTo39) {
     for (const std::vector<Event>& walk : shows) {
       ASSERT_TRUE(walk.size() == 2 * 13 + 1 || walk.size() == 2 * 14 + 1) << walk.size();
       for (std::size_t i = 0; i + 1 < walk.size(); ++i) {
-        EXPECT_EQ(walk[i].a, static_cast<int>(i % 2)) << c.name;
+        EXPECT_EQ(walk[i].As<event::Show>().page, static_cast<int>(i % 2)) << c.name;
       }
-      EXPECT_EQ(walk.back().a, 0);
+      EXPECT_EQ(walk.back().As<event::Show>().page, 0);
     }
     if (c.rounds == 2) {  // the second round shows the capped number
       Program& p = *m.program;

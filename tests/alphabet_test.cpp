@@ -195,7 +195,7 @@ TEST(AlphabetDemonstration, TheScriptedAnswersFitTheQuestions) {
   ASSERT_GE(answers.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(answers.begin(), answers.begin() + 5),
             (std::vector<std::string>{"V", "K", "J", "Y", "J"}));
-  EXPECT_EQ(m.trace.Named("tune").front().a, kRightJingle);
+  EXPECT_EQ(m.trace.Named("tune").front().As<event::Tune>().number, kRightJingle);
 }
 
 }  // namespace

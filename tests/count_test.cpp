@@ -100,7 +100,8 @@ TEST(Count, ObjectsFillColumnsOfFiveFromTheBaseColumnWithANoteByRow) {
     EXPECT_TRUE(testing::ShowsChar(p, m.pc.Video(), 9, 7, '?'));
     EXPECT_TRUE(testing::ShowsChar(p, m.pc.Video(), 10, 7, c.count >= 10 ? '?' : ' '));
     std::vector<int> hz;
-    for (const Event& e : m.trace.Named("tone")) hz.push_back(e.a);
+    for (const Event& e : m.trace.Named("tone"))
+      hz.push_back(static_cast<int>(e.As<event::Tone>().hz));
     std::vector<int> expected;
     for (int i = 0; i < c.count; ++i) expected.push_back(StepHz(15 - 2 * (i % 5)));
     EXPECT_EQ(hz, expected) << int{c.count};
@@ -138,8 +139,8 @@ TEST(Count, EveryRightAnswerCountsAndOnlyAFaultlessRoundRaisesTheIndexUpTo19) {
     const auto watch = m.Watching([&](platform::Pc& pc) {
       // While the wrong-answer jingle sounds, the accepted tens digit stays.
       const std::vector<Event> tunes = m.trace.Named("tune");
-      if (!tunes.empty() && tunes.back().a == kWrongJingle && child.answers().size() == 2 &&
-          child.answers()[1].size() == 2) {
+      if (!tunes.empty() && tunes.back().As<event::Tune>().number == kWrongJingle &&
+          child.answers().size() == 2 && child.answers()[1].size() == 2) {
         tensKept = testing::ShowsChar(*m.program, pc.Video(), 9, 7,
                                       static_cast<uint8_t>(child.answers()[1][0])) &&
                    testing::ShowsChar(*m.program, pc.Video(), 10, 7, '?');

@@ -42,15 +42,16 @@ DemoRun FirstDemonstration(Machine& m) {
     if (e.ev == "menu") menu = true;
     if (!menu && e.ev == "tune") run.tunes_before_menu.push_back(e);
     if (e.ev == "demo") {
-      if (e.a && run.events.empty()) {
+      if (e.As<event::Demo>().on && run.events.empty()) {
         in_demo = true;
         continue;
       }
-      if (!e.a && in_demo) break;
+      if (!e.As<event::Demo>().on && in_demo) break;
     }
     if (!in_demo) continue;
     run.events.push_back(e);
-    if (e.ev == "activity" && e.b) run.activities.push_back(e.a);
+    if (e.ev == "activity" && e.As<event::Activity>().enter)
+      run.activities.push_back(e.As<event::Activity>().id);
   }
   return run;
 }
@@ -78,8 +79,8 @@ std::map<int, int> KeysThatDidNotFit(const DemoRun& run) {
   };
   for (const Event& e : run.events) {
     if (e.ev == "activity") {
-      if (e.b) {
-        activity = e.a;
+      if (e.As<event::Activity>().enter) {
+        activity = e.As<event::Activity>().id;
         answers.clear();
         typed.clear();
       } else {
@@ -87,9 +88,10 @@ std::map<int, int> KeysThatDidNotFit(const DemoRun& run) {
         activity = -1;
       }
     } else if (e.ev == "question" && activity >= 0) {
-      answers.push_back(e.text);
-    } else if (e.ev == "key" && activity >= IdOf(ActivityId::kMatch) && e.a >= '0' && e.a <= 'Z') {
-      typed += static_cast<char>(e.a);
+      answers.push_back(e.As<event::Question>().answer);
+    } else if (e.ev == "key" && activity >= IdOf(ActivityId::kMatch)) {
+      const uint8_t ch = e.As<event::Key>().ch;
+      if (ch >= '0' && ch <= 'Z') typed += static_cast<char>(ch);
     }
   }
   return misfits;
@@ -112,8 +114,8 @@ Machine* FirstDemo::machine_ = nullptr;
 TEST_F(FirstDemo, TheTitlePlaysTunes19And21) {
   const DemoRun run = FirstDemonstration(*machine_);
   ASSERT_EQ(run.tunes_before_menu.size(), 2u);
-  EXPECT_EQ(run.tunes_before_menu[0].a, 19);
-  EXPECT_EQ(run.tunes_before_menu[1].a, 21);
+  EXPECT_EQ(run.tunes_before_menu[0].As<event::Tune>().number, 19);
+  EXPECT_EQ(run.tunes_before_menu[1].As<event::Tune>().number, 21);
 }
 
 TEST_F(FirstDemo, EntersEveryActivityInMenuOrder) {
@@ -125,7 +127,8 @@ TEST_F(FirstDemo, EveryTypedAnswerFitsExceptOneWrongKeyInLetters) {
   const DemoRun run = FirstDemonstration(*machine_);
   EXPECT_EQ(KeysThatDidNotFit(run), (std::map<int, int>{{3, 1}}));
   int wrong_jingles = 0;
-  for (const Event& e : run.events) wrong_jingles += e.ev == "tune" && e.a == 27;
+  for (const Event& e : run.events)
+    wrong_jingles += e.ev == "tune" && e.As<event::Tune>().number == 27;
   EXPECT_EQ(wrong_jingles, 1);
 }
 
@@ -133,7 +136,8 @@ TEST_F(FirstDemo, MatchAsksForThreeTwoOneOneOne) {
   const DemoRun run = FirstDemonstration(*machine_);
   std::vector<std::string> match;
   for (const Event& e : run.events) {
-    if (e.ev == "question" && e.a == IdOf(ActivityId::kMatch)) match.push_back(e.text);
+    if (e.ev == "question" && e.As<event::Question>().id == IdOf(ActivityId::kMatch))
+      match.push_back(e.As<event::Question>().answer);
   }
   ASSERT_GE(match.size(), 5u);
   match.resize(5);
@@ -143,7 +147,7 @@ TEST_F(FirstDemo, MatchAsksForThreeTwoOneOneOne) {
 TEST_F(FirstDemo, EndsAtLevelThreeOnDrawAndComesBackEightWrapsLater) {
   double stopped_at = -1;
   for (const Event& e : machine_->trace.events) {
-    if (e.ev == "demo" && !e.a) {
+    if (e.ev == "demo" && !e.As<event::Demo>().on) {
       stopped_at = e.t;
       break;
     }
@@ -179,13 +183,14 @@ TEST(Demo, ARealKeyStopsItAndActsOnTheRebuiltMenu) {
   std::vector<Event> acts;
   std::vector<Event> demos;
   for (const Event& e : run.trace.events) {
-    if (e.ev == "activity" && e.b) acts.push_back(e);
+    if (e.ev == "activity" && e.As<event::Activity>().enter) acts.push_back(e);
     if (e.ev == "demo") demos.push_back(e);
   }
   ASSERT_GE(demos.size(), 2u);
   ASSERT_GE(acts.size(), 2u);
-  EXPECT_EQ(acts[0].a, IdOf(ActivityId::kDraw));   // the demonstration's own
-  EXPECT_EQ(acts[1].a, IdOf(ActivityId::kMatch));  // the "3" on the rebuilt menu
+  EXPECT_EQ(acts[0].As<event::Activity>().id, IdOf(ActivityId::kDraw));  // the demonstration's own
+  EXPECT_EQ(acts[1].As<event::Activity>().id,
+            IdOf(ActivityId::kMatch));  // the "3" on the rebuilt menu
   EXPECT_GT(acts[1].t, demos[1].t);
   EXPECT_EQ(run.program->shell.SelectedItem, 2);
   EXPECT_FALSE(run.program->input.DemoActive);
@@ -252,7 +257,8 @@ TEST(Demo, AKeyDuringAddLeavesYAndZDrawnAsLetters) {
   // Find when the demonstration entered Add, then press a key there.
   double add_at = -1;
   for (const Event& e : m.trace.events) {
-    if (e.ev == "activity" && e.a == IdOf(ActivityId::kAdd) && e.b) {
+    if (e.ev == "activity" && e.As<event::Activity>().id == IdOf(ActivityId::kAdd) &&
+        e.As<event::Activity>().enter) {
       add_at = e.t;
       break;
     }

@@ -41,10 +41,6 @@ std::vector<testing::Event> AllButReads(const testing::RecordingTrace& trace) {
   return events;
 }
 
-bool Same(const testing::Event& a, const testing::Event& b) {
-  return a.t == b.t && a.ev == b.ev && a.a == b.a && a.b == b.b && a.c == b.c && a.text == b.text;
-}
-
 TEST(FlakyDisk, NineteenFailedTriesPerReadChangeNothing) {
   // Start-up, the menu's wait and the whole demonstration.
   constexpr double kSeconds = 340;
@@ -61,14 +57,14 @@ TEST(FlakyDisk, NineteenFailedTriesPerReadChangeNothing) {
   const std::vector<testing::Event> reads = flaky.trace.Named("read");
   ASSERT_EQ(reads.size(), 20 * good.trace.Named("read").size());
   for (std::size_t i = 0; i < reads.size(); ++i) {
-    ASSERT_EQ(reads[i].d, i % 20 == 19 ? 1 : 0) << "read " << i;
+    ASSERT_EQ(reads[i].As<event::Read>().ok, i % 20 == 19) << "read " << i;
   }
   const std::vector<testing::Event> want = AllButReads(good.trace);
   const std::vector<testing::Event> got = AllButReads(flaky.trace);
   ASSERT_EQ(got.size(), want.size());
   for (std::size_t i = 0; i < got.size(); ++i) {
-    ASSERT_TRUE(Same(got[i], want[i])) << "event " << i << ": " << got[i].ev << " at " << got[i].t
-                                       << ", not " << want[i].ev << " at " << want[i].t;
+    ASSERT_TRUE(got[i] == want[i]) << "event " << i << ": " << got[i].ev << " at " << got[i].t
+                                   << ", not " << want[i].ev << " at " << want[i].t;
   }
 }
 

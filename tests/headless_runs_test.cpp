@@ -2,7 +2,8 @@
 // The headless runner as a script or a tester drives it, when things go
 // wrong: every output that cannot be written whole, every time the
 // machine clock cannot hold, every disk or key script that is no such
-// thing ends the run at once with one line on standard error and a
+// thing ends the run at once with one line on standard error (getopt's
+// own for an option it refuses, followed by where to read the help) and a
 // non-zero status (2 for the command line, 1 for the rest), and leaves no
 // half-written file behind.
 #include <gtest/gtest.h>
@@ -41,7 +42,13 @@ Outcome RunHeadless(const ScratchFolder& scratch, const std::string& options,
           testing::FileText(scratch / "err.txt")};
 }
 
-void ExpectOneLine(const Outcome& o) {
+constexpr std::string_view kHelpLine =
+    "bramblejoy: Try 'bramblejoy --headless --help' for more information.\n";
+
+// The line that says what is wrong, and the help line if it follows.
+void ExpectOneLine(Outcome o) {
+  if (o.err.size() > kHelpLine.size() && o.err.ends_with(kHelpLine))
+    o.err.resize(o.err.size() - kHelpLine.size());
   EXPECT_TRUE(o.err.starts_with("bramblejoy: ")) << o.err;
   EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "not one line: " << o.err;
   EXPECT_LT(o.err.size(), 300u) << "not a readable line";
@@ -112,7 +119,10 @@ TEST(HeadlessRuns, RefusesWhatCannotWorkWithOneLine) {
       {"--until 1 --trace " + std::string("'x\xC2\x9B"
                                           "2J\xFF/t'"),
        1, "cannot write x\\xC2\\x9B2J\\xFF/t", ""},
-      {"--until 1 --frobnicate", 2, "unrecognized option '--frobnicate'", ""},
+      {"--until 1 --frobnicate", 2,
+       "unrecognized option '--frobnicate'\nbramblejoy: Try 'bramblejoy --headless --help'", ""},
+      {"--until", 2, "option '--until' requires an argument\n", ""},
+      {"--d 1", 2, "option '--d' is ambiguous; possibilities: '--disk' '--demo'\n", ""},
       {"--until 1 stray", 2, "unexpected argument 'stray'", ""},
   };
   for (const Case& c : cases) {

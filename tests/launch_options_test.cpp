@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/gentle_settings.h"
+#include "host/json_trace.h"
 #include "support/every_layer.h"
 #include "support/harness.h"
 #include "support/x_session.h"
@@ -47,10 +48,10 @@ std::vector<Event> Named(const std::vector<Event>& events, const std::string& ev
 }
 
 // The program's own events: the trace file's kinds, as --trace writes them.
-std::vector<Event> TraceKinds(const std::vector<Event>& events) {
-  std::vector<Event> out;
+std::vector<std::string> TraceKinds(const std::vector<Event>& events) {
+  std::vector<std::string> out;
   for (const Event& e : events) {
-    if (e.ev != "sound" && e.ev != "level" && e.ev != "answer" && e.ev != "hint") out.push_back(e);
+    if (InTraceFile(e.event)) out.push_back(std::to_string(e.t) + host::TraceFields(e.event));
   }
   return out;
 }
@@ -75,21 +76,22 @@ TEST(LaunchOptions, EachDoesWhatItSaysAndNothingElse) {
   const std::vector<Event> levels_kept = Named(kept, "level");
   ASSERT_FALSE(levels_plain.empty());
   ASSERT_FALSE(levels_kept.empty());
-  EXPECT_EQ(levels_plain.back().a, 3) << "the demonstration leaves Level 3 by itself";
-  EXPECT_EQ(levels_kept.back().a, 1);
+  EXPECT_EQ(levels_plain.back().As<event::Level>().level, 3)
+      << "the demonstration leaves Level 3 by itself";
+  EXPECT_EQ(levels_kept.back().As<event::Level>().level, 1);
   EXPECT_GE(levels_kept.back().t, demo_end);
 
   // A start Level: the menu's first Level, before any key.
   const std::vector<Event> level2 = RunStarted({.start_level = 2}, 20);
   ASSERT_FALSE(Named(level2, "level").empty());
-  EXPECT_EQ(Named(level2, "level").front().a, 2);
+  EXPECT_EQ(Named(level2, "level").front().As<event::Level>().level, 2);
 
   // A start activity: Match entered after the title with no key typed.
   const std::vector<Event> match = RunStarted({.start_activity = 3}, 30);
   const std::vector<Event> entered = Named(match, "activity");
   ASSERT_FALSE(entered.empty());
-  EXPECT_EQ(entered.front().a, 2);
-  EXPECT_EQ(entered.front().b, 1);
+  EXPECT_EQ(entered.front().As<event::Activity>().id, testing::IdOf(ActivityId::kMatch));
+  EXPECT_TRUE(entered.front().As<event::Activity>().enter);
   for (const Event& key : Named(match, "key")) EXPECT_GT(key.t, entered.front().t);
   EXPECT_EQ(TraceKinds(Until(match, Named(plain, "menu").front().t)),
             TraceKinds(Until(plain, Named(plain, "menu").front().t)))

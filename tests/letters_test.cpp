@@ -184,8 +184,11 @@ std::vector<std::string> ShowsAndTones(const testing::Machine& m, int from) {
     if (e.ev == "question") ++questions;
     if (questions > from) break;
     if (questions < from) continue;
-    if (e.ev == "show") out.push_back("show " + std::to_string(e.a));
-    if (e.ev == "tone") out.push_back("tone " + std::to_string(e.a) + " " + std::to_string(e.c));
+    if (e.ev == "show") out.push_back("show " + std::to_string(e.As<event::Show>().page));
+    if (e.ev == "tone") {
+      const event::Tone& tone = e.As<event::Tone>();
+      out.push_back("tone " + std::to_string(tone.hz) + " " + std::to_string(tone.units));
+    }
   }
   return out;
 }
@@ -227,7 +230,8 @@ TEST(LettersReturn, TheMenuComesBackDrawnNormallyAfterTheHints) {
   testing::Machine m;
   std::array<Surface, 2> menu_before{};
   m.trace.on_event = [&](const Event& e) {
-    if (e.ev == "activity" && e.b) menu_before = m.program->display.ScreenPage;
+    if (e.ev == "activity" && e.As<event::Activity>().enter)
+      menu_before = m.program->display.ScreenPage;
   };
   // Two wrong keys (the second brings the blink), then Return.
   LessonChild child(

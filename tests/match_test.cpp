@@ -216,7 +216,8 @@ TEST(MatchDemonstration, TheScriptedAnswersFitTheQuestions) {
   ASSERT_GE(answers.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(answers.begin(), answers.begin() + 5),
             (std::vector<std::string>{"3", "2", "1", "1", "1"}));
-  EXPECT_EQ(m.trace.Named("tune").front().a, kRightJingle);  // the first key was right
+  EXPECT_EQ(m.trace.Named("tune").front().As<event::Tune>().number,
+            kRightJingle);  // the first key was right
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ TEST(Menu, KeysMoveTheHighlightAndSoundTheirNotes) {
     m.RunProgramUntil(40);
     EXPECT_EQ(m.program->shell.SelectedItem, c.selected) << c.keys.front();
     std::vector<int> hz;
-    for (const Event& e : AfterMenu(m, "tone")) hz.push_back(e.a);
+    for (const Event& e : AfterMenu(m, "tone"))
+      hz.push_back(static_cast<int>(e.As<event::Tone>().hz));
     EXPECT_EQ(hz, c.tone_hz) << c.keys.front();
   }
 }
@@ -71,7 +72,8 @@ TEST(Menu, LevelCyclesOneTwoThreeOneWithTheNotesOfSteps2_4_0) {
   m.RunProgramUntil(40);
   EXPECT_EQ(m.program->lesson.LevelIndex, 0);
   std::vector<int> hz;
-  for (const Event& e : AfterMenu(m, "tone")) hz.push_back(e.a);
+  for (const Event& e : AfterMenu(m, "tone"))
+    hz.push_back(static_cast<int>(e.As<event::Tone>().hz));
   EXPECT_EQ(hz, (std::vector<int>{StepHz(10), StepHz(2), StepHz(4), StepHz(0)}));
 }
 
@@ -82,9 +84,9 @@ TEST(Menu, ADigitSelectsAndStartsItsActivityAndTheMenuComesBackWithTheMarkerTher
   m.RunProgramUntil(60);
   const std::vector<Event> acts = AfterMenu(m, "activity");
   ASSERT_GE(acts.size(), 2u);
-  EXPECT_EQ(acts[0].a, IdOf(ActivityId::kMatch));
-  EXPECT_EQ(acts[0].b, 1);
-  EXPECT_EQ(acts[1].b, 0);
+  EXPECT_EQ(acts[0].As<event::Activity>().id, IdOf(ActivityId::kMatch));
+  EXPECT_TRUE(acts[0].As<event::Activity>().enter);
+  EXPECT_FALSE(acts[1].As<event::Activity>().enter);
   EXPECT_EQ(m.program->shell.SelectedItem, 2);
   EXPECT_EQ(m.trace.menus, 2);
 }

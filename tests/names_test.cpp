@@ -29,7 +29,7 @@ int StepHz(int step) {
 std::vector<Event> TonesOf(const Machine& m, int units) {
   std::vector<Event> out;
   for (const Event& e : m.trace.Named("tone")) {
-    if (e.c == units) out.push_back(e);
+    if (e.As<event::Tone>().units == static_cast<unsigned>(units)) out.push_back(e);
   }
   return out;
 }
@@ -88,7 +88,8 @@ TEST(NamesEntry, TakesLettersAndSpacesWithTheirNotesAndEndsOnReturnOrAtFourteen)
     }
     // Each character typed sounds the step of its column.
     std::vector<int> hz;
-    for (const Event& e : m.trace.Named("tone")) hz.push_back(e.a);
+    for (const Event& e : m.trace.Named("tone"))
+      hz.push_back(static_cast<int>(e.As<event::Tone>().hz));
     std::vector<int> expected;
     int column = 3;
     for (const std::string& k : c.keys) {
@@ -142,7 +143,8 @@ TEST(NamesSnake, FollowsItsDrawsWithinTheScreenAndSoundsTheSpaceItLeavesBehind) 
     const int length = static_cast<int>(c.name.size());
     ASSERT_EQ(notes.size(), static_cast<std::size_t>(79 - length)) << c.name;
     for (int i = 0; i < 79 - length; ++i) {
-      EXPECT_EQ(notes[i].a, StepHz(n.SnakeColumn[i + 1])) << c.name << " note " << i;
+      EXPECT_EQ(static_cast<int>(notes[i].As<event::Tone>().hz), StepHz(n.SnakeColumn[i + 1]))
+          << c.name << " note " << i;
     }
   }
   EXPECT_TRUE(wrappedColumn);
@@ -314,7 +316,7 @@ TEST(NamesShow, TheDemonstrationsNameMakesOneTuneChoiceAndSeventyNineDraws) {
   // The tune rejects 30 and 27 and takes 19; then the snake's 79 draws.
   EXPECT_EQ(m.program->input.RandomCursor, 3 + 79);
   ASSERT_EQ(m.trace.Named("tune").size(), 1u);
-  EXPECT_EQ(m.trace.Named("tune")[0].a, 19);
+  EXPECT_EQ(m.trace.Named("tune")[0].As<event::Tune>().number, 19);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ Visit VisitWith(ActivityId activity, const PracticeOptions& practice, uint16_t l
   LessonChild child(m, LessonChild::RightAnswers(questions));
   EXPECT_TRUE(m.Visit(testing::IdOf(activity), 20000)) << testing::IdOf(activity);
   Visit visit{child.answers(), {}};
-  for (const Event& e : m.trace.Named("difficulty")) visit.difficulties.push_back(e.b);
+  for (const Event& e : m.trace.Named("difficulty"))
+    visit.difficulties.push_back(e.As<event::Difficulty>().level);
   return visit;
 }
 

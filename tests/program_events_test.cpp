@@ -19,14 +19,16 @@ using testing::Event;
 using testing::LessonChild;
 using testing::LessonMachine;
 
-// The events that the trace file leaves out, as "name:a:text" for short.
+// The events that the trace file leaves out, as "name:value" for short.
 std::vector<std::string> OwnEvents(const testing::Machine& m) {
   std::vector<std::string> out;
   for (const Event& e : m.trace.events) {
-    if (e.ev == "sound" || e.ev == "level" || e.ev == "hint") {
-      out.push_back(e.ev + ":" + std::to_string(e.a));
-    } else if (e.ev == "answer") {
-      out.push_back(e.ev + ":" + std::to_string(e.b) + ":" + e.text);
+    if (e.ev == "sound") out.push_back("sound:" + std::to_string(e.As<event::Sound>().off));
+    if (e.ev == "level") out.push_back("level:" + std::to_string(e.As<event::Level>().level));
+    if (e.ev == "hint") out.push_back("hint:" + std::to_string(e.As<event::Hint>().id));
+    if (e.ev == "answer") {
+      const event::Answer& answer = e.As<event::Answer>();
+      out.push_back("answer:" + std::to_string(answer.right) + ":" + answer.typed);
     }
   }
   return out;
@@ -64,11 +66,11 @@ TEST(ProgramEvents, EveryLessonTellsAWrongKeyThenTheWholeRightAnswer) {
     const std::string answer = child.answers()[0];
     std::vector<Event> answers = m.trace.Named("answer");
     ASSERT_EQ(answers.size(), 2u);
-    EXPECT_EQ(answers[0].a, static_cast<int>(lesson));
-    EXPECT_EQ(answers[0].b, 0);
-    EXPECT_NE(answers[0].text, answer.substr(0, 1));
-    EXPECT_EQ(answers[1].b, 1);
-    EXPECT_EQ(answers[1].text, answer);
+    EXPECT_EQ(answers[0].As<event::Answer>().id, static_cast<int>(lesson));
+    EXPECT_FALSE(answers[0].As<event::Answer>().right);
+    EXPECT_NE(answers[0].As<event::Answer>().typed, answer.substr(0, 1));
+    EXPECT_TRUE(answers[1].As<event::Answer>().right);
+    EXPECT_EQ(answers[1].As<event::Answer>().typed, answer);
   }
 }
 
@@ -82,9 +84,10 @@ TEST(ProgramEvents, LettersTellsTheHintAtTheSecondWrongKey) {
   ASSERT_TRUE(m.Visit(static_cast<int>(ActivityId::kLetters), 600));
   std::vector<std::string> told;
   for (const Event& e : m.trace.events) {
-    if (e.ev == "answer" || e.ev == "hint") told.push_back(e.ev + ":" + std::to_string(e.b));
+    if (e.ev == "answer") told.push_back("answer:" + std::to_string(e.As<event::Answer>().right));
+    if (e.ev == "hint") told.push_back("hint");
   }
-  EXPECT_EQ(told, (std::vector<std::string>{"answer:0", "answer:0", "hint:0", "answer:1"}));
+  EXPECT_EQ(told, (std::vector<std::string>{"answer:0", "answer:0", "hint", "answer:1"}));
 }
 
 }  // namespace

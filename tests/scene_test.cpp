@@ -86,9 +86,9 @@ TEST(ShowScene, ReadsEachSceneFromItsHalfOfItsSector) {
     ShowSceneNumber(p, c.scene);
     const auto reads = m.trace.Named("read");
     ASSERT_EQ(reads.size(), 1u) << "scene " << c.scene;
-    EXPECT_EQ(reads[0].a, disk::kSceneTrack);
-    EXPECT_EQ(reads[0].b, c.sector) << "scene " << c.scene;
-    EXPECT_EQ(reads[0].c, 1);
+    EXPECT_EQ(reads[0].As<event::Read>().track, disk::kSceneTrack);
+    EXPECT_EQ(reads[0].As<event::Read>().sector, c.sector) << "scene " << c.scene;
+    EXPECT_EQ(reads[0].As<event::Read>().count, 1);
     const uint8_t marker = Marker(c.sector, c.half);
     EXPECT_TRUE(std::all_of(p.display.SceneMap.begin(), p.display.SceneMap.end(),
                             [&](uint8_t cell) { return cell == marker; }))

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's command line as a parent meets it: every mistake
 // and every start that cannot work ends in one line on standard error that
-// says what is wrong and what to do, with status 2 for the command line
+// says what is wrong and what to do (getopt's own for an option it
+// refuses, and then where to read the help), with status 2 for the command line
 // itself and 1 for the rest; nothing aborts or dumps a core.
 #include <gtest/gtest.h>
 
@@ -58,7 +59,10 @@ TEST(CommandLine, EveryMistakeEndsInOneLine) {
     std::string err_mentions;
   };
   const std::vector<Case> cases = {
-      {{"--frobnicate"}, 2, "unrecognized option '--frobnicate' (try --help)"},
+      {{"--frobnicate"},
+       2,
+       "unrecognized option '--frobnicate'\nbramblejoy: Try 'bramblejoy --help' for more "
+       "information.\n"},
       {{"--", "--kiosk"}, 2, "unexpected argument '--kiosk'"},
       {{"--scale", "0"}, 2, "bad --scale value '0'"},
       {{"--volume", "loud"}, 2, "bad --volume value 'loud'"},
@@ -66,7 +70,7 @@ TEST(CommandLine, EveryMistakeEndsInOneLine) {
       {{"--disk"}, 2, "option '--disk' requires an argument"},
       {{"--headless", "--until", "1", "--frobnicate", "x"},
        2,
-       "unrecognized option '--frobnicate'"},
+       "unrecognized option '--frobnicate'\nbramblejoy: Try 'bramblejoy --headless --help'"},
       {{"--disk", (scratch / "missing.img").string()}, 1, "there is no file"},
       {{"--disk", not_an_image}, 1, "--disk wants a Bramblejoy disk image"},
       {{"--disk", scratch.string()}, 1, "is a folder"},
@@ -83,7 +87,12 @@ TEST(CommandLine, EveryMistakeEndsInOneLine) {
     EXPECT_EQ(o.status, c.status) << o.err;
     EXPECT_NE(o.err.find(c.err_mentions), std::string::npos) << o.err;
     EXPECT_TRUE(o.err.starts_with("bramblejoy: ")) << o.err;
-    EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << "not one line: " << o.err;
+    const std::size_t help = o.err.find("\nbramblejoy: Try 'bramblejoy ");
+    const std::string why = help == std::string::npos ? o.err : o.err.substr(0, help + 1);
+    EXPECT_EQ(why.find('\n'), why.size() - 1) << "not one line: " << o.err;
+    if (help != std::string::npos) {
+      EXPECT_EQ(o.err.find('\n', help + 1), o.err.size() - 1) << "more than the help: " << o.err;
+    }
   }
   fs::remove_all(scratch);
 }

@@ -77,9 +77,9 @@ TEST(LoadPictureSet, WalksOneSectorMoreThanTheOffsetAndSizesFill) {
     const auto reads = m.trace.Named("read");
     ASSERT_EQ(reads.size(), c.reads.size()) << c.name;
     for (std::size_t i = 0; i < reads.size(); ++i) {
-      EXPECT_EQ(reads[i].a, c.reads[i].track) << c.name << ", read " << i;
-      EXPECT_EQ(reads[i].b, c.reads[i].sector) << c.name << ", read " << i;
-      EXPECT_EQ(reads[i].c, 1) << c.name;
+      EXPECT_EQ(reads[i].As<event::Read>().track, c.reads[i].track) << c.name << ", read " << i;
+      EXPECT_EQ(reads[i].As<event::Read>().sector, c.reads[i].sector) << c.name << ", read " << i;
+      EXPECT_EQ(reads[i].As<event::Read>().count, 1) << c.name;
       // Each sector lands 512 bytes after the one before.
       EXPECT_EQ(p.display.PictureBuffer[512 * i], c.reads[i].track) << c.name << ", read " << i;
       EXPECT_EQ(p.display.PictureBuffer[512 * i + 1], c.reads[i].sector) << c.name;

@@ -86,7 +86,8 @@ TEST(Sequence, TermsTakeOneOrTwoColumnsWithAGapAndTheLineEndsWithinColumn16) {
     });
     ASSERT_TRUE(found) << c.line;
     EXPECT_TRUE(ShowsText(*m.program, m.pc.Video(), 5, 6, c.line)) << c.line;
-    EXPECT_EQ(m.trace.Named("question").back().text, std::to_string(c.start + 3 * c.step));
+    EXPECT_EQ(m.trace.Named("question").back().As<event::Question>().answer,
+              std::to_string(c.start + 3 * c.step));
   }
 }
 
@@ -172,9 +173,9 @@ TEST(Sequence, CountedAnswersSoundTwoJinglesAndOnlyFaultlessRoundsRaiseUpTo39) {
     const auto rights = std::count(c.jingles.begin(), c.jingles.end(), kRightJingle);
     int jingles = 0;
     for (const Event& e : m.trace.events) {
-      if (e.ev == "tune") jingles += e.a == kRightJingle;
-      if (e.ev == "tune" && e.a < kMelodyCount) break;
-      if (e.ev == "show" && jingles == rights) flash.push_back(e.a);
+      if (e.ev == "tune") jingles += e.As<event::Tune>().number == kRightJingle;
+      if (e.ev == "tune" && e.As<event::Tune>().number < kMelodyCount) break;
+      if (e.ev == "show" && jingles == rights) flash.push_back(e.As<event::Show>().page);
     }
     EXPECT_EQ(flash, (std::vector<int>{0, 1, 0, 1, 0, 1, 0, 1, 0})) << c.name;
     EXPECT_TRUE(ShowsText(*m.program, m.program->display.ScreenPage[0].data(), 12, 20, c.shown))

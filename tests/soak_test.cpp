@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "host/json_trace.h"
 #include "support/every_layer.h"
 #include "support/hang_watch.h"
 #include "support/harness.h"
@@ -55,7 +56,7 @@ class CycleTrace final : public EventListener {
         stopped_at_ = pc_.Now();
       }
     }
-    current_.push_back(testing::EventAt(static_cast<double>(pc_.Now() - cycle_start_), event));
+    current_.emplace_back(pc_.Now() - cycle_start_, host::TraceFields(event));
     if (std::holds_alternative<event::Show>(event) && menu_after_stop_) ++wraps_;
     if (std::holds_alternative<event::Menu>(event) && stopped_at_) menu_after_stop_ = true;
   }
@@ -102,7 +103,8 @@ class CycleTrace final : public EventListener {
   std::optional<Cycles> stopped_at_;
   bool menu_after_stop_ = false;
   int wraps_ = 0;
-  std::vector<testing::Event> current_, previous_;
+  // Each event's time and its fields as the trace file writes them.
+  std::vector<std::pair<Cycles, std::string>> current_, previous_;
 };
 
 TEST(Soak, TheDemonstrationCyclesUnchanged) {

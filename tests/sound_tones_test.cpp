@@ -62,8 +62,8 @@ TEST(PlayTone, SetsTheDivisorOfTheToneDividend) {
     }
     const auto tones = m.trace.Named("tone");
     ASSERT_EQ(tones.size(), 1u);
-    EXPECT_EQ(tones[0].a, c.hz);
-    EXPECT_EQ(tones[0].b, c.divisor);
+    EXPECT_EQ(tones[0].As<event::Tone>().hz, c.hz);
+    EXPECT_EQ(tones[0].As<event::Tone>().divisor, c.divisor);
     EXPECT_EQ(m.pc.Channel2Divisor(), c.divisor);
   }
 }

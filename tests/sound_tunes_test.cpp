@@ -44,7 +44,9 @@ std::vector<std::vector<std::pair<uint8_t, uint8_t>>> SplitTuneData() {
 
 std::vector<Note> TonesPlayed(const testing::Machine& m) {
   std::vector<Note> notes;
-  for (const auto& e : m.trace.Named("tone")) notes.push_back({e.a, e.c});
+  for (const auto& e : m.trace.Named("tone"))
+    notes.push_back(
+        {static_cast<int>(e.As<event::Tone>().hz), static_cast<int>(e.As<event::Tone>().units)});
   return notes;
 }
 

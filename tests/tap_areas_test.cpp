@@ -195,7 +195,7 @@ TEST(TapAreas, TheSetInForceFollowsTheScreens) {
   EXPECT_EQ(count_at(nth("menu", 3) + 0.5), 9u);
   bool demo = false;
   for (const Event& e : m.trace.events) {
-    if (e.ev == "demo") demo = e.a != 0;
+    if (e.ev == "demo") demo = e.As<event::Demo>().on;
     EXPECT_FALSE(demo && e.ev == "tap_area") << "at " << e.t;
   }
   EXPECT_EQ(count_at(nth("demo", 1) + 0.1), 0u);

@@ -96,48 +96,61 @@ TEST(WindowOptions, ReadsEveryOption) {
   }
 }
 
+// A mistake of the command line's form is told by getopt on the standard
+// error (the candidates of an ambiguous abbreviation too) and followed by
+// where to read the help; a bad value is told by the window's own line.
 TEST(WindowOptions, RefusesBadValuesAndUnknownOptions) {
   struct BadCase {
     std::vector<std::string> args;
+    std::string getopt_says;  // empty: the option reader let it pass
     std::string error_mentions;
   };
+  const std::string help = "Try 'bramblejoy --help' for more information.";
   const std::vector<BadCase> cases = {
-      {{"--scale"}, "option '--scale' requires an argument (try --help)"},
-      {{"--scale", "0"}, "bad --scale value '0'"},
-      {{"--scale", "17"}, "bad --scale value '17'"},
-      {{"--scale", "2x"}, "bad --scale value '2x'"},
-      {{"--scale", "-1"}, "bad --scale value '-1'"},
-      {{"--scale="}, "bad --scale value ''"},
-      {{"--volume", "101"}, "bad --volume value '101'"},
-      {{"--volume", "-5"}, "bad --volume value '-5'"},
-      {{"--volume", "half"}, "bad --volume value 'half'"},
-      {{"--volume", "50.5"}, "bad --volume value '50.5'"},
-      {{"--volume", std::string(5000, '9')}, "' (want a whole number"},
-      {{"--volume", "1\x1b[2J"}, "bad --volume value '1\\x1B[2J'"},
-      {{"--disk"}, "option '--disk' requires an argument"},
-      {{"--disk="}, "--disk needs a file name"},
-      {{"--record"}, "option '--record' requires an argument"},
-      {{"--trace="}, "--trace needs a file name"},
-      {{"--diary="}, "--diary needs a folder"},
-      {{"--diary"}, "option '--diary' requires an argument"},
-      {{"--mute=yes"}, "option '--mute' doesn't allow an argument"},
-      {{"--kiosk=on"}, "option '--kiosk' doesn't allow an argument"},
-      {{"--kiosk", "yes"}, "unexpected argument 'yes'"},
-      {{"--", "--kiosk"}, "unexpected argument '--kiosk'"},
-      {{"-kiosk"}, "invalid option -- 'k'"},
-      {{"--keys", "k.txt"}, "unrecognized option '--keys'"},
-      {{"--Fullscreen"}, "unrecognized option '--Fullscreen'"},
-      {{"--v", "3"}, "option '--v' is ambiguous"},
-      {{"-f"}, "invalid option -- 'f'"},
-      {{"-hx"}, "invalid option -- 'x'"},
-      {{"game.img"}, "unexpected argument 'game.img'"},
-      {{"--mute", "--loud"}, "unrecognized option '--loud'"},
+      {{"--scale"}, "option '--scale' requires an argument\n", help},
+      {{"--scale", "0"}, "", "bad --scale value '0'"},
+      {{"--scale", "17"}, "", "bad --scale value '17'"},
+      {{"--scale", "2x"}, "", "bad --scale value '2x'"},
+      {{"--scale", "-1"}, "", "bad --scale value '-1'"},
+      {{"--scale="}, "", "bad --scale value ''"},
+      {{"--volume", "101"}, "", "bad --volume value '101'"},
+      {{"--volume", "-5"}, "", "bad --volume value '-5'"},
+      {{"--volume", "half"}, "", "bad --volume value 'half'"},
+      {{"--volume", "50.5"}, "", "bad --volume value '50.5'"},
+      {{"--volume", std::string(5000, '9')}, "", "' (want a whole number"},
+      {{"--volume", "1\x1b[2J"}, "", "bad --volume value '1\\x1B[2J'"},
+      {{"--disk"}, "option '--disk' requires an argument", help},
+      {{"--disk="}, "", "--disk needs a file name"},
+      {{"--record"}, "option '--record' requires an argument", help},
+      {{"--trace="}, "", "--trace needs a file name"},
+      {{"--diary="}, "", "--diary needs a folder"},
+      {{"--diary"}, "option '--diary' requires an argument", help},
+      {{"--mute=yes"}, "option '--mute' doesn't allow an argument", help},
+      {{"--kiosk=on"}, "option '--kiosk' doesn't allow an argument", help},
+      {{"--kiosk", "yes"}, "", "unexpected argument 'yes'"},
+      {{"--", "--kiosk"}, "", "unexpected argument '--kiosk'"},
+      {{"-kiosk"}, "invalid option -- 'k'", help},
+      {{"--keys", "k.txt"}, "unrecognized option '--keys'", help},
+      {{"--Fullscreen"}, "unrecognized option '--Fullscreen'", help},
+      {{"--v", "3"}, "option '--v' is ambiguous; possibilities: '--version' '--volume'\n", help},
+      {{"-f"}, "invalid option -- 'f'", help},
+      {{"-hx"}, "invalid option -- 'x'", help},
+      {{"game.img"}, "", "unexpected argument 'game.img'"},
+      {{"--mute", "--loud"}, "unrecognized option '--loud'", help},
   };
   for (const BadCase& c : cases) {
     std::string line;
     for (const std::string& a : c.args) line += a + " ";
     SCOPED_TRACE(line);
+    ::testing::internal::CaptureStderr();
     const WindowOptionsResult r = ParseWindowOptions(c.args);
+    const std::string told = ::testing::internal::GetCapturedStderr();
+    if (c.getopt_says.empty()) {
+      EXPECT_EQ(told, "");
+    } else {
+      EXPECT_EQ(told.find("bramblejoy: " + c.getopt_says), 0u) << told;
+      EXPECT_EQ(told.find('\n'), told.size() - 1) << "one line only: " << told;
+    }
     EXPECT_NE(r.error.find(c.error_mentions), std::string::npos) << r.error;
     EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line only";
     EXPECT_LT(r.error.size(), 200u) << "a readable line";

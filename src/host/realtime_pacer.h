@@ -108,7 +108,6 @@ class RealtimePacer {
   void OnTime(Pc& pc);
   void OnSpeaker(const SpeakerEvent& event);
 
-  double speed() const { return speed_; }
   // The wall time at which machine time `machine` is due, by the anchor
   // in force.
   double WallOf(Cycles machine) const;

@@ -79,8 +79,8 @@ class Session {
   // Attaches what is recorded; call before Run.
   void Record(const SessionRecording& recording);
 
-  // Runs a fresh program, its events heard by the session's own listeners
-  // and then by `listeners` in order, until the host asks it to stop.
+  // Runs a fresh program, its events heard by `listeners` in order and
+  // then by the session's own, until the host asks it to stop.
   // Returns the problem of an output that failed on the way (the run
   // stops there), or empty.
   std::string Run(std::span<EventListener* const> listeners = {});

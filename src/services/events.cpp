@@ -8,6 +8,68 @@ namespace {
 
 using Fields = std::vector<EventField>;
 
+// Each kind's name and whether the trace file holds it, by its type, so
+// that neither depends on the order of the alternatives.
+struct Kind {
+  std::string_view name;
+  bool in_trace_file = false;
+};
+// The trace file holds the kinds it has always held.
+constexpr Kind KindOf(const event::Key&) {
+  return {"key", true};
+}
+constexpr Kind KindOf(const event::Show&) {
+  return {"show", true};
+}
+constexpr Kind KindOf(const event::Tone&) {
+  return {"tone", true};
+}
+constexpr Kind KindOf(const event::Tune&) {
+  return {"tune", true};
+}
+constexpr Kind KindOf(const event::Read&) {
+  return {"read", true};
+}
+constexpr Kind KindOf(const event::Prompt&) {
+  return {"prompt", true};
+}
+constexpr Kind KindOf(const event::Activity&) {
+  return {"activity", true};
+}
+constexpr Kind KindOf(const event::Menu&) {
+  return {"menu", true};
+}
+constexpr Kind KindOf(const event::Demo&) {
+  return {"demo", true};
+}
+constexpr Kind KindOf(const event::Question&) {
+  return {"question", true};
+}
+constexpr Kind KindOf(const event::Sound&) {
+  return {"sound"};
+}
+constexpr Kind KindOf(const event::Level&) {
+  return {"level"};
+}
+constexpr Kind KindOf(const event::Answer&) {
+  return {"answer"};
+}
+constexpr Kind KindOf(const event::Hint&) {
+  return {"hint"};
+}
+constexpr Kind KindOf(const event::TapArea&) {
+  return {"tap_area"};
+}
+constexpr Kind KindOf(const event::TapAreasCleared&) {
+  return {"tap_areas_cleared"};
+}
+constexpr Kind KindOf(const event::Difficulty&) {
+  return {"difficulty"};
+}
+constexpr Kind KindOf(const event::NameTyped&) {
+  return {"name_typed"};
+}
+
 long long Number(long long n) {
   return n;
 }
@@ -74,18 +136,11 @@ Fields FieldsOf(const event::NameTyped& e) {
 }  // namespace
 
 std::string_view EventName(const ProgramEvent& event) {
-  static constexpr std::string_view kNames[] = {
-      "key",        "show",      "tone",     "tune",
-      "read",       "prompt",    "activity", "menu",
-      "demo",       "question",  "sound",    "level",
-      "answer",     "hint",      "tap_area", "tap_areas_cleared",
-      "difficulty", "name_typed"};
-  static_assert(std::size(kNames) == std::variant_size_v<ProgramEvent>);
-  return kNames[event.index()];
+  return std::visit([](const auto& e) { return KindOf(e).name; }, event);
 }
 
 bool InTraceFile(const ProgramEvent& event) {
-  return event.index() <= ProgramEvent(event::Question{}).index();
+  return std::visit([](const auto& e) { return KindOf(e).in_trace_file; }, event);
 }
 
 std::vector<EventField> EventFields(const ProgramEvent& event) {

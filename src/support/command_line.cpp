@@ -4,7 +4,6 @@
 
 #include <getopt.h>
 
-#include "support/printable.h"
 #include "support/translate.h"
 
 namespace bj::support {
@@ -14,57 +13,13 @@ namespace {
 // they never meet a short form.
 constexpr int kLongOnly = 0x100;
 
-std::string Quoted(std::string_view text) {
-  return "'" + Printable(text) + "'";
-}
-
-// getopt's standard message for the argument at `index`, which it refused
-// (opterr is off, so that the whole line is ours to print).
-std::string Refusal(std::span<const KnownOption> table, const char* refused, int result) {
-  const std::string arg = refused ? refused : "";
-  std::string why;
-  if (!arg.starts_with("--")) {
-    // A short form: getopt names the letter.
-    const std::string letter(1, static_cast<char>(optopt));
-    why = Formatted(
-        result == ':' ? _("option requires an argument -- %s") : _("invalid option -- %s"),
-        Quoted(letter));
-  } else {
-    const std::string_view given = std::string_view(arg).substr(2, arg.find('=') - 2);
-    int matches = 0;
-    std::string_view match;
-    for (const KnownOption& o : table) {
-      if (o.name == given) {
-        matches = 1;
-        match = o.name;
-        break;
-      }
-      if (o.name.starts_with(given)) {
-        ++matches;
-        match = o.name;
-      }
-    }
-    if (result == ':') {
-      why = Formatted(_("option %s requires an argument"), Quoted("--" + std::string(match)));
-    } else if (matches > 1) {
-      why = Formatted(_("option %s is ambiguous"), Quoted(arg));
-    } else if (matches == 1) {
-      why = Formatted(_("option %s doesn't allow an argument"), Quoted("--" + std::string(match)));
-    } else {
-      why = Formatted(_("unrecognized option %s"), Quoted(arg));
-    }
-  }
-  // TRANSLATORS: %s is one of the option messages above.
-  return Formatted(_("%s (try --help)"), why);
-}
-
 }  // namespace
 
 CommandLine ReadCommandLine(std::span<const KnownOption> table,
-                            const std::vector<std::string>& args) {
+                            const std::vector<std::string>& args, std::string_view help) {
   CommandLine result;
   std::vector<option> longs;
-  std::string shorts = ":";  // ':' first: a missing value is told apart from an unknown option
+  std::string shorts;
   for (std::size_t i = 0; i < table.size(); ++i) {
     const KnownOption& o = table[i];
     longs.push_back({nullptr, o.takes_value ? required_argument : no_argument, nullptr,
@@ -85,19 +40,18 @@ CommandLine ReadCommandLine(std::span<const KnownOption> table,
   for (std::string& a : owned) argv.push_back(a.data());
   argv.push_back(nullptr);
 
-  // glibc keeps its place in globals: 0 starts it afresh.
+  // glibc keeps its place in globals: 0 starts it afresh. It prints its
+  // own line for a refusal, in the user's language, naming the candidates
+  // of an ambiguous abbreviation.
   optind = 0;
-  opterr = 0;
+  opterr = 1;
   const int argc = static_cast<int>(owned.size());
   for (;;) {
-    const int before = optind == 0 ? 1 : optind;
     const int got = getopt_long(argc, argv.data(), shorts.c_str(), longs.data(), nullptr);
     if (got == -1) break;
-    if (got == '?' || got == ':') {
-      // optind has moved past the refused argument, unless it was one of
-      // several short forms run together.
-      const int at = optind > before ? optind - 1 : before;
-      result.error = Refusal(table, at < argc ? argv[static_cast<std::size_t>(at)] : nullptr, got);
+    if (got == '?') {
+      // TRANSLATORS: %s is the command that shows the help ("bramblejoy --help").
+      result.error = Formatted(_("Try '%s' for more information."), std::string(help));
       result.options.clear();
       return result;
     }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A command line read by glibc's getopt_long against one table of
 // options, so that "--", unambiguous abbreviations ("--vol 50"), "=" values
-// and short forms work as in other GNU programs. Every mistake comes back
-// as one line in getopt's own words, for the caller to print.
+// and short forms work as in other GNU programs. A mistake is told by
+// getopt itself on the standard error, in its own words and the user's
+// language, and comes back as the line to print after it: where to read
+// the help.
 #pragma once
 
 #include "support/support_names.h"
@@ -31,8 +33,9 @@ struct CommandLine {
   std::string error;                  // empty when every option was known and complete
 };
 
-// `args` are the arguments after the program name.
+// `args` are the arguments after the program name; `help` is the command
+// that shows the help ("bramblejoy --help"), named after a refusal.
 CommandLine ReadCommandLine(std::span<const KnownOption> table,
-                            const std::vector<std::string>& args);
+                            const std::vector<std::string>& args, std::string_view help);
 
 }  // namespace bj::support

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/display_language.h"
 #include "support/program_folder.h"
 #endif
 
@@ -66,7 +67,10 @@ void StartTranslations(const char* argv0) {
   // LANGUAGE still chooses. A locale named C keeps its English.
   // (Unqualified: on Windows libintl.h puts a setlocale of its own in the
   // C library's place.)
-  if (!::setlocale(LC_MESSAGES, "") || !MessagesLocaleNamed()) {
+  // Where the system keeps the user's language outside the environment
+  // (Windows' display language), it comes in as LANGUAGE, under C.UTF-8.
+  const bool display_language = FollowDisplayLanguage();
+  if (!::setlocale(LC_MESSAGES, "") || !MessagesLocaleNamed() || display_language) {
     ::setlocale(LC_MESSAGES, "C.UTF-8");
   }
   const std::filesystem::path folder = CatalogueFolder(argv0);

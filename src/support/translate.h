@@ -20,11 +20,11 @@ extern "C" int libintl_snprintf(char* into, std::size_t size, const char* format
 namespace bj::support {
 
 // Takes the language of messages from the environment (LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG) and finds the catalogues beside the program (a build
-// tree's locale/) or in its installed share/locale. Only the messages'
-// category of the C locale is changed: numbers, the character classes and
-// whatever the program does stay the same in every language. Called once,
-// first thing in main.
+// LC_MESSAGES, LANG), on Windows else from its display language, and
+// finds the catalogues beside the program (a build tree's locale/) or in
+// its installed share/locale. Only the messages' category of the C locale
+// is changed: numbers, the character classes and whatever the program does
+// stay the same in every language. Called once, first thing in main.
 void StartTranslations(const char* argv0);
 
 // The message in the user's language, or the message itself (English).

@@ -12,5 +12,8 @@ namespace bj::support {
 
 // Empty when `wide` is not well-formed UTF-16.
 std::string Utf8FromWide(std::wstring_view wide);
+// In the system's code page, as the program's file calls take names there;
+// empty when a character has no place in it (never a look-alike).
+std::string AnsiFromWide(std::wstring_view wide);
 
 }  // namespace bj::support

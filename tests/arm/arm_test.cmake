@@ -2,7 +2,7 @@
 # The Debian packages cross-built for 64-bit and 32-bit ARM (the Raspberry
 # Pi's arm64 and armhf; script/package --arch ARCH, which script/test runs
 # into <build>/package-ARCH), each checked and its program compared under
-# qemu-user with this build (check_arm_package.sh, same_on_arm.sh). A
+# qemu-user with this build (check_arm_package.sh, tools/reliability/same_traces). A
 # package not built, or a missing qemu-user, is a skipped test that says so.
 foreach(target "arm64 aarch64-linux-gnu qemu-aarch64-static" "armhf arm-linux-gnueabihf qemu-arm-static")
   separate_arguments(target)

@@ -4,7 +4,7 @@
 # script/test runs into <build>/package-ARCH): lintian accepts it for its
 # architecture, its program is an ARM program of that architecture, its
 # disk image is the native build's, and under qemu-user that program
-# behaves byte for byte as the native build (same_on_arm.sh).
+# behaves byte for byte as the native build (tools/reliability/same_traces).
 #
 #   check_arm_package.sh ARCH SOURCE_DIR PACKAGE_DIR NATIVE_BINARY QEMU SYSROOT
 set -euo pipefail
@@ -32,7 +32,10 @@ file "$program" | grep -Eq "$machine" || problem "the program is not an $arch pr
 disk=$work/root/usr/share/games/bramblejoy/bramblejoy.img
 native_disk=$(dirname "$native")/bramblejoy.img
 cmp -s "$disk" "$native_disk" || problem "the package's disk image is not the native build's"
-"$(dirname "$0")/same_on_arm.sh" "$native" "$program" "$qemu" "$sysroot" "$disk" \
-  "$source_dir/tools/reliability/storm_keys" || problem "the $arch program differs from the native build"
+# ARM differs from x86-64 where a port can go wrong unseen: char is
+# unsigned, alignment and the width of long (armhf) differ, and floating
+# point may be contracted into fused multiply-adds.
+"$source_dir/tools/reliability/same_traces" --new-runner "$qemu -L $sysroot" "$native" "$program" \
+  "$disk" || problem "the $arch program differs from the native build"
 ((fail == 0)) && echo "ok: $deb is lintian-clean, an $arch program, and plays as the native build"
 exit $fail

@@ -10,7 +10,8 @@
 #   below; and beside the keyboard of the services (a program file), the
 #   host's and the helpers' headers under every spelling that could reach
 #   them, which must all fail, while beside the window's main file the
-#   same headers build. The probes are built by the test, in one build.
+#   same headers build. Each probe is a plain compiler run with
+#   -fsyntax-only, in parallel, which writes nothing.
 
 get_property(BRAMBLEJOY_LAYER_TARGETS GLOBAL PROPERTY BRAMBLEJOY_LAYERS)
 
@@ -29,8 +30,8 @@ function(bramblejoy_layers_below target out)
 endfunction()
 
 # The graph as folders: for each layer's folder, the folders its files may
-# include from; the files directly in src/ are the program's entry, which
-# sees what the executable links.
+# include from; the files directly in src/ are the executables' own (the
+# program's, the page's, the page's report worker), on top of every layer.
 set(graph "set(LAYER_FOLDERS")
 set(sees)
 foreach(layer IN LISTS BRAMBLEJOY_LAYER_TARGETS ITEMS bramblejoy)
@@ -38,6 +39,7 @@ foreach(layer IN LISTS BRAMBLEJOY_LAYER_TARGETS ITEMS bramblejoy)
   if(layer STREQUAL "bramblejoy")
     set(folder .)
     set(seen)
+    set(below ${BRAMBLEJOY_LAYER_TARGETS})
   else()
     get_property(folder GLOBAL PROPERTY BRAMBLEJOY_LAYER_FOLDER_${layer})
     set(seen ${folder})
@@ -55,20 +57,33 @@ add_test(NAME Layers.IncludeOnlyLayersBelow
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}/src -DGRAPH=${LAYER_GRAPH}
                  -P ${CMAKE_CURRENT_LIST_DIR}/check_includes.cmake)
 
+# Each layer's compiler flags for a probe, as a response file: its view
+# and those of the layers it links, with what they and the outside
+# libraries they link add (SDL's headers for the window).
+# The compiler's own folders stay out, as CMake leaves them out of a build:
+# an -I/usr/include would hide them from the C++ library's #include_next.
+list(TRANSFORM CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES REPLACE "([][+.*()^$])" "\\\\\\1"
+     OUTPUT_VARIABLE implicit)
+list(JOIN implicit "|" implicit)
+foreach(layer IN LISTS BRAMBLEJOY_LAYER_TARGETS)
+  set(includes "$<FILTER:$<TARGET_PROPERTY:${layer},INCLUDE_DIRECTORIES>,EXCLUDE,^(${implicit})$>")
+  set(defines "$<TARGET_PROPERTY:${layer},COMPILE_DEFINITIONS>")
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/layer_probes/${layer}.flags
+       CONTENT "${CMAKE_CXX${CMAKE_CXX_STANDARD}_STANDARD_COMPILE_OPTION}
+$<$<BOOL:${includes}>:\"-I$<JOIN:${includes},\"\n\"-I>\">
+$<$<BOOL:${defines}>:\"-D$<JOIN:${defines},\"\n\"-D>\">
+")
+endforeach()
+
 # bramblejoy_layer_probe(<name> <layer> <builds|fails> <text>): a probe
-# beside the layer's sources in its view, compiled as one of them.
+# beside the layer's sources in its view, checked with the layer's flags.
 set(LAYER_PROBES)
-set(LAYER_PROBE_OBJECTS)
 function(bramblejoy_layer_probe name layer expected text)
   get_property(folder GLOBAL PROPERTY BRAMBLEJOY_LAYER_FOLDER_${layer})
-  set(probe layer_probe_${name})
-  set(file ${CMAKE_BINARY_DIR}/layers/${layer}/${folder}/${probe}.cpp)
+  set(file ${CMAKE_BINARY_DIR}/layers/${layer}/${folder}/layer_probe_${name}.cpp)
   file(CONFIGURE OUTPUT ${file} CONTENT "${text}")
-  add_library(${probe} OBJECT EXCLUDE_FROM_ALL ${file})
-  target_link_libraries(${probe} PRIVATE ${layer})
-  set(LAYER_PROBES ${LAYER_PROBES} "${probe}=${expected}" PARENT_SCOPE)
-  set(LAYER_PROBE_OBJECTS "${LAYER_PROBE_OBJECTS}set(OBJECT_${probe} \"$<TARGET_OBJECTS:${probe}>\")\n"
-      PARENT_SCOPE)
+  string(APPEND LAYER_PROBES "${expected} ${CMAKE_BINARY_DIR}/layer_probes/${layer}.flags ${file}\n")
+  set(LAYER_PROBES "${LAYER_PROBES}" PARENT_SCOPE)
 endfunction()
 
 foreach(layer IN LISTS BRAMBLEJOY_LAYER_TARGETS)
@@ -111,16 +126,9 @@ foreach(header IN LISTS BACKEND_ONLY_HEADERS)
   endif()
 endforeach()
 
-add_custom_target(layer_probes)
-foreach(entry IN LISTS LAYER_PROBES)
-  string(REGEX REPLACE "=.*" "" probe "${entry}")
-  add_dependencies(layer_probes ${probe})
-endforeach()
-set(LAYER_PROBE_LIST ${CMAKE_BINARY_DIR}/layer_probes.cmake)
-file(GENERATE OUTPUT ${LAYER_PROBE_LIST}
-     CONTENT "set(PROBES \"${LAYER_PROBES}\")\n${LAYER_PROBE_OBJECTS}")
+set(LAYER_PROBE_LIST ${CMAKE_BINARY_DIR}/layer_probes/probes.txt)
+file(CONFIGURE OUTPUT ${LAYER_PROBE_LIST} CONTENT "${LAYER_PROBES}")
 add_test(NAME Layers.SeeNoHeaderOfALayerAbove
-         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPROBE_LIST=${LAYER_PROBE_LIST}
-                 -DGENERATOR=${CMAKE_GENERATOR} -P ${CMAKE_CURRENT_LIST_DIR}/check_probes.cmake)
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/check_probes.sh ${CMAKE_CXX_COMPILER} ${LAYER_PROBE_LIST})
 set_tests_properties(Layers.IncludeOnlyLayersBelow Layers.SeeNoHeaderOfALayerAbove
                      PROPERTIES LABELS unit)

@@ -7,6 +7,16 @@
 #include "platform/keymap.h"
 
 namespace bj::testing {
+namespace {
+
+// A session that types `inputs` at their times, with no recorded settings.
+headless::RecordingRead Typing(std::vector<headless::ScriptedInput> inputs) {
+  headless::RecordingRead read;
+  read.script.inputs = std::move(inputs);
+  return read;
+}
+
+}  // namespace
 
 std::vector<uint8_t> BuiltImage() {
   std::ifstream in(BRAMBLEJOY_TEST_IMAGE, std::ios::binary);
@@ -15,8 +25,9 @@ std::vector<uint8_t> BuiltImage() {
 
 Machine::Machine(std::vector<uint8_t> image, std::vector<headless::ScriptedInput> inputs)
     : disk(std::move(image)),
-      host(headless::HeadlessConfig{std::move(inputs), {}, {}, false}),
-      pc(host, disk),
+      replay({}, Typing(std::move(inputs)), disk),
+      host(replay.host()),
+      pc(replay.pc()),
       trace(pc),
       program(std::make_unique<Program>(pc)) {
   program->events.Listen(trace);
@@ -30,26 +41,8 @@ Machine::Machine(std::vector<uint8_t> image, std::vector<headless::ScriptedInput
   };
 }
 
-Event EventAt(double t, const ProgramEvent& event) {
-  Event e;
-  e.t = t;
-  e.ev = EventName(event);
-  int* numbers[] = {&e.a, &e.b, &e.c, &e.d};
-  std::size_t next = 0;
-  for (const EventField& field : EventFields(event)) {
-    if (const auto* text = std::get_if<std::string_view>(&field.value)) {
-      e.text = *text;
-    } else if (next < std::size(numbers)) {
-      *numbers[next++] = std::holds_alternative<bool>(field.value)
-                             ? std::get<bool>(field.value)
-                             : static_cast<int>(std::get<long long>(field.value));
-    }
-  }
-  return e;
-}
-
 void RecordingTrace::OnEvent(const ProgramEvent& event) {
-  Event e = EventAt(platform::SecondsFromCycles(pc_.Now()), event);
+  Event e{platform::SecondsFromCycles(pc_.Now()), std::string(EventName(event)), event};
   if (e.ev == "menu") ++menus;
   events.push_back(std::move(e));
   if (on_event) on_event(events.back());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A fresh program on the headless backend, for tests: its own emulated PC,
-// disk, trace recorder and program state.
+// A fresh program on the headless backend, for tests: its own emulated PC
+// and disk (composed as the headless runner composes them), trace
+// recorder and program state.
 #pragma once
 
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "activities/activity_id.h"
 #include "backends/headless/headless_host.h"
+#include "backends/headless/replay.h"
 #include "host/memory_disk.h"
 #include "services/events.h"
 #include "shell/program.h"
@@ -23,25 +25,24 @@ namespace bj::testing {
 // The image that the build makes from assets/.
 std::vector<uint8_t> BuiltImage();
 
-// One recorded event: its name, machine time and fields.
+// One recorded event: its machine time, its name as the trace file writes
+// it, and the event itself.
 struct Event {
   double t = 0;
   std::string ev;
-  // The event's numbers and switches in their trace order: key: ch, scan,
-  // demo; show: page; tone: hz, divisor, units; tune: n; read: track,
-  // sector, count, ok; activity: id, enter; demo: on; question: id.
-  int a = 0, b = 0, c = 0, d = 0;
-  std::string text;  // question: the answer
-  friend bool operator==(const Event&, const Event&) = default;
+  ProgramEvent event;
+  bool operator==(const Event&) const = default;
+  // The event as its kind; std::bad_variant_access when it is another.
+  template <typename Kind>
+  const Kind& As() const {
+    return std::get<Kind>(event);
+  }
 };
 
 // An activity's number as events carry it (activity and question: id).
 constexpr int IdOf(ActivityId id) {
   return static_cast<int>(id);
 }
-
-// An event as the tests record it, stamped `t`.
-Event EventAt(double t, const ProgramEvent& event);
 
 // Records every event the program emits, with its machine time.
 class RecordingTrace final : public EventListener {
@@ -125,9 +126,14 @@ struct Machine {
   void TypeAfterMenu(double seconds, const std::string& name);
 
   host::MemoryDisk disk;
-  headless::HeadlessHost host;
-  platform::Pc pc;
+  // The headless runner's session: its host, disk chain and PC.
+  headless::Replay replay;
+  headless::HeadlessHost& host;
+  platform::Pc& pc;
   RecordingTrace trace;
+  // Made here on the session's PC rather than by the session's Run, which
+  // keeps its program to itself: the tests call the program's own
+  // routines (one activity, one lesson) and look at its state.
   std::unique_ptr<Program> program;
   platform::Cycles limit = ~platform::Cycles{0};
 

@@ -36,7 +36,8 @@ std::vector<Event> EventsBetween(const Machine& m, int from, int to, const std::
 
 std::vector<int> Numbers(const std::vector<Event>& events) {
   std::vector<int> out;
-  for (const Event& e : events) out.push_back(e.a);
+  for (const Event& e : events)
+    out.push_back(e.ev == "tune" ? e.As<event::Tune>().number : e.As<event::Show>().page);
   return out;
 }
 
@@ -88,7 +89,7 @@ void LessonChild::Look(Program& p) {
   while (seen_ < events.size()) {
     const Event& e = events[seen_++];
     if (e.ev != "question") continue;
-    const std::string answer = e.text;
+    const std::string answer = e.As<event::Question>().answer;
     const int n = static_cast<int>(answers_.size());
     answers_.push_back(answer);
     if (observe) observe(n, p);

@@ -35,7 +35,7 @@ struct LessonMachine : Machine {
 // The events named `ev` after question `from` and before question `to`
 // (counted over the whole run, from 0).
 std::vector<Event> EventsBetween(const Machine& m, int from, int to, const std::string& ev);
-// The numbers (`a`) of events: tune numbers, shown pages.
+// The numbers of tunes played or the pages shown.
 std::vector<int> Numbers(const std::vector<Event>& events);
 // The numbers of the tunes played so far, in order.
 std::vector<int> Tunes(const Machine& m);

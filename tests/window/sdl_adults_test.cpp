@@ -6,7 +6,8 @@
 // second kiosk leaves the first in charge; a session's time ends in the
 // break card (its picture, and the grown-up's line whole at every scale),
 // after which keys reach the program no more, and it comes even in Draw,
-// which never stops by itself; the strip's words keep their accents.
+// which never stops by itself; the strip's words keep their accents, and
+// under a language read right to left run from the right.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -326,6 +327,78 @@ TEST_F(AdultsTest, TheStripWritesTheLanguagesOwnLetters) {
     const std::string read =
         testing::CommandOutput("tesseract '" + png + "' - -l " + c.tesseract + " 2>/dev/null");
     EXPECT_NE(read.find(c.seen), std::string::npos) << "tesseract read: " << read;
+  }
+}
+
+// The 320 x 240 frame's pixels, the program's picture as the window shows it.
+std::string FramePixels(const Picture& window) {
+  const Frame frame = FrameOf(window);
+  if (frame.scale < 1) return {};
+  std::string out;
+  for (int y = frame.top; y < frame.top + 240 * frame.scale; ++y) {
+    out += window.rgb.substr(3 * (static_cast<std::size_t>(y) * window.width + frame.left),
+                             3 * 320 * static_cast<std::size_t>(frame.scale));
+  }
+  return out;
+}
+
+// The columns of the strip's writing (anything but its background), from
+// the strip's left edge; nothing when it is blank.
+struct Ink {
+  int leftmost = -1, rightmost = -1;
+};
+Ink InkOf(const std::string& strip, int width) {
+  Ink ink;
+  for (std::size_t i = 0; i + 2 < strip.size(); i += 3) {
+    if (strip[i] == 0x20 && strip[i + 1] == 0x20 && strip[i + 2] == 0x20) continue;
+    const int x = static_cast<int>(i / 3 % static_cast<std::size_t>(width));
+    ink.leftmost = ink.leftmost < 0 ? x : std::min(ink.leftmost, x);
+    ink.rightmost = std::max(ink.rightmost, x);
+  }
+  return ink;
+}
+
+// Under a language read right to left the strip's line ("Level 1" in
+// Arabic) ends at the right margin, where under English it begins at the
+// left one; the program's picture above it is the same in both.
+TEST_F(AdultsTest, TheStripRunsFromTheRightUnderArabicAndThePictureStaysAsItIs) {
+  const int width = 640;  // the strip at --scale 2
+  std::string english_frame;
+  for (const char* language : {"en", "ar"}) {
+    SCOPED_TRACE(language);
+    WindowedProgram program(*display_);
+    ASSERT_TRUE(program.Start(
+        BRAMBLEJOY_BINARY, {"--disk", BRAMBLEJOY_TEST_IMAGE, "--scale", "2"},
+        {{"SDL_AUDIODRIVER=dummy", std::string("LANGUAGE=") + language, "LC_ALL=C.UTF-8"},
+         {},
+         {}}));
+    ASSERT_TRUE(ShowsMenu(program, 30s));
+    Ink ink;
+    ASSERT_TRUE(testing::Eventually(
+        [&] { return (ink = InkOf(StripPixels(program.Capture()), width)).leftmost >= 0; }, 5s))
+        << "the strip says nothing";
+    if (std::string(language) == "en") {
+      EXPECT_LT(ink.leftmost, width / 20) << "the line does not begin at the left margin";
+      EXPECT_LT(ink.rightmost, width / 2) << "the line reaches the right half";
+      // A frame seen twice running: whole, not caught while it was drawn.
+      ASSERT_TRUE(testing::Eventually(
+          [&] {
+            const std::string seen = FramePixels(program.Capture());
+            const bool steady = seen == english_frame;
+            english_frame = seen;
+            return steady;
+          },
+          5s));
+    } else {
+      EXPECT_GT(ink.rightmost, width - width / 20) << "the line does not end at the right margin";
+      EXPECT_GT(ink.leftmost, width / 2) << "the line reaches the left half";
+      // The menu blinks: wait for the moment it shows what English showed.
+      EXPECT_TRUE(
+          testing::Eventually([&] { return FramePixels(program.Capture()) == english_frame; }, 10s))
+          << "the picture is not the one shown under English";
+    }
+    ASSERT_TRUE(program.AskToClose());
+    ASSERT_EQ(program.Exit(5s), std::optional<int>(0));
   }
 }
 

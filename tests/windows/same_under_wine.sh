@@ -64,10 +64,13 @@ same() {
   return $status
 }
 
-# window_on_own_display [NAME=VALUE...]: starts the Windows program's
-# window (`--mute --scale 2`, with those variables set) under Wine on an X
-# server of its own, with the Linux build's headless menu to compare with.
-window_on_own_display() {
+# on_own_display: an X server of this case's own for the window, with a
+# Wine prefix of its own (Wine's desktop belongs to the display that its
+# server first met, and the other cases share theirs without one), and the
+# headless menu to compare the window with. Whatever runs in $programs is
+# ended with it.
+on_own_display() {
+  local tool i
   for tool in Xvfb xdotool import; do
     command -v $tool >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
   done
@@ -75,29 +78,26 @@ window_on_own_display() {
   (cd "$work/linux" && "$linux" --headless --disk "$disk" --until 12 --shot 12=menu.png)
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
   xvfb=$!
-  trap 'kill ${program:-} $xvfb 2>/dev/null || true; finish' EXIT
+  trap 'kill ${programs:-} $xvfb 2>/dev/null || true; finish' EXIT
   for ((i = 0; i < 300; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
   DISPLAY=:$(cat "$work/display")
   export DISPLAY
-  # A prefix of its own: Wine's desktop belongs to the display that its
-  # server first met, and the other cases share theirs without one.
   if [ -f "$WINEPREFIX/system.reg" ] && [ "$WINEPREFIX" != "$work/wine" ]; then
     cp -a "$WINEPREFIX" "$work/wine"
   fi
   export WINEPREFIX=$work/wine
-  (cd "$work/windows" && exec env "$@" "$wine" "$exe" --mute --scale 2 >stdout 2>stderr) &
-  program=$!
 }
-# window_shows_menu: waits until the window shows the menu; a minute is
-# only the guard.
-window_shows_menu() {
+# shows_menu PID FOLDER: until the display shows the menu, as long as the
+# program PID (run in FOLDER) goes on; a minute is only the guard.
+shows_menu() {
+  local i
   for ((i = 0; i < 120; i++)); do
     if import -window root "$work/grab.png" 2>/dev/null &&
        /usr/bin/python3 "$(dirname "$0")/window_shows.py" "$work/grab.png" \
          "$work/linux/menu.png" >"$work/why"; then
       return 0
     fi
-    kill -0 $program 2>/dev/null || { cat "$work/windows/stderr"; echo "the window ended"; exit 1; }
+    kill -0 "$1" 2>/dev/null || { cat "$2/stderr"; echo "the window ended"; exit 1; }
     sleep 0.5
   done
   cat "$work/why"
@@ -142,11 +142,31 @@ case $case_name in
     echo "bramblejoy.exe's German help differs from the Linux build's"
     exit 1
     ;;
+  display_language)
+    # Windows' display language chooses the messages when the environment
+    # names none: Wine shows its desktop in German when its own locale is,
+    # and the program, started from a console that has no LANGUAGE and only
+    # a locale without a language (C.UTF-8), tells its help in German.
+    (cd "$work/linux" && LANGUAGE=de "$linux" --headless --help >help 2>&1) || true
+    # (cmd takes the program's name unquoted: the test's folders have no spaces.)
+    windows_exe=$("$wine" winepath -w "$exe" 2>/dev/null | tr -d '\r')
+    (cd "$work/windows" &&
+       env -u LANGUAGE -u LC_MESSAGES LC_ALL=de_DE.UTF-8 "$wine" cmd /c \
+         "set LC_ALL=&& set LANG=C.UTF-8&& $windows_exe --headless --help" 2>&1 |
+       tr -d '\r' >help) || true
+    grep -q . "$work/linux/help" || { echo "the Linux build printed no help"; exit 1; }
+    if cmp -s "$work/linux/help" "$work/windows/help"; then exit 0; fi
+    diff "$work/linux/help" "$work/windows/help" | head -20
+    echo "bramblejoy.exe under a German Windows did not tell its help in German"
+    exit 1
+    ;;
   window_menu)
-    # The window under Wine shows the menu, the same picture as the
-    # headless menu, scaled.
-    window_on_own_display
-    window_shows_menu
+    # The window under Wine on an X server of its own shows the menu, the
+    # same picture as the headless menu, scaled.
+    on_own_display
+    (cd "$work/windows" && exec "$wine" "$exe" --mute --scale 2 >stdout 2>stderr) &
+    programs=$!
+    shows_menu $programs "$work/windows"
     ;;
   strip_letters)
     # The grown-ups' strip in the real font: "Sound off" in Russian, read
@@ -154,8 +174,10 @@ case $case_name in
     command -v tesseract >/dev/null || { echo "skipped: tesseract is missing"; exit 77; }
     tesseract --list-langs 2>/dev/null | grep -qx rus ||
       { echo "skipped: tesseract has no Russian (apt-get install tesseract-ocr-rus)"; exit 77; }
-    window_on_own_display LANGUAGE=ru
-    window_shows_menu
+    on_own_display
+    (cd "$work/windows" && LANGUAGE=ru exec "$wine" "$exe" --mute --scale 2 >stdout 2>stderr) &
+    programs=$!
+    shows_menu $programs "$work/windows"
     xdotool key s
     # Until the strip reads "Звук" (sound); half a minute is only the guard.
     for ((i = 0; i < 60; i++)); do
@@ -169,6 +191,86 @@ case $case_name in
     echo "the strip under LANGUAGE=ru did not read Звук within half a minute; it read:"
     cat "$work/read" 2>/dev/null
     exit 1
+    ;;
+  one_kiosk)
+    # One kiosk per desktop session: a second start while one runs says
+    # so and leaves with status 0, the first going on; once the first has
+    # ended, the next kiosk starts.
+    on_own_display
+    mkdir -p "$work/first" "$work/second" "$work/third"
+    (cd "$work/first" && exec "$wine" "$exe" --kiosk --mute >stdout 2>stderr) &
+    first=$!
+    programs=$first
+    shows_menu $first "$work/first"
+    status=0
+    # A minute is only the guard: a second kiosk that ran would stay.
+    (cd "$work/second" && timeout 60 "$wine" "$exe" --kiosk --mute >stdout 2>stderr) || status=$?
+    said=$(tr -d '\r' <"$work/second/stderr")
+    told="bramblejoy: a kiosk is running already in this session; it has been brought to the front"
+    [ "$status" = 0 ] && [ "$said" = "$told" ] || {
+      echo "the second kiosk left with status $status, saying: $said"; exit 1; }
+    kill -0 $first 2>/dev/null || { echo "the first kiosk ended when the second started"; exit 1; }
+    kill $first
+    wait $first || true
+    (cd "$work/third" && exec "$wine" "$exe" --kiosk --mute >stdout 2>stderr) &
+    programs=$!
+    shows_menu $programs "$work/third"
+    ;;
+  exe_resources)
+    # The exe as Windows users expect it (icon, version resource, no
+    # console window of its own), whose output still reaches the pipe or
+    # file it is redirected to.
+    /usr/bin/python3 -c 'import pefile' 2>/dev/null || {
+      echo "skipped: python3-pefile is missing"; exit 77; }
+    told=$("$linux" --version)
+    /usr/bin/python3 "$(dirname "$0")/exe_resources.py" "$exe" "${told#bramblejoy }"
+    (cd "$work/windows" && "$wine" "$exe" --version >version 2>&1 &&
+       "$wine" "$exe" --headless --help 2>&1 | tr -d '\r' >help) ||
+      { echo "bramblejoy.exe failed under Wine"; exit 1; }
+    [ "$(tr -d '\r' <"$work/windows/version")" = "$told" ] || {
+      echo "bramblejoy.exe wrote '$(cat "$work/windows/version")' into a file, not '$told'"; exit 1; }
+    grep -q '^usage: bramblejoy --headless' "$work/windows/help" || {
+      cat "$work/windows/help"; echo "bramblejoy.exe's --help did not reach the pipe"; exit 1; }
+    ;;
+  settings_places)
+    # The settings files in Windows' places: the machine's in ProgramData,
+    # the user's in the roaming AppData. Unlocked the user's file wins;
+    # with lock = true the machine's value holds against the user's file
+    # and the command line, and --show-settings names both files.
+    if [ "$WINEPREFIX" != "$work/wine" ]; then cp -a "$WINEPREFIX" "$work/wine"; fi
+    export WINEPREFIX=$work/wine
+    windows_path() { "$wine" cmd /c "echo %$1%" 2>/dev/null | tr -d '\r'; }
+    machine=$(windows_path ProgramData)\\Bramblejoy\\bramblejoy.conf
+    user=$(windows_path APPDATA)\\Bramblejoy\\bramblejoy.conf
+    machine_file=$("$wine" winepath -u "$machine" 2>/dev/null)
+    user_file=$("$wine" winepath -u "$user" 2>/dev/null)
+    mkdir -p "$(dirname "$machine_file")" "$(dirname "$user_file")"
+    printf 'volume = 40\n' >"$machine_file"
+    printf 'volume = 90\n' >"$user_file"
+    cp "$user_file" "$work/user.conf"
+    # shown ARGS...: --show-settings's report, its exit status last.
+    shown() {
+      local status=0
+      (cd "$work/windows" && "$wine" "$exe" "$@" --show-settings 2>&1) | tr -d '\r' || status=$?
+      echo "status $status"
+    }
+    expect() {  # expect REPORT TEXT...: each text is a line of the report
+      local text
+      for text in "${@:2}"; do
+        grep -qxF -- "$text" <<<"$1" || { echo "$1"; echo "the report has no line: $text"; exit 1; }
+      done
+    }
+    report=$(shown)
+    expect "$report" "volume             = 90              $user:1" "status 0"
+    printf 'volume = 40\nlock = true\n' >"$machine_file"
+    report=$(shown)
+    expect "$report" "volume             = 40              $machine:1" \
+      "lock               = true            $machine:2" \
+      "$user is not read: the system's settings file $machine says lock = true" "status 0"
+    report=$(shown --volume 90)
+    expect "$report" \
+      "bramblejoy: --volume is refused: the system's settings file $machine:1 sets it and is locked" "status 2"
+    cmp "$user_file" "$work/user.conf" || { echo "the user's settings file changed"; exit 1; }
     ;;
   installer)
     # Run silently in a prefix of its own, the installer leaves a program

@@ -5,11 +5,12 @@
 # its window on an X server of its own show the headless menu and the
 # strip in Russian in its font; its installer installs a program that
 # runs, with the Start menu in the user's language, and its uninstaller
-# removes it. Each
-# case is skipped, with its reason, when that build or Wine is not there.
+# removes it. Each case is skipped, with its reason, when that build or
+# Wine is not there.
 set(BRAMBLEJOY_WINDOWS_BUILD ${CMAKE_SOURCE_DIR}/build-windows
     CACHE PATH "The Windows build that the windows tests run under Wine")
-foreach(case trace key_storm screens german_help window_menu strip_letters installer)
+foreach(case trace key_storm screens german_help window_menu strip_letters installer
+             settings_places display_language one_kiosk exe_resources)
   add_test(NAME windows_${case}
     COMMAND ${CMAKE_CURRENT_LIST_DIR}/same_under_wine.sh ${case} $<TARGET_FILE:bramblejoy>
             ${DISK_IMAGE} ${BRAMBLEJOY_WINDOWS_BUILD})

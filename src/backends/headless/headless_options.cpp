@@ -60,7 +60,7 @@ HeadlessOptionsResult ParseHeadlessOptions(const std::vector<std::string>& args)
     return result;
   };
   static const std::vector<KnownOption> table = HeadlessOptionTable();
-  const CommandLine line = ReadCommandLine(table, args);
+  const CommandLine line = ReadCommandLine(table, args, "bramblejoy --headless --help");
   if (!line.error.empty()) return fail(line.error);
   if (!line.operands.empty()) {
     return fail(

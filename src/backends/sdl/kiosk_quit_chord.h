@@ -46,7 +46,6 @@ class KioskQuitChord {
   double Held(Clock::time_point now) const;
   // Whether Ctrl or Alt is down: a parent reaching for the chord.
   bool Reaching() const { return RoleDown(ChordRole::kCtrl) || RoleDown(ChordRole::kAlt); }
-  Clock::duration HoldFor() const { return hold_for_; }
 
  private:
   bool RoleDown(ChordRole role) const;

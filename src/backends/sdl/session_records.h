@@ -45,8 +45,6 @@ class SessionRecords {
   EventListener* Trace() { return trace_ ? &*trace_ : nullptr; }
   // The recording, to hear the disk come and go; null when none was asked.
   DiskChangeObserver* Recording() { return recorder_ ? &*recorder_ : nullptr; }
-  // The diary's recording of this session; empty when there is none.
-  std::string DiaryRecording() const { return diary_file_ ? diary_file_->path() : ""; }
   // Detaches and closes them; returns what went wrong and was not yet told
   // to `failed`, or empty. True in failed_ once anything failed.
   std::string Close();

@@ -14,6 +14,9 @@
 // a few raises a second and what the listener accepts is budgeted, so a
 // flood of connections costs next to nothing and never fills the window's
 // event queue; no message, of any length or content, ends the listener.
+// On Windows the kiosk is a named mutex in the desktop session's own
+// namespace (Local\) and the knock a named event beside it; both count
+// only when this user owns them.
 #pragma once
 
 #include "backends/sdl/sdl_names.h"
@@ -40,6 +43,11 @@ class SingleKiosk {
   void Listen(Uint32 event_type);
 
  private:
+#if defined(_WIN32)
+  void* kiosk_ = nullptr;  // the session's named mutex, held while this kiosk runs
+  void* knock_ = nullptr;  // the named event a second kiosk sets
+  void* stop_ = nullptr;   // set to end the listener
+#else
   bool ClaimInFolder(const std::string& folder, const std::string& display);
   bool ClaimAbstract(const std::string& display);
   // Starts listening on the bound `fd_`; closes it when that fails.
@@ -49,6 +57,7 @@ class SingleKiosk {
   int lock_fd_ = -1;         // the kiosk's lock, in the runtime folder
   int stop_fd_ = -1;         // written to end the listener
   std::string socket_path_;  // the knocks' socket in the runtime folder
+#endif
   std::thread listener_;
 };
 

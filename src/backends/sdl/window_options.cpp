@@ -204,7 +204,7 @@ WindowOptionsResult ParseWindowOptions(const std::vector<std::string>& args,
   WindowOptionsResult result;
   result.options = start;
   WindowOptions& o = result.options;
-  const CommandLine line = ReadCommandLine(WindowOptionTable(), args);
+  const CommandLine line = ReadCommandLine(WindowOptionTable(), args, "bramblejoy --help");
   if (!line.error.empty()) {
     result.error = line.error;
     return result;

@@ -24,9 +24,11 @@ struct SettingsPlaces {
   std::string user_file;    // empty: none
 };
 
-// The system file is bramblejoy/bramblejoy.conf in the first folder of
-// XDG_CONFIG_DIRS that has one (default /etc/xdg), the user's in
-// XDG_CONFIG_HOME (default ~/.config).
+// Where the system keeps such files. On Linux the system file is
+// bramblejoy/bramblejoy.conf in the first folder of XDG_CONFIG_DIRS that
+// has one (default /etc/xdg), the user's in XDG_CONFIG_HOME (default
+// ~/.config); on Windows Bramblejoy\bramblejoy.conf in the machine's
+// ProgramData and in the user's roaming AppData.
 SettingsPlaces FindSettingsPlaces();
 
 struct WindowSettings {

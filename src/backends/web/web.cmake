@@ -54,14 +54,14 @@ set(WEB_PAGE_FILES index.html page_text.js page_diary.js page_scale.js page_layo
 set(WEB_LINK_OPTIONS -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sENVIRONMENT=web
     -sFILESYSTEM=0 ${WEB_PRE_JS_OPTIONS})
 
-add_executable(bramblejoy ${WEB_DIR}/web_main.cpp)
+add_executable(bramblejoy ${CMAKE_SOURCE_DIR}/src/web_main.cpp)
 target_link_libraries(bramblejoy PRIVATE bramblejoy_web)
 target_link_options(bramblejoy PRIVATE ${WEB_LINK_OPTIONS})
 set_target_properties(bramblejoy PROPERTIES
   SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_SITE} LINK_DEPENDS "${WEB_PRE_JS}")
 
 # The same program with its wasm inside the script, for the one-file page.
-add_executable(bramblejoy_offline ${WEB_DIR}/web_main.cpp)
+add_executable(bramblejoy_offline ${CMAKE_SOURCE_DIR}/src/web_main.cpp)
 target_link_libraries(bramblejoy_offline PRIVATE bramblejoy_web)
 target_link_options(bramblejoy_offline PRIVATE ${WEB_LINK_OPTIONS} -sSINGLE_FILE=1)
 set_target_properties(bramblejoy_offline PROPERTIES
@@ -71,9 +71,8 @@ set_target_properties(bramblejoy_offline PROPERTIES
 # The page's report runs in a worker: the headless backend and the report,
 # built on the same libraries, with report_worker.js before them.
 bramblejoy_layer(bramblejoy_headless backends/headless LINKS bramblejoy_shell bramblejoy_host)
-bramblejoy_layer(bramblejoy_report backends/report EXCLUDE "/report_main\\.cpp$"
-                 LINKS bramblejoy_headless)
-add_executable(bramblejoy_report_worker ${CMAKE_SOURCE_DIR}/src/backends/report/report_worker.cpp)
+bramblejoy_layer(bramblejoy_report backends/report LINKS bramblejoy_headless)
+add_executable(bramblejoy_report_worker ${CMAKE_SOURCE_DIR}/src/report_worker.cpp)
 target_link_libraries(bramblejoy_report_worker PRIVATE bramblejoy_report)
 target_link_options(bramblejoy_report_worker PRIVATE -fexceptions -sENVIRONMENT=worker
   -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sEXPORTED_FUNCTIONS=_malloc,_free

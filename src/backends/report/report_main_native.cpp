@@ -111,7 +111,8 @@ int RunReport(int argc, char** argv) {
     if (std::string_view(argv[i]) == "--") break;
   }
   const support::CommandLine line =
-      support::ReadCommandLine(kReportOptions, std::vector<std::string>(argv + 1, argv + argc));
+      support::ReadCommandLine(kReportOptions, std::vector<std::string>(argv + 1, argv + argc),
+                               "bramblejoy --report --help");
   if (!line.error.empty()) return Fail(line.error, kUsageError);
   if (!line.operands.empty()) {
     return Fail(support::Formatted(_("unexpected argument '%s' (try --help)"),

@@ -13,14 +13,7 @@
 #include "backends/report/report_diary.h"
 #include "backends/report/report_json.h"
 #include "backends/report/report_page.h"
-#include "host/screenshot.h"
 #include "support/program_version.h"
-
-// The web build has no PNG writer, and the report's replays take no
-// shots; the headless backend they run on still names the routine.
-std::string bj::host::WriteScreenshot(const uint8_t*, const std::string&) {
-  return "no screenshots in the page's report";
-}
 
 namespace {
 
