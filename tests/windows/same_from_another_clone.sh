@@ -21,7 +21,13 @@ git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
   { echo "skipped: $source is not a git checkout"; exit 77; }
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+cache=${BRAMBLEJOY_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bramblejoy/windows}
+# A Wine prefix of its own (script/windows's copied, else a new one): the
+# build runs its tools under Wine, and the other cases copy the cache's
+# prefix, which must not change while they do.
+export WINEPREFIX=$work/wine WINEDEBUG=-all
+if [ -f "$cache/wine/system.reg" ]; then cp -a "$cache/wine" "$WINEPREFIX"; fi
+trap '/usr/lib/wine/wineserver64 -k 2>/dev/null || true; rm -rf "$work"' EXIT
 copy=$work/another-clone
 mkdir -p "$copy"
 # The files a clone has, and those not yet committed, as they are now.
@@ -36,7 +42,6 @@ fi
 status=0
 # Nor does the program name a folder of the machine it was built on: the
 # library cache's (whose libraries are not built again here) or the source's.
-cache=${BRAMBLEJOY_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bramblejoy/windows}
 unzip -q "${made[1]}" -d "$work/unpacked"
 exe=$(find "$work/unpacked" -name bramblejoy.exe)
 for folder in "$(realpath "$cache")" "$(realpath "$source")"; do
