@@ -2,8 +2,10 @@
 ; The Windows installer: for every user of the machine, in Program Files,
 ; with Start-menu entries for the window and for the children's full
 ; screen, and an uninstaller in Apps & features that removes all it put
-; there. script/windows runs makensis with VERSION and STAGE (the portable
-; zip's folder) and OUTFILE defined.
+; there; in the user's Windows language when the catalogues have it.
+; script/windows runs makensis with VERSION, STAGE (the portable zip's
+; folder), LANGUAGES (what nsis_languages.py makes of the desktop
+; entries) and OUTFILE defined.
 ; 64-bit, as the program is: it then runs where the program runs.
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -20,7 +22,9 @@ InstallDir "$PROGRAMFILES64\Bramblejoy"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "English"
+; The languages, with the Start-menu entries' names in each; NSIS takes
+; the one of the user's Windows display language, else English.
+!include "${LANGUAGES}"
 
 Function .onInit
   SetRegView 64
@@ -37,12 +41,21 @@ Section "Bramblejoy"
   File "${STAGE}\bramblejoy.exe"
   File "${STAGE}\bramblejoy.img"
   File "${STAGE}\LICENSE.txt"
+  File "${STAGE}\*.ttf"
   File /r "${STAGE}\locale"
+  File /r "${STAGE}\licences"
   WriteUninstaller "$INSTDIR\uninstall.exe"
+  ; The entries are named in the installing user's language: the
+  ; uninstaller finds them by the names kept in its registry key, and an
+  ; install over an earlier one replaces that one's entries.
+  Call DeleteEntries
   CreateDirectory "$SMPROGRAMS\Bramblejoy"
-  CreateShortcut "$SMPROGRAMS\Bramblejoy\Bramblejoy.lnk" "$INSTDIR\bramblejoy.exe"
-  CreateShortcut "$SMPROGRAMS\Bramblejoy\Bramblejoy (full screen for a child).lnk" \
-    "$INSTDIR\bramblejoy.exe" "--kiosk"
+  CreateShortcut "$SMPROGRAMS\Bramblejoy\$(WINDOW_NAME).lnk" "$INSTDIR\bramblejoy.exe" "" \
+    "" "" SW_SHOWNORMAL "" "$(DESCRIPTION)"
+  CreateShortcut "$SMPROGRAMS\Bramblejoy\$(KIOSK_NAME).lnk" "$INSTDIR\bramblejoy.exe" \
+    "--kiosk" "" "" SW_SHOWNORMAL "" "$(DESCRIPTION)"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "WindowEntry" "$SMPROGRAMS\Bramblejoy\$(WINDOW_NAME).lnk"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "KioskEntry" "$SMPROGRAMS\Bramblejoy\$(KIOSK_NAME).lnk"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Bramblejoy"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "Bramblejoy"
@@ -55,14 +68,30 @@ Section "Bramblejoy"
 SectionEnd
 
 Section "Uninstall"
-  Delete "$SMPROGRAMS\Bramblejoy\Bramblejoy.lnk"
-  Delete "$SMPROGRAMS\Bramblejoy\Bramblejoy (full screen for a child).lnk"
-  RMDir "$SMPROGRAMS\Bramblejoy"
+  Call un.DeleteEntries
   Delete "$INSTDIR\bramblejoy.exe"
   Delete "$INSTDIR\bramblejoy.img"
   Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\*.ttf"
   RMDir /r "$INSTDIR\locale"
+  RMDir /r "$INSTDIR\licences"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd
+
+; DeleteEntries: removes the Start-menu entries that the install named in
+; the registry, and their folder once it is empty.
+!macro DeleteEntries un
+  Function ${un}DeleteEntries
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "WindowEntry"
+    StrCmp $0 "" +2
+      Delete "$0"
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "KioskEntry"
+    StrCmp $0 "" +2
+      Delete "$0"
+    RMDir "$SMPROGRAMS\Bramblejoy"
+  FunctionEnd
+!macroend
+!insertmacro DeleteEntries ""
+!insertmacro DeleteEntries "un."

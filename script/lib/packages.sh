@@ -22,7 +22,7 @@ packages_package=(dpkg-dev debhelper lintian autopkgtest mmdebstrap)
 # The ARM packages' cross builds (script/package --arch adds the target's
 # libraries) and qemu-user to run what they build.
 packages_arm=(crossbuild-essential-arm64 crossbuild-essential-armhf qemu-user-static)
-packages_windows=(mingw-w64 wine64 nsis dpkg-dev zip unzip icoutils python3-pefile)
+packages_windows=(mingw-w64 wine64 nsis dpkg-dev zip unzip icoutils python3-pefile python3)
 packages_bench=(xvfb xdotool libx11-dev libxtst-dev linux-perf openbox dosbox nasm valgrind nodejs chromium python3)
 
 # The locales the report's tests read minutes and dates in.

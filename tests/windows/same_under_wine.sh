@@ -168,6 +168,30 @@ case $case_name in
     programs=$!
     shows_menu $programs "$work/windows"
     ;;
+  strip_letters)
+    # The grown-ups' strip in the real font: "Sound off" in Russian, read
+    # back by OCR as the Linux window's test reads it.
+    command -v tesseract >/dev/null || { echo "skipped: tesseract is missing"; exit 77; }
+    tesseract --list-langs 2>/dev/null | grep -qx rus ||
+      { echo "skipped: tesseract has no Russian (apt-get install tesseract-ocr-rus)"; exit 77; }
+    on_own_display
+    (cd "$work/windows" && LANGUAGE=ru exec "$wine" "$exe" --mute --scale 2 >stdout 2>stderr) &
+    programs=$!
+    shows_menu $programs "$work/windows"
+    xdotool key s
+    # Until the strip reads "Звук" (sound); half a minute is only the guard.
+    for ((i = 0; i < 60; i++)); do
+      import -window root "$work/grab.png" 2>/dev/null &&
+        /usr/bin/python3 "$(dirname "$0")/window_shows.py" "$work/grab.png" \
+          "$work/linux/menu.png" "$work/strip.png" >/dev/null &&
+        tesseract "$work/strip.png" - -l rus 2>/dev/null >"$work/read" &&
+        grep -q 'Звук' "$work/read" && exit 0
+      sleep 0.5
+    done
+    echo "the strip under LANGUAGE=ru did not read Звук within half a minute; it read:"
+    cat "$work/read" 2>/dev/null
+    exit 1
+    ;;
   one_kiosk)
     # One kiosk per desktop session: a second start while one runs says
     # so and leaves with status 0, the first going on; once the first has
@@ -261,10 +285,19 @@ case $case_name in
     # runs from and the system empties.
     files() { find "$drive" -ipath '*/temp' -prune -o -print | LC_ALL=C sort; }
     files >"$work/before"
-    "$wine" "$setup" /S >/dev/null 2>&1
+    # Installed in German, the Start menu names the full screen as the
+    # German desktop entry does; uninstalled in English, it still goes.
+    LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$wine" "$setup" /S >/dev/null 2>&1
     "$server" -w
     installed="$drive/Program Files/Bramblejoy"
     [ -f "$installed/bramblejoy.exe" ] || { echo "nothing was installed in Program Files"; exit 1; }
+    kiosk=$(sed -n 's/^Name\[de\]=//p' "$(dirname "$linux")/dist/org.bramblejoy.Bramblejoy.Kiosk.desktop")
+    entries="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Bramblejoy"
+    if [ -z "$kiosk" ] || [ ! -f "$entries/$kiosk.lnk" ]; then
+      echo "no Start-menu entry '$kiosk' after a German install; there are:"
+      ls "$entries"
+      exit 1
+    fi
     version=${setup##*/bramblejoy-}
     version=${version%-windows-x86_64-setup.exe}
     told=$("$wine" "C:\\Program Files\\Bramblejoy\\bramblejoy.exe" --version 2>&1 | tr -d '\r')

@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-# window_shows.py GRAB SCREEN: whether the grab of a display that shows
-# only the window (on black) shows SCREEN, a headless screenshot whose top
-# row has no black pixel at either end (the menu's sky), scaled to the
-# 4:3 shape. The picture's place and width are those of the grab's first
-# row that is not black; each of the screen's pixels is then sampled at its
-# centre in the window. Exits 0 when every pixel is the same, 1 with the
-# first one that is not.
+# window_shows.py GRAB SCREEN [STRIP]: whether the grab of a display that
+# shows only the window (on black) shows SCREEN, a headless screenshot
+# whose top row has no black pixel at either end (the menu's sky), scaled
+# to the 4:3 shape. The picture's place and width are those of the grab's
+# first row that is not black; each of the screen's pixels is then sampled
+# at its centre in the window. Exits 0 when every pixel is the same, 1 with
+# the first one that is not. With STRIP, the grown-ups' strip under the
+# picture is written there too, three times its size, as OCR reads best.
 import sys
 
 from PIL import Image
@@ -30,3 +31,8 @@ for y in range(screen.height):
             print(f"pixel {x},{y}: the window shows {grab.getpixel(at)} at {at}, "
                   f"the screen is {screen.getpixel((x, y))}")
             sys.exit(1)
+if len(sys.argv) > 3:
+    # The strip's twelve rows of the 240 the picture's height is in.
+    scale = height / 240
+    strip = grab.crop((left, top + height, left + width, top + height + round(12 * scale)))
+    strip.resize((strip.width * 3, strip.height * 3), Image.NEAREST).save(sys.argv[3])

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The letters of what the window tells adults (the strip, the kiosk's
-// hint, the break card): a sans-serif font found through fontconfig,
-// shaped by HarfBuzz through SDL_ttf, so that every letter of every
-// catalogue is drawn as written and Arabic or Hebrew is joined and runs
-// right to left (with its numbers and Latin words left to right inside
-// it). Where no font is found or opened, the PC's own 8 x 8 letters
-// stand in (FontLetters), and the terminal is told so once.
+// hint, the break card): a sans-serif font (fontconfig's on Linux, the
+// one shipped beside the program on Windows), shaped by HarfBuzz through
+// SDL_ttf, so that every letter of every catalogue is drawn as written
+// and Arabic or Hebrew is joined and runs right to left (with its numbers
+// and Latin words left to right inside it). Where no font is found or
+// opened, the PC's own 8 x 8 letters stand in (FontLetters), and the
+// terminal is told so once.
 #pragma once
 
 #include <cstdint>
@@ -17,13 +18,14 @@
 #include "backends/sdl/strip_direction.h"
 #include "backends/sdl/strip_text.h"
 
-// SDL_ttf's face, named without its header: the Windows edition draws
-// in the PC's letters only and has no SDL_ttf (strip_font_windows.cpp).
+// SDL_ttf's face, named without its header, which only the drawing needs.
 typedef struct _TTF_Font TTF_Font;
 
 namespace bj::sdl {
 
-// The file of the font fontconfig gives for "sans-serif", or "" for none.
+// The font file to draw with, or "" for none: fontconfig's "sans-serif"
+// on Linux (strip_font_file_posix.cpp), the font the installer puts beside
+// the program on Windows (strip_font_file_windows.cpp).
 std::string FindStripFontFile();
 
 class StripFont {
