@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# bramblejoy_layer(<target> <folder> [EXCLUDE <regex>] [LINKS <library>...])
+# bramblejoy_layer(<target> <folder> [LINKS <library>...])
 #
 # One layer of the program as a static library: the .cpp files of
 # src/<folder> (not of its subfolders, which are other layers) that this
-# build builds, less those matching EXCLUDE, linking the LINKS below it. A
+# build builds, linking the LINKS below it. A
 # file whose name ends in _posix, _windows, _native or _web is one side
 # of a seam, built only where its side is: _posix on every system but
 # Windows (the browser's included), _windows on Windows, _native wherever
@@ -53,12 +53,9 @@ endif()
 list(JOIN BRAMBLEJOY_OTHER_SIDES "|" BRAMBLEJOY_OTHER_SIDES)
 
 function(bramblejoy_layer target folder)
-  cmake_parse_arguments(PARSE_ARGV 2 LAYER "" "EXCLUDE" "LINKS")
+  cmake_parse_arguments(PARSE_ARGV 2 LAYER "" "" "LINKS")
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "_(${BRAMBLEJOY_OTHER_SIDES})\\.cpp$")
-  if(LAYER_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "${LAYER_EXCLUDE}")
-  endif()
   file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.h)
 
   set(view ${CMAKE_BINARY_DIR}/layers/${target})
