@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "host/host_names.h"
 #include "host/screenshot.h"
+#include "host/host_names.h"
 
 #include "platform/palette.h"
 #include "support/png_file.h"
