@@ -63,6 +63,18 @@ async function Diary() {
     await browser.press(kKeys[name]);
     await sleep((pause * 1000) / kSpeed);
   }
+  // Back on the menu before the saves, so that the session going on
+  // between them counts for nothing. A Return that comes during a reward
+  // tune is the tune's (the machine's moments follow the browser's, which
+  // a loaded machine delays): then another is typed.
+  const atMenu = 'window.bramblejoyTrace.findLastIndex((e) => e.ev === "menu") > ' +
+    'window.bramblejoyTrace.findLastIndex((e) => e.ev === "key")';
+  for (let tries = 0; tries < 3 && !(await browser.evaluate(atMenu)); ++tries) {
+    if (await waitFor(() => browser.evaluate(atMenu), 5000) !== null) break;
+    await browser.press(kKeys.Return);
+  }
+  check(await waitFor(() => browser.evaluate(atMenu), 5000) !== null,
+    'the session ends on the menu');
   const stored = await waitFor(async () => {
     const kept = await browser.evaluate(kStored);
     return kept.length > 0 ? kept : null;
