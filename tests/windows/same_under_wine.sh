@@ -64,6 +64,16 @@ same() {
   return $status
 }
 
+# The German help the Linux build prints against the one Wine's run wrote
+# into windows/help; its argument says what a difference means.
+same_help() {
+  grep -q . "$work/linux/help" || { echo "the Linux build printed no help"; exit 1; }
+  if cmp -s "$work/linux/help" "$work/windows/help"; then exit 0; fi
+  diff "$work/linux/help" "$work/windows/help" | head -20
+  echo "$1"
+  exit 1
+}
+
 # on_own_display: an X server of this case's own for the window, with a
 # Wine prefix of its own (Wine's desktop belongs to the display that its
 # server first met, and the other cases share theirs without one), and the
@@ -136,11 +146,7 @@ case $case_name in
   german_help)
     (cd "$work/linux" && LANGUAGE=de "$linux" --headless --help >help 2>&1) || true
     (cd "$work/windows" && LANGUAGE=de "$wine" "$exe" --headless --help 2>&1 | tr -d '\r' >help) || true
-    grep -q . "$work/linux/help" || { echo "the Linux build printed no help"; exit 1; }
-    if cmp -s "$work/linux/help" "$work/windows/help"; then exit 0; fi
-    diff "$work/linux/help" "$work/windows/help" | head -20
-    echo "bramblejoy.exe's German help differs from the Linux build's"
-    exit 1
+    same_help "bramblejoy.exe's German help differs from the Linux build's"
     ;;
   display_language)
     # Windows' display language chooses the messages when the environment
@@ -154,11 +160,7 @@ case $case_name in
        env -u LANGUAGE -u LC_MESSAGES LC_ALL=de_DE.UTF-8 "$wine" cmd /c \
          "set LC_ALL=&& set LANG=C.UTF-8&& $windows_exe --headless --help" 2>&1 |
        tr -d '\r' >help) || true
-    grep -q . "$work/linux/help" || { echo "the Linux build printed no help"; exit 1; }
-    if cmp -s "$work/linux/help" "$work/windows/help"; then exit 0; fi
-    diff "$work/linux/help" "$work/windows/help" | head -20
-    echo "bramblejoy.exe under a German Windows did not tell its help in German"
-    exit 1
+    same_help "bramblejoy.exe under a German Windows did not tell its help in German"
     ;;
   window_menu)
     # The window under Wine on an X server of its own shows the menu, the
