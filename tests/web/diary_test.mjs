@@ -64,16 +64,24 @@ async function Diary() {
     await sleep((pause * 1000) / kSpeed);
   }
   // Back on the menu before the saves, so that the session going on
-  // between them counts for nothing. A Return that comes during a reward
-  // tune is the tune's (the machine's moments follow the browser's, which
-  // a loaded machine delays): then another is typed.
-  const atMenu = 'window.bramblejoyTrace.findLastIndex((e) => e.ev === "menu") > ' +
-    'window.bramblejoyTrace.findLastIndex((e) => e.ev === "key")';
+  // between them counts for nothing. A Return read during a reward tune is
+  // the tune's (the machine's moments follow the browser's, which a loaded
+  // machine delays): then, once the next question is asked, another is
+  // typed. Each step waits for the trace to show the program got there.
+  const last = (ev) => `window.bramblejoyTrace.findLastIndex((e) => e.ev === "${ev}")`;
+  const keysRead = 'window.bramblejoyTrace.filter((e) => e.ev === "key").length';
+  const atMenu = `${last('menu')} > ${last('key')}`;
+  const asked = `${last('question')} > ${last('key')}`;
+  let typed = kSession.length;
+  await waitFor(async () => (await browser.evaluate(keysRead)) >= typed, 10000);
   for (let tries = 0; tries < 3 && !(await browser.evaluate(atMenu)); ++tries) {
-    if (await waitFor(() => browser.evaluate(atMenu), 5000) !== null) break;
+    await waitFor(() => browser.evaluate(`${atMenu} || ${asked}`), 10000);
+    if (await browser.evaluate(atMenu)) break;
     await browser.press(kKeys.Return);
+    ++typed;
+    await waitFor(async () => (await browser.evaluate(keysRead)) >= typed, 10000);
   }
-  check(await waitFor(() => browser.evaluate(atMenu), 5000) !== null,
+  check(await waitFor(() => browser.evaluate(atMenu), 10000) !== null,
     'the session ends on the menu');
   const stored = await waitFor(async () => {
     const kept = await browser.evaluate(kStored);
@@ -120,7 +128,6 @@ async function Diary() {
   await browser.evaluate('setTimeout(() => document.getElementById("forget-recordings").click(), 0)');
   const forgotten = await waitFor(async () => (await browser.evaluate(kStored)).length === 0, 10000);
   // A key once the program has read it would be kept again if anything were.
-  const keysRead = 'window.bramblejoyTrace.filter((e) => e.ev === "key").length';
   const before = await browser.evaluate(keysRead);
   await browser.press(kKeys['3']);
   await waitFor(async () => (await browser.evaluate(keysRead)) > before, 10000);
