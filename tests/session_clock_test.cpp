@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session's limit: the break waits for a natural stop, but where none
-// comes it comes anyway a minute after the limit (as long again as a limit
-// under a minute), at a moment the program polls the keyboard for a key
-// (never while it works or sounds).
+// comes it comes anyway a minute after the limit, at a moment the program
+// polls the keyboard for a key (never while it works or sounds).
 #include "host/session_clock.h"
 #include "support/every_layer.h"
 
@@ -27,11 +26,9 @@ struct Session {
   ClockHost host;
   EmptyDrive drive;
   Pc pc{host, drive};
-  SessionClock clock;
+  SessionClock clock{pc, 0.1};  // six seconds
 
-  explicit Session(double minutes = 0.1 /* six seconds */) : clock(pc, minutes) {
-    host.clock = &clock;
-  }
+  Session() { host.clock = &clock; }
   void Hear(const ProgramEvent& event) { clock.OnEvent(event); }
   // The program waits for a key for `seconds` of machine time, as its key
   // loop does (while `blink`, it blinks Draw's cursor between polls);
@@ -50,12 +47,9 @@ struct Session {
 
 TEST(SessionClock, WithoutANaturalStopTheBreakComesAMinuteAfterTheLimit) {
   const int kDraw = static_cast<int>(ActivityId::kDraw);
-  // Limit and grace: six seconds and six more; two minutes and one more.
-  const double past = 6 + 6;
-  const double past_long = 120 + 60;
+  const double past = 6 + SessionClock::kGraceSeconds;
   const struct {
     const char* what;
-    double minutes;  // the limit
     bool blink;      // Draw's cursor blinks between the polls
     bool busy;       // the program works and polls not at all
     bool sounding;   // the speaker sounds the whole time
@@ -63,18 +57,15 @@ TEST(SessionClock, WithoutANaturalStopTheBreakComesAMinuteAfterTheLimit) {
     double seconds;  // of waiting in the activity
     bool due;
   } kCases[] = {
-      {"waiting past the grace", 0.1, false, false, false, false, past + 1, true},
-      {"within the grace", 0.1, false, false, false, false, past - 1, false},
-      {"past a long limit's minute of grace", 2, false, false, false, false, past_long + 1, true},
-      {"within a long limit's minute of grace", 2, false, false, false, false, past_long - 1,
-       false},
-      {"blinking the cursor", 0.1, true, false, false, false, past + 1, true},
-      {"busy all the while", 0.1, false, true, false, false, past + 5, false},
-      {"sounding all the while", 0.1, false, false, true, false, past + 5, false},
-      {"in a demonstration", 0.1, false, false, false, true, past + 5, false},
+      {"waiting past the grace", false, false, false, false, past + 1, true},
+      {"within the grace", false, false, false, false, past - 1, false},
+      {"blinking the cursor", true, false, false, false, past + 1, true},
+      {"busy all the while", false, true, false, false, past + 5, false},
+      {"sounding all the while", false, false, true, false, past + 5, false},
+      {"in a demonstration", false, false, false, true, past + 5, false},
   };
   for (const auto& c : kCases) {
-    Session s(c.minutes);
+    Session s;
     s.Hear(event::Activity{kDraw, true});
     if (c.demo) s.Hear(event::Demo{true});
     if (c.sounding) s.pc.WritePort61(3);
@@ -87,7 +78,7 @@ TEST(SessionClock, AKeyLeftWaitingHoldsTheBreakBackUntilTheProgramTakesIt) {
   Session s;
   s.Hear(event::Activity{static_cast<int>(ActivityId::kDraw), true});
   s.pc.PushKey({'a', 0x1E});
-  s.Wait(6 + 6 + 1);
+  s.Wait(6 + SessionClock::kGraceSeconds + 1);
   EXPECT_FALSE(s.clock.BreakDue()) << "the break came with a key not yet taken";
   s.pc.TakeKey();
   s.Wait(1);

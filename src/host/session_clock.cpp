@@ -2,15 +2,12 @@
 #include "host/session_clock.h"
 #include "host/host_names.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace bj::host {
 
 SessionClock::SessionClock(const Pc& pc, double minutes)
-    : pc_(pc),
-      limit_(minutes > 0 ? CyclesFromSeconds(minutes * 60) : 0),
-      grace_(std::min(limit_, CyclesFromSeconds(kGraceSeconds))) {}
+    : pc_(pc), limit_(minutes > 0 ? CyclesFromSeconds(minutes * 60) : 0) {}
 
 Cycles SessionClock::Counted() const {
   return counted_ + (counting_since_ ? pc_.Now() - *counting_since_ : 0);
@@ -43,7 +40,8 @@ void SessionClock::MachineMoved() {
   // such polls, which changes nothing).
   const bool waiting =
       step == kKeyboardPollCost && pc_.KeysWaiting() == 0 && (pc_.ReadPort61() & 3) != 3;
-  if (waiting && !in_demo_ && Counted() >= limit_ + grace_) break_due_ = true;
+  if (waiting && !in_demo_ && Counted() >= limit_ + CyclesFromSeconds(kGraceSeconds))
+    break_due_ = true;
 }
 
 void SessionClock::OnEvent(const ProgramEvent& event) {

@@ -5,10 +5,10 @@
 // at the next natural stop: back on the menu, or a new question after a
 // reward tune, never in the middle of a question. It learns all this from
 // the program's events. Where no such stop comes (Draw, Names, a question
-// left unanswered), the break comes anyway a minute after the limit (after
-// as long again as the limit, for a limit under a minute), the next time the program waits for a
-// key: that it learns from the machine's face the backends see, a keyboard poll with nothing typed
-// and the speaker silent.
+// left unanswered), the break comes anyway a minute after the limit, the
+// next time the program waits for a key: that it learns from the machine's
+// face the backends see, a keyboard poll with nothing typed and the
+// speaker silent.
 #pragma once
 
 #include <optional>
@@ -34,8 +34,7 @@ class SessionClock final : public EventListener {
   bool BreakDue() const { return break_due_; }
 
   // Counted time past the limit after which the break no longer waits for
-  // a natural stop: a minute, or the limit itself where that is shorter (a
-  // limit of half a minute is not held off for twice as long again).
+  // a natural stop.
   static constexpr double kGraceSeconds = 60;
   // From the host's OnTime: machine time moved on (a poll of the keyboard
   // is one such step).
@@ -47,7 +46,6 @@ class SessionClock final : public EventListener {
 
   const Pc& pc_;
   Cycles limit_ = 0;
-  Cycles grace_ = 0;
   Cycles counted_ = 0;
   std::optional<Cycles> counting_since_;
   bool in_activity_ = false;

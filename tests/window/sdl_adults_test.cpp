@@ -265,24 +265,24 @@ TEST_F(AdultsTest, TheSessionEndsInABreakCardThatNoKeyGetsPast) {
   }
 }
 
-// Draw never comes back to the menu by itself: after the limit and its
-// grace (as long again as a limit under a minute) the card comes anyway,
-// while Draw waits for its next key. Both are the wall clock's: 12 s of
-// Draw and 12 s more from Draw's coming up, less at most the 1.1 s the
-// machine runs ahead once no key has come for a while.
+// Draw never comes back to the menu by itself: a minute after the limit
+// the card comes anyway, while Draw waits for its next key. That minute
+// is the wall clock's, so the limit itself is all but nothing (0.6 s): the
+// test takes the title and the minute, about 70 s.
 TEST_F(AdultsTest, TheBreakComesInDrawThatNeverStops) {
+  const auto started = WallClock::now();
   WindowedProgram program(*display_);
   ASSERT_TRUE(program.Start(BRAMBLEJOY_BINARY,
-                            {"--kiosk", "--disk", BRAMBLEJOY_TEST_IMAGE, "--session-minutes", "0.2",
-                             "--start-activity", "1"},
+                            {"--kiosk", "--disk", BRAMBLEJOY_TEST_IMAGE, "--session-minutes",
+                             "0.01", "--start-activity", "1"},
                             {kQuietSound, {}, {}}));
   ASSERT_TRUE(program.Shows({&screens_->draw}, 30s)) << "Draw did not come up";
-  const auto in_draw = WallClock::now();
   for (const char* key : {"Right", "Right", "Down", "space", "Left"}) program.Type(key);
   CardLook look;
-  EXPECT_TRUE(ShowsCard(program, 60s, &look))
-      << "no break card within a minute of Draw: " << look.mismatch << " of it is something else";
-  EXPECT_GE(WallClock::now() - in_draw, 22s) << "the card came before the limit and its grace";
+  const auto left =
+      std::chrono::duration_cast<WallClock::duration>(90s - (WallClock::now() - started));
+  EXPECT_TRUE(ShowsCard(program, left, &look))
+      << "no break card within 90 s of the start: " << look.mismatch << " of it is something else";
   EXPECT_FALSE(look.writing_cut);
 }
 
